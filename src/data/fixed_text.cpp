@@ -1,0 +1,5 @@
+#include "data/fixed_text.h"
+
+std::string fixedText(std::string_view text, std::size_t width) {
+    return std::string(text.substr(0, width));
+}

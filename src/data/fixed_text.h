@@ -1,0 +1,17 @@
+// Fixed-width text fields: the one place where a stored text is cut to its field's width.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+constexpr std::size_t lastNameWidth = 20;
+constexpr std::size_t firstNameWidth = 10;
+constexpr std::size_t fullNameWidth = 32;
+constexpr std::size_t teamNameWidth = 30;
+constexpr std::size_t opponentWidth = 30;
+constexpr std::size_t gameLabelWidth = 31;  // the opponent label of a playerGameStats row
+constexpr std::size_t displayStringWidth = 45;
+
+// The first `width` characters of `text` (all of it when shorter).
+std::string fixedText(std::string_view text, std::size_t width);

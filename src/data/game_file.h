@@ -1,0 +1,171 @@
+// Game files: one game's file, and a team's games with their schedule and season queries.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records.h"
+
+// The most games a team holds.
+constexpr std::size_t maxTeamGames = 40;
+
+// A list of games by display string, in the order they were added (never sorted).
+using schedList = std::vector<std::string>;
+// One player's game lines, in the order of the games asked for.
+using playerGSList = std::vector<playerGameStats>;
+// Season totals of several players, in the caller's order.
+using seasonRecordList = std::vector<seasonRecord>;
+
+// One game file found in the team's directory.
+struct gameEntry {
+    std::string displayString;   // the game's display string, at most 45 characters
+    std::filesystem::path path;  // the game file's full path
+};
+
+// One game: its schedule item, scores, opponent record and player records, read from its
+// file and written back after every change.
+class gameFile {
+  public:
+    // Reads the game from `path` (a failed read leaves the defaults and shows the message).
+    explicit gameFile(std::filesystem::path path);
+
+    // 0 = read, 2 = failed (message shown; the game stays marked for reloading).
+    int readGame();
+    // Rewrites the file atomically. 0 = written, 2 = failed (message shown).
+    int writeGame();
+
+    const std::filesystem::path& path() const { return path_; }
+    // The next operation that works on the player records reads the file again first.
+    void markReload() { reload_ = true; }
+    bool needsReload() const { return reload_; }
+
+    // These use the copy in memory without reloading.
+    const scheduleItem& schedItem() const { return schedItem_; }
+    const opntRecord& opntRec() const { return opntRec_; }
+    std::uint16_t getTeamScore() const { return scores_[scoreStat::teamFinal]; }
+    std::uint16_t getOpntScore() const { return scores_[scoreStat::opntFinal]; }
+    const scoreRecord& getScores() const { return scores_; }
+    // True when either final or any opponent counter is nonzero.
+    bool dataEntered() const;
+
+    // These reload first when the game is marked for reloading.
+    const playerRecordList& getPlayerRecList();
+    // Inserts a copy of every record with any counter nonzero into `out`; returns the
+    // number of records of the game.
+    int playersWhoPlayed(playerRecordList& out);
+    // The record with `name`'s last and first name; null when none or the reload failed.
+    const playerRecord* getPlayerRec(const playerName& name);
+    // Adds every record's counters into `totals`; returns the number of records.
+    int getStatTotals(playerStats& totals);
+    // The points of all players, wrapping at 65536.
+    std::uint16_t getTotalPts();
+
+    // Record changes, each followed by a rewrite. 0 = written, 2 = failed.
+    int addPlayer(const playerName& name);
+    int editPlayer(const playerName& oldName, const playerName& newName);
+    int removePlayer(std::string_view displayName);
+    // Stores the counters of the player with `name`'s names; 2 when there is none.
+    int setPlayerRec(const playerName& name, const playerStats& stats);
+    int setScores(const scoreRecord& scores);
+    int setSchedItem(const scheduleItem& item);
+    int setOpntRec(const opntRecord& rec);
+
+  private:
+    bool reloadIfStale();
+    std::string content(bool rewritten) const;
+
+    std::filesystem::path path_;
+    bool reload_ = true;
+    scheduleItem schedItem_;
+    scoreRecord scores_{};
+    opntRecord opntRec_;
+    playerRecordList players_;
+};
+
+// The games of one team: finds its game files, keeps its schedule in date order, carries
+// roster changes into every game and answers the season queries.
+class gameFileMgr {
+  public:
+    // `dir` is the team's directory, `teamFileName` its team file's name (TEAMnnn.CBT).
+    gameFileMgr(std::filesystem::path dir, std::string teamFileName);
+
+    const std::filesystem::path& dir() const { return dir_; }
+    const std::string& teamFileName() const { return teamFileName_; }
+    // The lists are rebuilt from the directory before their next use.
+    void markDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+
+    // One entry per game file, in ascending file-name order.
+    const std::vector<gameEntry>& getDFList();
+    // The schedule in date order.
+    const std::vector<scheduleItem>& getScheduleList();
+    // Append the display strings of all, conference, nonconference or tournament games to
+    // `list` in date order; each returns the team's total number of games.
+    int getDateOpntStrings(schedList& list);
+    int getConfDOStrings(schedList& list);
+    int getNConfDOStrings(schedList& list);
+    int getTrmtDOStrings(schedList& list);
+
+    // Creates the file of a new game with a zero record for every roster entry and makes it
+    // `currentGame`. 1 = added, 0 = refused or failed (the reason already shown).
+    int addGame(const scheduleItem& item, const playerList& roster,
+                std::unique_ptr<gameFile>& currentGame);
+    // True when a game with the same display string exists.
+    bool gameExists(const scheduleItem& item);
+    // Deletes every game file of the team.
+    void removeGames();
+
+    // Carry a roster change into every game file; `currentGame` (may be null) is marked for
+    // reloading. addPlayer: 1 = done, 0 = a game file could not be updated.
+    int addPlayer(const playerName& name, gameFile* currentGame);
+    void editPlayerName(const playerName& oldName, const playerName& newName,
+                        gameFile* currentGame);
+    void removePlayer(std::string_view displayName, gameFile* currentGame);
+
+    void buildGameLists();
+    // Index in the schedule before the first game strictly later than `item`.
+    std::size_t whereToInsert(const scheduleItem& item) const;
+    // The game file name up to the game number: "<dir>/T007G".
+    std::string filePrefix() const;
+    // The directory with a trailing separator.
+    std::string dirPrefix() const;
+    // The path of game number `number` (1 to 999).
+    std::filesystem::path gamePath(int number) const;
+
+    // Season queries. They read the game files anew and never write; a selection string
+    // that names no game is skipped.
+
+    // 1 when the game exists and has data entered: its opponent goes to `opponentOut` and
+    // every player record's counters are added into `totals`; otherwise 0.
+    int getGameTotals(std::string_view displayString, std::string& opponentOut,
+                      playerStats& totals);
+    // The number of selection strings that name a game.
+    int getNGames(const schedList& selection);
+    // Adds the opponent counters of the selected games; returns the number found.
+    int getOpntTotals(const schedList& selection, opntStats& totals);
+    // Appends the player's line of every selected game he played in; returns the
+    // selection's size.
+    int getPlGSList(std::string_view fullName, const schedList& selection, playerGSList& out);
+    // Adds every selected game each player played in to his season record; returns the
+    // selection's size.
+    int getSnPlStats(const schedList& selection, seasonRecordList& seasonRecords);
+    // Zeroes, then sums the score records and won/lost counts of all games; returns the
+    // number of games.
+    int getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost);
+
+  private:
+    void rebuildIfDirty();
+    int appendDisplayStrings(schedList& list, int gameType);
+    const gameEntry* findGame(std::string_view displayString) const;
+    int freeGameNumber() const;
+
+    std::filesystem::path dir_;
+    std::string teamFileName_;
+    bool dirty_ = true;
+    std::vector<gameEntry> dfList_;
+    std::vector<scheduleItem> scheduleList_;
+};

@@ -1,0 +1,332 @@
+// Statistics records of players, opponents and games, their lists and their text forms.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class textReader;
+
+// The 16 player game statistics, in the shared order of playerStat.
+using playerStats = std::array<std::uint16_t, 16>;
+// The 13 opponent counters, in the shared order of opntStat.
+using opntStats = std::array<std::uint16_t, 13>;
+// The game score record: team and opponent interleaved, in the order of scoreStat.
+using scoreRecord = std::array<std::uint16_t, 12>;
+// Won and lost games by game type, in the order of wonLostStat.
+using wonLostRecord = std::array<std::uint16_t, 8>;
+
+namespace playerStat {
+enum index : std::size_t {
+    quartersPlayed,
+    threePtAtt,
+    threePtMade,
+    twoPtAtt,
+    twoPtMade,
+    freeThrowAtt,
+    freeThrowMade,
+    offRebounds,
+    defRebounds,
+    fouls,
+    assists,
+    steals,
+    turnovers,
+    blockedShots,
+    chargesTaken,
+    pointsAgainst,
+};
+}
+
+namespace opntStat {
+enum index : std::size_t {
+    threePtAtt,
+    threePtMade,
+    twoPtAtt,
+    twoPtMade,
+    freeThrowAtt,
+    freeThrowMade,
+    offRebounds,
+    defRebounds,
+    fouls,
+    turnovers,
+    blockedShots,
+    gamesWon,
+    gamesLost,
+};
+}
+
+namespace scoreStat {
+enum index : std::size_t {
+    teamQ1,
+    opntQ1,
+    teamQ2,
+    opntQ2,
+    teamQ3,
+    opntQ3,
+    teamQ4,
+    opntQ4,
+    teamOT,
+    opntOT,
+    teamFinal,
+    opntFinal,
+};
+}
+
+namespace wonLostStat {
+enum index : std::size_t {
+    confWon,
+    confLost,
+    nonconfWon,
+    nonconfLost,
+    trmtWon,
+    trmtLost,
+    allWon,
+    allLost,
+};
+}
+
+// Game types of a scheduleItem.
+constexpr std::uint16_t gtConference = 0;
+constexpr std::uint16_t gtNonconference = 1;
+constexpr std::uint16_t gtTournament = 2;
+
+// Points scored: 3 x threePtMade + 2 x twoPtMade + freeThrowMade, wrapping at 65536.
+std::uint16_t playerPoints(const playerStats& stats);
+
+// A player's last and first name, his display name and his roster flags.
+class playerName {
+  public:
+    playerName();
+    playerName(std::string_view last, std::string_view first);
+
+    void setLastName(std::string_view last);
+    void setFirstName(std::string_view first);
+    const std::string& lastName() const { return lastName_; }
+    const std::string& firstName() const { return firstName_; }
+    // "last, first", at most 32 characters.
+    const std::string& fullName() const { return fullName_; }
+
+    // 1 = on the roster; 0 = taken off but kept for his statistics.
+    std::int16_t active() const { return active_; }
+    void setActive(std::int16_t active) { active_ = active; }
+    // 1 = statistics entered in at least one game.
+    std::int16_t dataEntered() const { return dataEntered_; }
+    void setDataEntered(std::int16_t dataEntered) { dataEntered_ = dataEntered; }
+
+    // Compares `other`'s last name, then first name, with this one's, byte by byte:
+    // 0 for the same player, negative when `other` sorts first.
+    int compare(const playerName& other) const;
+    // Compares `text` with the display name; 0 when equal.
+    int compareS(std::string_view text) const;
+    // True when last and first name are equal.
+    bool sameName(const playerName& other) const { return compare(other) == 0; }
+    void makeName();
+
+    // Three lines: last name; first name; active and dataEntered.
+    void read(textReader& in);
+    void write(std::string& out) const;
+
+  private:
+    std::string lastName_;
+    std::string firstName_;
+    std::string fullName_;
+    std::int16_t active_ = 1;
+    std::int16_t dataEntered_ = 0;
+};
+
+// One player's statistics for one game.
+class playerRecord {
+  public:
+    playerRecord() = default;
+    // A record for the player's last and first name only (active 1, dataEntered 0).
+    explicit playerRecord(const playerName& player);
+
+    const playerName& name() const { return name_; }
+    playerName& name() { return name_; }
+    // True when any of the 16 counters is nonzero.
+    bool played() const;
+    const playerStats& getStatRecord() const { return stats_; }
+    // Stores the counters; any nonzero counter marks the name as having data entered.
+    void setStatRecord(const playerStats& in);
+
+    // The three name lines, then the 16 counters on one line.
+    void read(textReader& in);
+    void write(std::string& out) const;
+
+  private:
+    playerName name_;
+    playerStats stats_{};
+};
+
+// The opponent team's statistics for one game.
+class opntRecord {
+  public:
+    opntRecord() = default;
+
+    const opntStats& getOpntRecord() const { return stats_; }
+    void setOpntRecord(const opntStats& in) { stats_ = in; }
+    // 3 x threePtMade + 2 x twoPtMade + freeThrowMade, wrapping at 65536.
+    std::uint16_t getTotalPts() const;
+    // True when any of the 13 counters is nonzero.
+    bool dataEntered() const;
+
+    // One line of 13 counters.
+    void read(textReader& in);
+    void write(std::string& out) const;
+
+  private:
+    opntStats stats_{};
+};
+
+// One game's entry in a team's schedule.
+class scheduleItem {
+  public:
+    // January 1 of year 1, no opponent, home, nonconference.
+    scheduleItem() = default;
+    scheduleItem(int month, int day, int year, std::string_view opponent, bool home,
+                 std::uint16_t gameType);
+    // Parses `date` with validDate; an invalid date gives 1/1/1.
+    scheduleItem(std::string_view date, std::string_view opponent, bool home,
+                 std::uint16_t gameType);
+
+    std::int16_t month() const { return month_; }
+    std::int16_t day() const { return day_; }
+    // Two digits: 0 to 19 are 2000 to 2019, 20 to 99 are 1920 to 1999.
+    std::int16_t year() const { return year_; }
+    const std::string& opponent() const { return opponent_; }
+    bool home() const { return home_; }
+    std::uint16_t gameType() const { return gameType_; }
+    void setOpponent(std::string_view opponent);
+
+    // The display string: "Jan  5  Central" padded, then " HOME" or " AWAY" (at most 45).
+    std::string getDateOpntStr() const;
+    // "1/5/95": the date as typed.
+    std::string getDateStr() const;
+    // "January 5, 1995".
+    std::string getLDateStr() const;
+
+    // Three lines: month day year; opponent; home gameType.
+    void read(textReader& in);
+    void write(std::string& out) const;
+
+  private:
+    std::int16_t month_ = 1;
+    std::int16_t day_ = 1;
+    std::int16_t year_ = 1;
+    std::string opponent_;
+    bool home_ = true;
+    std::uint16_t gameType_ = gtNonconference;
+};
+
+// One player's statistics in one game, labelled with the game's opponent.
+class playerGameStats {
+  public:
+    playerGameStats() = default;
+    playerGameStats(std::string_view opponent, const playerRecord& record);
+
+    const std::string& opponent() const { return opponent_; }
+    void setName(std::string_view opponent);
+    const playerStats& getPlStats() const { return stats_; }
+    void setPlStats(const playerStats& in) { stats_ = in; }
+
+  private:
+    std::string opponent_;
+    playerStats stats_{};
+};
+
+// One player's season totals.
+class seasonRecord {
+  public:
+    seasonRecord() = default;
+    explicit seasonRecord(std::string_view name);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string_view name);
+    std::uint16_t games() const { return games_; }
+    const playerStats& getStatRec() const { return totals_; }
+    void setStatRec(const playerStats& in) { totals_ = in; }
+    // Counts one more game and adds its counters to the totals.
+    void incStatRec(const playerStats& in);
+
+  private:
+    std::string name_;
+    std::uint16_t games_ = 0;
+    playerStats totals_{};
+};
+
+// A team's roster: names sorted by last name, then first name; no two equal names.
+class playerList {
+  public:
+    // Byte-wise order by last name, then first name: negative when `a` comes first.
+    static int compare(const playerName& a, const playerName& b);
+
+    // Inserts in order; false (list unchanged) when an equal name is present.
+    bool insert(const playerName& name);
+    // Removes the entry with the same last and first name; false when there is none.
+    bool remove(const playerName& name);
+    // The entry with the same last and first name, or null. Its names must not be changed.
+    playerName* find(const playerName& name);
+    const playerName* find(const playerName& name) const;
+    // The first entry whose display name equals `fullName`, or null.
+    playerName* findByFullName(std::string_view fullName);
+    const playerName* findByFullName(std::string_view fullName) const;
+
+    std::size_t size() const { return names_.size(); }
+    bool empty() const { return names_.empty(); }
+    const playerName& operator[](std::size_t i) const { return names_[i]; }
+    std::vector<playerName>::const_iterator begin() const { return names_.begin(); }
+    std::vector<playerName>::const_iterator end() const { return names_.end(); }
+    void clear() { names_.clear(); }
+
+    // Empties the list, then reads names to the end of the input.
+    void read(textReader& in);
+    void write(std::string& out) const;
+
+  private:
+    std::vector<playerName>::iterator lowerBound(const playerName& name);
+    std::vector<playerName> names_;
+};
+
+// The player records of a game, in roster order; no two records with equal names.
+class playerRecordList {
+  public:
+    static int compare(const playerRecord& a, const playerRecord& b);
+
+    // Inserts in name order; false (list unchanged) when a record with equal names is present.
+    bool insert(const playerRecord& record);
+    // Removes the record with the same last and first name; false when there is none.
+    bool remove(const playerName& name);
+    // The record with the same last and first name, or null.
+    playerRecord* find(const playerName& name);
+    const playerRecord* find(const playerName& name) const;
+    // The first record whose display name equals `fullName` exactly, or null.
+    playerRecord* findPlayerRec(std::string_view fullName);
+    const playerRecord* findPlayerRec(std::string_view fullName) const;
+
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    const playerRecord& operator[](std::size_t i) const { return records_[i]; }
+    std::vector<playerRecord>::const_iterator begin() const { return records_.begin(); }
+    std::vector<playerRecord>::const_iterator end() const { return records_.end(); }
+    void clear() { records_.clear(); }
+
+    // Empties the list, then reads records to the end of the input, dropping any record
+    // whose last name is empty.
+    void read(textReader& in);
+    void write(std::string& out) const;
+
+  private:
+    std::vector<playerRecord>::iterator lowerBound(const playerName& name);
+    std::vector<playerRecord> records_;
+};
+
+// Splits a display name at its first comma into last name (at most 21 characters) and first
+// name (at most 11), skipping the commas and blanks between them.
+void stringToName(std::string_view fullName, std::string& last, std::string& first);
+
+// True, storing the three numbers, when `text` is a valid date "m/d/yy"; else false, storing
+// nothing.
+bool validDate(std::string_view text, int& month, int& day, int& year);

@@ -1,0 +1,153 @@
+// Report settings: the option words of the four reports and the rating weights, kept in
+// "CBOPTS.RPT".
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+class textReader;
+
+inline constexpr const char* settingsFileName = "CBOPTS.RPT";
+
+// A fixed array of N option words; words 0, 1 and 2 are the Screen, Printer and File
+// destinations of every report.
+template <std::size_t N>
+class optionRecord {
+  public:
+    static constexpr std::size_t wordCount = N;
+    using wordArray = std::array<std::uint16_t, N>;
+
+    const wordArray& words() const { return words_; }
+    std::uint16_t word(std::size_t i) const { return words_[i]; }
+
+    // Reads N numbers; at the first failure the rest keep their values.
+    void read(textReader& in);
+    // Appends the N words separated by single blanks (no line end).
+    void write(std::string& out) const;
+
+  protected:
+    // All words 1 except `zeroWords`.
+    explicit optionRecord(std::initializer_list<std::size_t> zeroWords);
+    wordArray words_;
+};
+
+using gameReportWords = std::array<std::uint16_t, 42>;
+using psReportWords = std::array<std::uint16_t, 36>;
+using tsgReportWords = std::array<std::uint16_t, 40>;
+using tsReportWords = std::array<std::uint16_t, 51>;
+using ratingWeights = std::array<std::int16_t, 17>;
+using carriedWordArray = std::array<std::uint16_t, 20>;
+
+// Team Game report options (42 words).
+class gameReport : public optionRecord<42> {
+  public:
+    gameReport();
+    gameReportWords getGameReport() const { return words_; }
+    void setGameReport(const gameReportWords& words) { words_ = words; }
+};
+
+// Player Season report options (36 words).
+class PSReport : public optionRecord<36> {
+  public:
+    PSReport();
+    psReportWords getPSReport() const { return words_; }
+    void setPSReport(const psReportWords& words) { words_ = words; }
+};
+
+// Team Season Games report options (40 words).
+class TSGReport : public optionRecord<40> {
+  public:
+    TSGReport();
+    tsgReportWords getTSGReport() const { return words_; }
+    void setTSGReport(const tsgReportWords& words) { words_ = words; }
+};
+
+// Team Season Players report options (51 words).
+class TSReport : public optionRecord<51> {
+  public:
+    TSReport();
+    tsReportWords getTSReport() const { return words_; }
+    void setTSReport(const tsReportWords& words) { words_ = words; }
+};
+
+// The 17 signed rating weights, by name or by index in the same order.
+struct ratingRecord {
+    static constexpr std::size_t wordCount = 17;
+
+    std::int16_t threePtMadeWt = 0;
+    std::int16_t threePtMissedWt = -1;
+    std::int16_t twoPtMadeWt = 0;
+    std::int16_t twoPtMissedWt = -1;
+    std::int16_t freeThrowMadeWt = 0;
+    std::int16_t freeThrowMissedWt = -1;
+    std::int16_t perPointWt = 1;
+    std::int16_t offReboundWt = 0;
+    std::int16_t defReboundWt = 0;
+    std::int16_t perReboundWt = 1;
+    std::int16_t foulWt = -1;
+    std::int16_t assistWt = 1;
+    std::int16_t stealWt = 1;
+    std::int16_t turnoverWt = -1;
+    std::int16_t blockedShotWt = 1;
+    std::int16_t chargeTakenWt = 1;
+    std::int16_t pointsAgainstWt = -1;
+
+    std::int16_t& operator[](std::size_t i);
+    std::int16_t operator[](std::size_t i) const;
+    std::size_t size() const { return wordCount; }
+
+    ratingWeights getRatingRecord() const;
+    void setRatingRecord(const ratingWeights& weights);
+
+    // Reads 17 signed numbers; at the first failure the rest keep their values.
+    void read(textReader& in);
+    // Appends the 17 weights signed, or as their unsigned 16-bit values.
+    void write(std::string& out) const;
+    void writeUnsigned(std::string& out, std::size_t count) const;
+};
+
+// All report options and the rating weights, loaded at start and saved whole on every
+// change.
+class reportMgr {
+  public:
+    // Uses "CBOPTS.RPT" in the current directory.
+    reportMgr();
+    // Uses the settings file at `settingsPath`; loads it when it exists.
+    explicit reportMgr(std::filesystem::path settingsPath);
+
+    const std::filesystem::path& settingsPath() const { return settingsPath_; }
+    const gameReport& getGmRpt() const { return gmRpt_; }
+    const PSReport& getPSRpt() const { return psRpt_; }
+    const TSGReport& getTSGRpt() const { return tsgRpt_; }
+    const TSReport& getTSRpt() const { return tsRpt_; }
+    const ratingRecord& getRteRec() const { return rteRec_; }
+    const carriedWordArray& carriedWords() const { return carriedWords_; }
+
+    // Each stores the record's words and rewrites the file; 0 = written, 2 = failed (the
+    // message shown, the new words kept for this run).
+    int setGmRpt(const gameReport& rpt);
+    int setPSRpt(const PSReport& rpt);
+    int setTSGRpt(const TSGReport& rpt);
+    int setTSRpt(const TSReport& rpt);
+    int setRteRec(const ratingRecord& rec);
+
+    // Rewrites the whole settings file. 0 = written, 2 = failed.
+    int write();
+    // The file's five lines as write() stores them.
+    std::string content() const;
+
+  private:
+    void load();
+
+    std::filesystem::path settingsPath_;
+    gameReport gmRpt_;
+    TSReport tsRpt_;
+    TSGReport tsgRpt_;
+    PSReport psRpt_;
+    ratingRecord rteRec_;
+    carriedWordArray carriedWords_{0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1, 0};
+};

@@ -1,0 +1,103 @@
+// Team files: the teams of the current directory and the one open team with its roster.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records.h"
+
+// The most entries a roster holds, off-roster entries with statistics included.
+constexpr std::size_t maxRosterSize = 25;
+
+class teamFile;
+
+// One team file found in the directory.
+struct teamEntry {
+    std::string teamName;  // the file's first line, at most 30 characters
+    std::string fileName;  // the file's name, without directory
+};
+
+// The teams of the current directory, rescanned lazily after it is marked stale.
+class teamFileMgr {
+  public:
+    // Builds the lists from the current directory.
+    teamFileMgr();
+
+    // Team names in ascending byte order, each once.
+    const std::vector<std::string>& nameList();
+    // One entry per team file, in ascending file-name order.
+    const std::vector<teamEntry>& nameFileList();
+    // The file of the first entry (in nameFileList order) named `teamName`; empty if none.
+    std::string fileNameOf(std::string_view teamName);
+
+    // Rescans the current directory for "TEAM???.CBT".
+    void buildTeamLists();
+    // The next list request rescans the directory.
+    void markDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+
+    // Creates the file of a new team in the current directory under the lowest free number
+    // and opens it in `current`. 0 = created, 2 = not created (the reason already shown).
+    int addTeam(std::string_view teamName, teamFile& current);
+
+  private:
+    bool dirty_ = true;
+    std::vector<std::string> names_;
+    std::vector<teamEntry> nameFiles_;
+};
+
+// The open team: its name, its file and its roster. Every change is written at once.
+class teamFile {
+  public:
+    // No team open.
+    teamFile() = default;
+
+    // Loads the team file `fileName` of the current directory; on failure shows the message
+    // and keeps what was held before.
+    void openTeamFile(std::string_view fileName);
+    // No team open afterwards; writes nothing.
+    void closeTeamFile();
+    // True when a team is open (its name is not empty).
+    bool teamExists() const { return !teamName_.empty(); }
+
+    // The directory the team was opened in (absolute, no trailing separator).
+    const std::filesystem::path& dir() const { return dir_; }
+    const std::string& fileName() const { return fileName_; }
+    const std::string& teamName() const { return teamName_; }
+    const playerList& roster() const { return roster_; }
+    // The team file's full path.
+    std::filesystem::path path() const { return dir_ / fileName_; }
+
+    // Renames the team (cut to 30 characters), marks `teams` stale and rewrites the file;
+    // on failure the old name is kept. 0 = done, 2 = failed.
+    int setTeamName(std::string_view newName, teamFileMgr& teams);
+    // Adds the player to the roster and rewrites the file. 1 = added; 0 = roster full or the
+    // file could not be written (the roster is then as before).
+    int addPlayer(const playerName& player);
+    // Replaces the entry named like `oldName` by `newName`, carrying over the entry's flags,
+    // and rewrites the file; nothing happens when there is no such entry.
+    void editPlayerName(const playerName& oldName, const playerName& newName);
+    // Removes the player with that display name (keeps him off-roster when he has
+    // statistics) and rewrites the file; nothing happens when there is no such player.
+    void removePlayer(std::string_view fullName);
+    // The entry's dataEntered flag; 0 when there is no entry with these names.
+    int getDataEntered(const playerName& player) const;
+    // The dataEntered flag of the entry with this display name; 1 when there is none.
+    int getDataEntered(std::string_view fullName) const;
+    // Marks the entry as having statistics and rewrites the file.
+    void setDataEntered(const playerName& player);
+    // Adds every entry's display name (off-roster entries included) to `out`, which is kept
+    // in ascending byte order without duplicates.
+    void getPlayerNames(std::vector<std::string>& out) const;
+
+    // Rewrites the team file. 0 = written, 2 = failed (the message already shown).
+    int writeTeamFile();
+
+  private:
+    std::filesystem::path dir_;
+    std::string fileName_;
+    std::string teamName_;
+    playerList roster_;
+};

@@ -1,0 +1,36 @@
+// Reads the data files' text forms: lines of fixed-width texts and blank-separated numbers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A cursor over a whole file's text. Once a read fails, every later read fails too and
+// leaves its target unchanged, the way a stream in its failed state does.
+class textReader {
+  public:
+    explicit textReader(std::string_view text) : text_(text) {}
+
+    // True when nothing is left to read or a read has failed.
+    bool atEnd() const { return failed_ || pos_ >= text_.size(); }
+    bool failed() const { return failed_; }
+
+    // Reads one line (CR LF or LF ends it) and keeps its first `width` characters; the rest
+    // of the line is dropped. Fails at the end of the input.
+    bool readLine(std::string& out, std::size_t width);
+
+    // Skips white space (line ends included) and reads one decimal number that fits.
+    bool readNumber(std::uint16_t& out);
+    bool readNumber(std::int16_t& out);
+
+    // Drops the rest of the current line, its line end included.
+    void skipLine();
+
+  private:
+    bool readDigits(bool allowMinus, long long low, long long high, long long& value);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
