@@ -24,6 +24,9 @@ class textReader {
     bool readNumber(std::uint16_t& out);
     bool readNumber(std::int16_t& out);
 
+    // Reads and drops one number, signed or unsigned.
+    bool skipNumber();
+
     // Drops the rest of the current line, its line end included.
     void skipLine();
 

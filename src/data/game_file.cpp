@@ -1,0 +1,506 @@
+#include "data/game_file.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "data/atomic_file.h"
+#include "data/dir_search.h"
+#include "data/fixed_text.h"
+#include "data/notify.h"
+#include "data/text_reader.h"
+
+namespace {
+
+constexpr int maxGameNumber = 999;
+
+const std::string accessGameMessage = "Unable to access game information.  Check the disk.";
+const std::string writeGameMessage = "Error updating game information.  Check the disk.";
+const std::string duplicateGameMessage =
+    "A game with this opponent, date, and location already exists--another cannot be added.";
+const std::string maxGamesMessage =
+    "A game cannot be added.  This team already has the maximum number of games.";
+const std::string maxGameNumbersMessage =
+    "This team contains the maximum number of games.  Remove games in order to add new ones.";
+const std::string addGameFailedMessage = "Unable to add game.  Check the disk.";
+const std::string removeGamesMessage = "Unable to remove game information.  Check the disk.";
+
+template <std::size_t N>
+void appendCounters(std::string& out, const std::array<std::uint16_t, N>& counters,
+                    bool blankAfterEach) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0 && !blankAfterEach) out += ' ';
+        out += std::to_string(counters[i]);
+        if (blankAfterEach) out += ' ';
+    }
+    out += "\r\n";
+}
+
+template <std::size_t N>
+void addInto(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_t, N>& in) {
+    for (std::size_t i = 0; i < N; ++i)
+        totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
+}
+
+// A player's names from his display name.
+playerName nameOf(std::string_view fullName) {
+    std::string last;
+    std::string first;
+    stringToName(fullName, last, first);
+    playerName name;
+    name.setLastName(last);
+    name.setFirstName(first);
+    return name;
+}
+
+// The player's record in the game when he played (quartersPlayed not 0), else null. A last
+// or first name longer than its field cannot be in any game.
+const playerRecord* playedRecord(gameFile& game, const std::string& last, const std::string& first,
+                                 const playerName& name) {
+    if (last.size() > lastNameWidth || first.size() > firstNameWidth) return nullptr;
+    const playerRecord* record = game.getPlayerRec(name);
+    if (record == nullptr || record->getStatRecord()[playerStat::quartersPlayed] == 0) {
+        return nullptr;
+    }
+    return record;
+}
+
+// A game of the season queries: read whole, or not at all (message shown).
+struct seasonGame {
+    explicit seasonGame(const std::filesystem::path& path) : game(path) {}
+    bool ok() const { return !game.needsReload(); }
+    gameFile game;
+};
+
+}  // namespace
+
+// gameFile
+
+gameFile::gameFile(std::filesystem::path path) : path_(std::move(path)) {
+    readGame();
+}
+
+int gameFile::readGame() {
+    players_.clear();
+    std::string text;
+    if (!readFile(path_, text)) {
+        notify(notifyKind::error, accessGameMessage);
+        reload_ = true;
+        return 2;
+    }
+    textReader in(text);
+    schedItem_.read(in);
+    for (auto& score : scores_) {
+        if (!in.readNumber(score)) break;
+    }
+    in.skipLine();
+    opntRec_.read(in);
+    players_.read(in);
+    reload_ = false;
+    return 0;
+}
+
+std::string gameFile::content(bool rewritten) const {
+    std::string out;
+    out.reserve(128 + 64 * players_.size());
+    schedItem_.write(out);
+    appendCounters(out, scores_, rewritten);
+    opntRec_.write(out);
+    players_.write(out);
+    return out;
+}
+
+int gameFile::writeGame() {
+    return rewriteFile(path_, content(true), {writeGameMessage, writeGameMessage});
+}
+
+bool gameFile::dataEntered() const {
+    return getTeamScore() != 0 || getOpntScore() != 0 || opntRec_.dataEntered();
+}
+
+bool gameFile::reloadIfStale() {
+    return !reload_ || readGame() == 0;
+}
+
+const playerRecordList& gameFile::getPlayerRecList() {
+    reloadIfStale();
+    return players_;
+}
+
+int gameFile::playersWhoPlayed(playerRecordList& out) {
+    reloadIfStale();
+    for (const auto& record : players_) {
+        if (record.played()) out.insert(record);
+    }
+    return static_cast<int>(players_.size());
+}
+
+const playerRecord* gameFile::getPlayerRec(const playerName& name) {
+    if (!reloadIfStale()) return nullptr;
+    return players_.find(name);
+}
+
+int gameFile::getStatTotals(playerStats& totals) {
+    reloadIfStale();
+    for (const auto& record : players_)
+        addInto(totals, record.getStatRecord());
+    return static_cast<int>(players_.size());
+}
+
+std::uint16_t gameFile::getTotalPts() {
+    reloadIfStale();
+    std::uint16_t total = 0;
+    for (const auto& record : players_) {
+        total = static_cast<std::uint16_t>(total + playerPoints(record.getStatRecord()));
+    }
+    return total;
+}
+
+int gameFile::addPlayer(const playerName& name) {
+    if (!reloadIfStale()) return 2;
+    playerRecord record(name);
+    // A record with these names (an inactive one, say) stays as it is.
+    if (!players_.insert(record)) return writeGame();
+    int result = writeGame();
+    if (result != 0) players_.remove(record.name());
+    return result;
+}
+
+int gameFile::editPlayer(const playerName& oldName, const playerName& newName) {
+    if (!reloadIfStale()) return 2;
+    const playerRecord* old = players_.find(oldName);
+    if (old == nullptr) return 0;
+    playerRecord renamed(newName);
+    renamed.name().setActive(old->name().active());
+    renamed.name().setDataEntered(old->name().dataEntered());
+    renamed.setStatRecord(old->getStatRecord());
+    players_.remove(oldName);
+    players_.insert(renamed);
+    return writeGame();
+}
+
+int gameFile::removePlayer(std::string_view displayName) {
+    if (!reloadIfStale()) return 2;
+    playerRecord* record = players_.findPlayerRec(displayName);
+    if (record == nullptr) return 0;
+    if (record->name().dataEntered() == 1) {
+        record->name().setActive(0);
+    } else {
+        const playerName removed = record->name();
+        players_.remove(removed);
+    }
+    return writeGame();
+}
+
+int gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
+    if (!reloadIfStale()) return 2;
+    playerRecord* record = players_.find(name);
+    if (record == nullptr) return 2;
+    record->setStatRecord(stats);
+    return writeGame();
+}
+
+int gameFile::setScores(const scoreRecord& scores) {
+    if (!reloadIfStale()) return 2;
+    scores_ = scores;
+    return writeGame();
+}
+
+int gameFile::setSchedItem(const scheduleItem& item) {
+    if (!reloadIfStale()) return 2;
+    schedItem_ = item;
+    return writeGame();
+}
+
+int gameFile::setOpntRec(const opntRecord& rec) {
+    if (!reloadIfStale()) return 2;
+    opntRec_ = rec;
+    return writeGame();
+}
+
+// gameFileMgr
+
+gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string teamFileName)
+    : dir_(std::move(dir)), teamFileName_(std::move(teamFileName)) {
+    buildGameLists();
+}
+
+void gameFileMgr::rebuildIfDirty() {
+    if (dirty_) buildGameLists();
+}
+
+const std::vector<gameEntry>& gameFileMgr::getDFList() {
+    rebuildIfDirty();
+    return dfList_;
+}
+
+const std::vector<scheduleItem>& gameFileMgr::getScheduleList() {
+    rebuildIfDirty();
+    return scheduleList_;
+}
+
+int gameFileMgr::appendDisplayStrings(schedList& list, int gameType) {
+    rebuildIfDirty();
+    for (const auto& item : scheduleList_) {
+        if (gameType < 0 || item.gameType() == gameType) list.push_back(item.getDateOpntStr());
+    }
+    return static_cast<int>(scheduleList_.size());
+}
+
+int gameFileMgr::getDateOpntStrings(schedList& list) {
+    return appendDisplayStrings(list, -1);
+}
+
+int gameFileMgr::getConfDOStrings(schedList& list) {
+    return appendDisplayStrings(list, gtConference);
+}
+
+int gameFileMgr::getNConfDOStrings(schedList& list) {
+    return appendDisplayStrings(list, gtNonconference);
+}
+
+int gameFileMgr::getTrmtDOStrings(schedList& list) {
+    return appendDisplayStrings(list, gtTournament);
+}
+
+std::string gameFileMgr::filePrefix() const {
+    std::string digits = teamFileName_.size() > 4 ? teamFileName_.substr(4, 3) : std::string();
+    return (dir_ / ("T" + upperCase(digits) + "G")).string();
+}
+
+std::string gameFileMgr::dirPrefix() const {
+    std::string prefix = dir_.string();
+    if (prefix.empty() || prefix.back() != '/') prefix += '/';
+    return prefix;
+}
+
+std::filesystem::path gameFileMgr::gamePath(int number) const {
+    std::string digits = std::to_string(number);
+    return filePrefix() + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits +
+           ".CBG";
+}
+
+void gameFileMgr::buildGameLists() {
+    dfList_.clear();
+    scheduleList_.clear();
+    const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    for (const auto& name : findFiles(dir_, pattern)) {
+        std::filesystem::path path = dir_ / name;
+        scheduleItem item;
+        std::string text;
+        if (readFile(path, text)) {
+            textReader in(text);
+            item.read(in);
+        }
+        scheduleList_.insert(
+            scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
+        dfList_.push_back({item.getDateOpntStr(), std::move(path)});
+    }
+    dirty_ = false;
+}
+
+std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
+    auto later = [](const scheduleItem& a, const scheduleItem& b) {
+        if (a.year() != b.year()) return a.year() > b.year();
+        if (a.month() != b.month()) return a.month() > b.month();
+        return a.day() > b.day();
+    };
+    for (std::size_t i = 0; i < scheduleList_.size(); ++i) {
+        if (later(scheduleList_[i], item)) return i;
+    }
+    return scheduleList_.size();
+}
+
+bool gameFileMgr::gameExists(const scheduleItem& item) {
+    rebuildIfDirty();
+    const std::string wanted = item.getDateOpntStr();
+    return std::any_of(scheduleList_.begin(), scheduleList_.end(),
+                       [&](const scheduleItem& s) { return s.getDateOpntStr() == wanted; });
+}
+
+int gameFileMgr::freeGameNumber() const {
+    const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    std::set<std::string> taken;
+    for (const auto& name : findFiles(dir_, pattern))
+        taken.insert(upperCase(name));
+    for (int number = 1; number <= maxGameNumber; ++number) {
+        std::filesystem::path path = gamePath(number);
+        std::error_code error;
+        if (!taken.count(path.filename().string()) && !std::filesystem::exists(path, error)) {
+            return number;
+        }
+    }
+    return 0;
+}
+
+int gameFileMgr::addGame(const scheduleItem& item, const playerList& roster,
+                         std::unique_ptr<gameFile>& currentGame) {
+    if (gameExists(item)) {
+        notify(notifyKind::information, duplicateGameMessage);
+        return 0;
+    }
+    if (scheduleList_.size() >= maxTeamGames) {
+        notify(notifyKind::information, maxGamesMessage);
+        return 0;
+    }
+    int number = freeGameNumber();
+    if (number == 0) {
+        notify(notifyKind::error, maxGameNumbersMessage);
+        return 0;
+    }
+    std::string text;
+    item.write(text);
+    appendCounters(text, scoreRecord{}, false);
+    opntRecord().write(text);
+    for (const auto& player : roster)
+        playerRecord(player).write(text);
+    const std::filesystem::path path = gamePath(number);
+    if (!createFile(path, text)) {
+        notify(notifyKind::error, addGameFailedMessage);
+        return 0;
+    }
+    currentGame.reset();
+    currentGame = std::make_unique<gameFile>(path);
+    dirty_ = true;
+    return 1;
+}
+
+void gameFileMgr::removeGames() {
+    const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    for (const auto& name : findFiles(dir_, pattern)) {
+        if (!removeFile(dir_ / name)) {
+            notify(notifyKind::warning, removeGamesMessage);
+            break;
+        }
+    }
+    dirty_ = true;
+}
+
+int gameFileMgr::addPlayer(const playerName& name, gameFile* currentGame) {
+    rebuildIfDirty();
+    int result = 1;
+    for (const auto& entry : dfList_) {
+        gameFile game(entry.path);
+        if (game.addPlayer(name) != 0) {
+            result = 0;
+            break;
+        }
+    }
+    if (currentGame != nullptr) currentGame->markReload();
+    return result;
+}
+
+void gameFileMgr::editPlayerName(const playerName& oldName, const playerName& newName,
+                                 gameFile* currentGame) {
+    rebuildIfDirty();
+    for (const auto& entry : dfList_)
+        gameFile(entry.path).editPlayer(oldName, newName);
+    if (currentGame != nullptr) currentGame->markReload();
+}
+
+void gameFileMgr::removePlayer(std::string_view displayName, gameFile* currentGame) {
+    rebuildIfDirty();
+    for (const auto& entry : dfList_)
+        gameFile(entry.path).removePlayer(displayName);
+    if (currentGame != nullptr) currentGame->markReload();
+}
+
+// Season queries
+
+const gameEntry* gameFileMgr::findGame(std::string_view displayString) const {
+    auto at = std::find_if(dfList_.begin(), dfList_.end(),
+                           [&](const gameEntry& e) { return e.displayString == displayString; });
+    return at != dfList_.end() ? &*at : nullptr;
+}
+
+int gameFileMgr::getGameTotals(std::string_view displayString, std::string& opponentOut,
+                               playerStats& totals) {
+    const gameEntry* entry = findGame(displayString);
+    if (entry == nullptr) return 0;
+    seasonGame season(entry->path);
+    if (!season.ok() || !season.game.dataEntered()) return 0;
+    opponentOut = fixedText(season.game.schedItem().opponent(), opponentWidth);
+    season.game.getStatTotals(totals);
+    return 1;
+}
+
+int gameFileMgr::getNGames(const schedList& selection) {
+    return static_cast<int>(std::count_if(selection.begin(), selection.end(),
+                                          [&](const std::string& s) { return findGame(s); }));
+}
+
+int gameFileMgr::getOpntTotals(const schedList& selection, opntStats& totals) {
+    int found = 0;
+    for (const auto& displayString : selection) {
+        const gameEntry* entry = findGame(displayString);
+        if (entry == nullptr) continue;
+        ++found;
+        seasonGame season(entry->path);
+        if (season.ok()) addInto(totals, season.game.opntRec().getOpntRecord());
+    }
+    return found;
+}
+
+int gameFileMgr::getPlGSList(std::string_view fullName, const schedList& selection,
+                             playerGSList& out) {
+    std::string last;
+    std::string first;
+    stringToName(fullName, last, first);
+    const playerName name = nameOf(fullName);
+    for (const auto& displayString : selection) {
+        const gameEntry* entry = findGame(displayString);
+        if (entry == nullptr) continue;
+        seasonGame season(entry->path);
+        if (!season.ok()) continue;
+        const playerRecord* record = playedRecord(season.game, last, first, name);
+        if (record != nullptr) out.emplace_back(season.game.schedItem().opponent(), *record);
+    }
+    return static_cast<int>(selection.size());
+}
+
+int gameFileMgr::getSnPlStats(const schedList& selection, seasonRecordList& seasonRecords) {
+    struct splitName {
+        std::string last;
+        std::string first;
+        playerName name;
+    };
+    std::vector<splitName> names;
+    names.reserve(seasonRecords.size());
+    for (const auto& record : seasonRecords) {
+        splitName split;
+        stringToName(record.name(), split.last, split.first);
+        split.name = nameOf(record.name());
+        names.push_back(std::move(split));
+    }
+    for (const auto& displayString : selection) {
+        const gameEntry* entry = findGame(displayString);
+        if (entry == nullptr) continue;
+        seasonGame season(entry->path);
+        if (!season.ok()) continue;
+        for (std::size_t i = 0; i < seasonRecords.size(); ++i) {
+            const playerRecord* record =
+                playedRecord(season.game, names[i].last, names[i].first, names[i].name);
+            if (record != nullptr) seasonRecords[i].incStatRec(record->getStatRecord());
+        }
+    }
+    return static_cast<int>(selection.size());
+}
+
+int gameFileMgr::getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost) {
+    scoreTotals.fill(0);
+    wonLost.fill(0);
+    rebuildIfDirty();
+    for (const auto& entry : dfList_) {
+        seasonGame season(entry.path);
+        if (!season.ok()) continue;
+        const gameFile& game = season.game;
+        addInto(scoreTotals, game.getScores());
+        if (game.getTeamScore() == game.getOpntScore()) continue;
+        const bool won = game.getTeamScore() > game.getOpntScore();
+        ++wonLost[won ? wonLostStat::allWon : wonLostStat::allLost];
+        const std::uint16_t type = game.schedItem().gameType();
+        if (type <= gtTournament) ++wonLost[2 * type + (won ? 0 : 1)];
+    }
+    return static_cast<int>(dfList_.size());
+}

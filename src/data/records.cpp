@@ -1,0 +1,440 @@
+#include "data/records.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/fixed_text.h"
+#include "data/text_reader.h"
+
+namespace {
+
+constexpr std::size_t lastNameParseWidth = 21;
+constexpr std::size_t firstNameParseWidth = 11;
+constexpr std::size_t dateTextWidth = 11;
+
+constexpr const char* monthAbbreviations[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* monthNames[] = {"January",   "February", "March",    "April",
+                                      "May",       "June",     "July",     "August",
+                                      "September", "October",  "November", "December"};
+constexpr int daysPerMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A month stored in a file may be anything; names exist for 1 to 12 only.
+const char* monthText(int month, const char* const (&names)[12]) {
+    return month >= 1 && month <= 12 ? names[month - 1] : "???";
+}
+
+template <typename T>
+void appendNumber(std::string& out, T value) {
+    char buffer[8];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+template <std::size_t N>
+void appendCounters(std::string& out, const std::array<std::uint16_t, N>& counters) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) out += ' ';
+        appendNumber(out, counters[i]);
+    }
+}
+
+template <std::size_t N>
+void readCounters(textReader& in, std::array<std::uint16_t, N>& counters) {
+    for (auto& counter : counters) {
+        if (!in.readNumber(counter)) return;
+    }
+}
+
+void endLine(std::string& out) {
+    out += "\r\n";
+}
+
+template <std::size_t N>
+void addCounters(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_t, N>& in) {
+    for (std::size_t i = 0; i < N; ++i)
+        totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
+}
+
+int byteCompare(std::string_view a, std::string_view b) {
+    int result = a.compare(b);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+std::uint16_t playerPoints(const playerStats& stats) {
+    return static_cast<std::uint16_t>(3 * stats[playerStat::threePtMade] +
+                                      2 * stats[playerStat::twoPtMade] +
+                                      stats[playerStat::freeThrowMade]);
+}
+
+// playerName
+
+playerName::playerName() = default;
+
+playerName::playerName(std::string_view last, std::string_view first)
+    : lastName_(fixedText(last, lastNameWidth)), firstName_(fixedText(first, firstNameWidth)) {
+    makeName();
+}
+
+void playerName::setLastName(std::string_view last) {
+    lastName_ = fixedText(last, lastNameWidth);
+    makeName();
+}
+
+void playerName::setFirstName(std::string_view first) {
+    firstName_ = fixedText(first, firstNameWidth);
+    makeName();
+}
+
+int playerName::compare(const playerName& other) const {
+    int result = byteCompare(other.lastName_, lastName_);
+    return result != 0 ? result : byteCompare(other.firstName_, firstName_);
+}
+
+int playerName::compareS(std::string_view text) const {
+    return byteCompare(text, fullName_);
+}
+
+void playerName::makeName() {
+    fullName_ = lastName_;
+    fullName_ += ", ";
+    fullName_ += firstName_;
+    fullName_ = fixedText(fullName_, fullNameWidth);
+}
+
+void playerName::read(textReader& in) {
+    in.readLine(lastName_, lastNameWidth);
+    in.readLine(firstName_, firstNameWidth);
+    makeName();
+    if (in.readNumber(active_)) in.readNumber(dataEntered_);
+    in.skipLine();
+}
+
+void playerName::write(std::string& out) const {
+    out += lastName_;
+    endLine(out);
+    out += firstName_;
+    endLine(out);
+    appendNumber(out, active_);
+    out += ' ';
+    appendNumber(out, dataEntered_);
+    endLine(out);
+}
+
+// playerRecord
+
+playerRecord::playerRecord(const playerName& player)
+    : name_(player.lastName(), player.firstName()) {}
+
+bool playerRecord::played() const {
+    return std::any_of(stats_.begin(), stats_.end(), [](std::uint16_t c) { return c != 0; });
+}
+
+void playerRecord::setStatRecord(const playerStats& in) {
+    stats_ = in;
+    if (played()) name_.setDataEntered(1);
+}
+
+void playerRecord::read(textReader& in) {
+    name_.read(in);
+    readCounters(in, stats_);
+    in.skipLine();
+}
+
+void playerRecord::write(std::string& out) const {
+    name_.write(out);
+    appendCounters(out, stats_);
+    endLine(out);
+}
+
+// opntRecord
+
+std::uint16_t opntRecord::getTotalPts() const {
+    return static_cast<std::uint16_t>(3 * stats_[opntStat::threePtMade] +
+                                      2 * stats_[opntStat::twoPtMade] +
+                                      stats_[opntStat::freeThrowMade]);
+}
+
+bool opntRecord::dataEntered() const {
+    return std::any_of(stats_.begin(), stats_.end(), [](std::uint16_t c) { return c != 0; });
+}
+
+void opntRecord::read(textReader& in) {
+    readCounters(in, stats_);
+    in.skipLine();
+}
+
+void opntRecord::write(std::string& out) const {
+    appendCounters(out, stats_);
+    endLine(out);
+}
+
+// scheduleItem
+
+scheduleItem::scheduleItem(int month, int day, int year, std::string_view opponent, bool home,
+                           std::uint16_t gameType)
+    : month_(static_cast<std::int16_t>(month)),
+      day_(static_cast<std::int16_t>(day)),
+      year_(static_cast<std::int16_t>(year)),
+      opponent_(fixedText(opponent, opponentWidth)),
+      home_(home),
+      gameType_(gameType) {}
+
+scheduleItem::scheduleItem(std::string_view date, std::string_view opponent, bool home,
+                           std::uint16_t gameType)
+    : opponent_(fixedText(opponent, opponentWidth)), home_(home), gameType_(gameType) {
+    int month = 1;
+    int day = 1;
+    int year = 1;
+    validDate(date, month, day, year);
+    month_ = static_cast<std::int16_t>(month);
+    day_ = static_cast<std::int16_t>(day);
+    year_ = static_cast<std::int16_t>(year);
+}
+
+void scheduleItem::setOpponent(std::string_view opponent) {
+    opponent_ = fixedText(opponent, opponentWidth);
+}
+
+std::string scheduleItem::getDateOpntStr() const {
+    constexpr std::size_t padTo = 40;
+    constexpr std::size_t maxPad = 30;
+    std::string out = monthText(month_, monthAbbreviations);
+    std::string day;
+    appendNumber(day, day_);
+    if (day.size() < 3) out.append(3 - day.size(), ' ');
+    out += day;
+    out += "  ";
+    out += opponent_;
+    if (out.size() < padTo) out.append(std::min(padTo - out.size(), maxPad), ' ');
+    out += home_ ? " HOME" : " AWAY";
+    return out;
+}
+
+std::string scheduleItem::getDateStr() const {
+    std::string out;
+    appendNumber(out, month_);
+    out += '/';
+    appendNumber(out, day_);
+    out += '/';
+    appendNumber(out, year_);
+    return out;
+}
+
+std::string scheduleItem::getLDateStr() const {
+    std::string out = monthText(month_, monthNames);
+    out += ' ';
+    appendNumber(out, day_);
+    out += year_ < 20 ? ", 20" : ", 19";
+    if (year_ >= 0 && year_ <= 9) out += '0';
+    appendNumber(out, year_);
+    return out;
+}
+
+void scheduleItem::read(textReader& in) {
+    if (in.readNumber(month_) && in.readNumber(day_)) in.readNumber(year_);
+    in.skipLine();
+    in.readLine(opponent_, opponentWidth);
+    std::int16_t home = 1;
+    if (in.readNumber(home)) {
+        home_ = home == 1;
+        in.readNumber(gameType_);
+    }
+    in.skipLine();
+}
+
+void scheduleItem::write(std::string& out) const {
+    appendNumber(out, month_);
+    out += ' ';
+    appendNumber(out, day_);
+    out += ' ';
+    appendNumber(out, year_);
+    endLine(out);
+    out += opponent_;
+    endLine(out);
+    out += home_ ? '1' : '0';
+    out += ' ';
+    appendNumber(out, gameType_);
+    endLine(out);
+}
+
+// playerGameStats
+
+playerGameStats::playerGameStats(std::string_view opponent, const playerRecord& record)
+    : opponent_(fixedText(opponent, gameLabelWidth)), stats_(record.getStatRecord()) {}
+
+void playerGameStats::setName(std::string_view opponent) {
+    opponent_ = fixedText(opponent, gameLabelWidth);
+}
+
+// seasonRecord
+
+seasonRecord::seasonRecord(std::string_view name) : name_(fixedText(name, fullNameWidth)) {}
+
+void seasonRecord::setName(std::string_view name) {
+    name_ = fixedText(name, fullNameWidth);
+}
+
+void seasonRecord::incStatRec(const playerStats& in) {
+    ++games_;
+    addCounters(totals_, in);
+}
+
+// playerList
+
+int playerList::compare(const playerName& a, const playerName& b) {
+    return b.compare(a);
+}
+
+std::vector<playerName>::iterator playerList::lowerBound(const playerName& name) {
+    return std::lower_bound(
+        names_.begin(), names_.end(), name,
+        [](const playerName& a, const playerName& b) { return compare(a, b) < 0; });
+}
+
+bool playerList::insert(const playerName& name) {
+    auto at = lowerBound(name);
+    if (at != names_.end() && at->sameName(name)) return false;
+    names_.insert(at, name);
+    return true;
+}
+
+bool playerList::remove(const playerName& name) {
+    auto at = lowerBound(name);
+    if (at == names_.end() || !at->sameName(name)) return false;
+    names_.erase(at);
+    return true;
+}
+
+playerName* playerList::find(const playerName& name) {
+    auto at = lowerBound(name);
+    return at != names_.end() && at->sameName(name) ? &*at : nullptr;
+}
+
+const playerName* playerList::find(const playerName& name) const {
+    return const_cast<playerList*>(this)->find(name);
+}
+
+playerName* playerList::findByFullName(std::string_view fullName) {
+    auto at = std::find_if(names_.begin(), names_.end(),
+                           [&](const playerName& n) { return n.fullName() == fullName; });
+    return at != names_.end() ? &*at : nullptr;
+}
+
+const playerName* playerList::findByFullName(std::string_view fullName) const {
+    return const_cast<playerList*>(this)->findByFullName(fullName);
+}
+
+void playerList::read(textReader& in) {
+    names_.clear();
+    while (!in.atEnd()) {
+        playerName name;
+        name.read(in);
+        // An entry without a last name (a blank line at the end of the file) is no player.
+        if (!name.lastName().empty()) insert(name);
+    }
+}
+
+void playerList::write(std::string& out) const {
+    for (const auto& name : names_)
+        name.write(out);
+}
+
+// playerRecordList
+
+int playerRecordList::compare(const playerRecord& a, const playerRecord& b) {
+    return b.name().compare(a.name());
+}
+
+std::vector<playerRecord>::iterator playerRecordList::lowerBound(const playerName& name) {
+    return std::lower_bound(
+        records_.begin(), records_.end(), name,
+        [](const playerRecord& a, const playerName& b) { return b.compare(a.name()) < 0; });
+}
+
+bool playerRecordList::insert(const playerRecord& record) {
+    auto at = lowerBound(record.name());
+    if (at != records_.end() && at->name().sameName(record.name())) return false;
+    records_.insert(at, record);
+    return true;
+}
+
+bool playerRecordList::remove(const playerName& name) {
+    auto at = lowerBound(name);
+    if (at == records_.end() || !at->name().sameName(name)) return false;
+    records_.erase(at);
+    return true;
+}
+
+playerRecord* playerRecordList::find(const playerName& name) {
+    auto at = lowerBound(name);
+    return at != records_.end() && at->name().sameName(name) ? &*at : nullptr;
+}
+
+const playerRecord* playerRecordList::find(const playerName& name) const {
+    return const_cast<playerRecordList*>(this)->find(name);
+}
+
+playerRecord* playerRecordList::findPlayerRec(std::string_view fullName) {
+    auto at = std::find_if(records_.begin(), records_.end(),
+                           [&](const playerRecord& r) { return r.name().fullName() == fullName; });
+    return at != records_.end() ? &*at : nullptr;
+}
+
+const playerRecord* playerRecordList::findPlayerRec(std::string_view fullName) const {
+    return const_cast<playerRecordList*>(this)->findPlayerRec(fullName);
+}
+
+void playerRecordList::read(textReader& in) {
+    records_.clear();
+    while (!in.atEnd()) {
+        playerRecord record;
+        record.read(in);
+        if (!record.name().lastName().empty()) insert(record);
+    }
+}
+
+void playerRecordList::write(std::string& out) const {
+    for (const auto& record : records_)
+        record.write(out);
+}
+
+// Free functions
+
+void stringToName(std::string_view fullName, std::string& last, std::string& first) {
+    std::size_t comma = std::min(fullName.find(','), fullName.size());
+    std::size_t lastEnd = std::min(comma, lastNameParseWidth);
+    last.assign(fullName.substr(0, lastEnd));
+    std::size_t rest = lastEnd;
+    while (rest < fullName.size() && (fullName[rest] == ',' || fullName[rest] == ' '))
+        ++rest;
+    first.assign(fullName.substr(rest, firstNameParseWidth));
+}
+
+bool validDate(std::string_view text, int& month, int& day, int& year) {
+    text = text.substr(0, dateTextWidth);
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == '/' || (c >= '0' && c <= '9'); })) {
+        return false;
+    }
+    long long fields[3] = {};
+    std::size_t pos = 0;
+    for (long long& field : fields) {
+        while (pos < text.size() && text[pos] == '/')
+            ++pos;
+        if (pos >= text.size()) return false;
+        for (; pos < text.size() && text[pos] != '/'; ++pos)
+            field = field * 10 + (text[pos] - '0');
+    }
+    const long long m = fields[0], d = fields[1], y = fields[2];
+    bool yearOk = y >= 0 && y <= 99;
+    bool regular = m >= 1 && m <= 12 && d >= 1 && d <= daysPerMonth[m - 1] && yearOk;
+    bool leapDay = m == 2 && d == 29 && yearOk && y % 4 == 0;
+    if (!regular && !leapDay) return false;
+    month = static_cast<int>(m);
+    day = static_cast<int>(d);
+    year = static_cast<int>(y);
+    return true;
+}

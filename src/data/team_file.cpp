@@ -1,0 +1,212 @@
+#include "data/team_file.h"
+
+#include <algorithm>
+#include <set>
+#include <system_error>
+
+#include "data/atomic_file.h"
+#include "data/dir_search.h"
+#include "data/fixed_text.h"
+#include "data/notify.h"
+#include "data/text_reader.h"
+
+namespace {
+
+constexpr const char* teamPattern = "TEAM???.CBT";
+constexpr int maxTeamNumber = 999;
+
+const std::string maxTeamsMessage =
+    "This directory contains the maximum number of teams.  Change directories to add a new "
+    "team.";
+const std::string addTeamFailedMessage = "Unable to add team.  Check the disk.";
+const std::string updateTeamMessage = "Unable to update team information.  Check the disk.";
+const std::string replaceTeamMessage = "Error updating team information.  Check the disk.";
+const std::string rosterFullMessage =
+    "A player cannot be added.  This team already has the maximum number of players.";
+
+std::filesystem::path currentDirectory() {
+    std::error_code error;
+    std::filesystem::path dir = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : dir;
+}
+
+std::string teamFileName(int number) {
+    std::string digits = std::to_string(number);
+    return "TEAM" + std::string(3 - digits.size(), '0') + digits + ".CBT";
+}
+
+// The lowest team number whose file name (in any letter case) is not in `dir`; 0 if none.
+int freeTeamNumber(const std::filesystem::path& dir) {
+    std::set<std::string> taken;
+    for (const auto& name : findFiles(dir, teamPattern))
+        taken.insert(upperCase(name));
+    for (int number = 1; number <= maxTeamNumber; ++number) {
+        std::string name = teamFileName(number);
+        std::error_code error;
+        if (!taken.count(name) && !std::filesystem::exists(dir / name, error)) return number;
+    }
+    return 0;
+}
+
+std::string teamNameLine(std::string_view teamName) {
+    return fixedText(teamName, teamNameWidth) + "\r\n";
+}
+
+}  // namespace
+
+// teamFileMgr
+
+teamFileMgr::teamFileMgr() {
+    buildTeamLists();
+}
+
+const std::vector<std::string>& teamFileMgr::nameList() {
+    if (dirty_) buildTeamLists();
+    return names_;
+}
+
+const std::vector<teamEntry>& teamFileMgr::nameFileList() {
+    if (dirty_) buildTeamLists();
+    return nameFiles_;
+}
+
+std::string teamFileMgr::fileNameOf(std::string_view teamName) {
+    for (const auto& entry : nameFileList()) {
+        if (entry.teamName == teamName) return entry.fileName;
+    }
+    return {};
+}
+
+void teamFileMgr::buildTeamLists() {
+    names_.clear();
+    nameFiles_.clear();
+    const std::filesystem::path dir = currentDirectory();
+    for (const auto& fileName : findFiles(dir, teamPattern)) {
+        std::string content;
+        std::string teamName;
+        if (readFile(dir / fileName, content)) {
+            textReader in(content);
+            in.readLine(teamName, teamNameWidth);
+        }
+        auto at = std::lower_bound(names_.begin(), names_.end(), teamName);
+        if (at == names_.end() || *at != teamName) names_.insert(at, teamName);
+        nameFiles_.push_back({teamName, fileName});
+    }
+    dirty_ = false;
+}
+
+int teamFileMgr::addTeam(std::string_view teamName, teamFile& current) {
+    const std::filesystem::path dir = currentDirectory();
+    int number = freeTeamNumber(dir);
+    if (number == 0) {
+        notify(notifyKind::information, maxTeamsMessage);
+        return 2;
+    }
+    const std::string fileName = teamFileName(number);
+    if (!createFile(dir / fileName, teamNameLine(teamName))) {
+        notify(notifyKind::error, addTeamFailedMessage);
+        return 2;
+    }
+    current.closeTeamFile();
+    current.openTeamFile(fileName);
+    dirty_ = true;
+    return 0;
+}
+
+// teamFile
+
+void teamFile::openTeamFile(std::string_view fileName) {
+    const std::filesystem::path dir = currentDirectory();
+    std::string content;
+    if (!readFile(dir / fileName, content)) {
+        notify(notifyKind::error, updateTeamMessage);
+        return;
+    }
+    textReader in(content);
+    teamName_.clear();
+    in.readLine(teamName_, teamNameWidth);
+    roster_.read(in);
+    fileName_ = std::string(fileName);
+    dir_ = dir;
+}
+
+void teamFile::closeTeamFile() {
+    dir_.clear();
+    fileName_.clear();
+    teamName_.clear();
+    roster_.clear();
+}
+
+int teamFile::setTeamName(std::string_view newName, teamFileMgr& teams) {
+    std::string oldName = teamName_;
+    teamName_ = fixedText(newName, teamNameWidth);
+    teams.markDirty();
+    int result = writeTeamFile();
+    if (result != 0) teamName_ = oldName;
+    return result;
+}
+
+int teamFile::addPlayer(const playerName& player) {
+    if (roster_.size() >= maxRosterSize) {
+        notify(notifyKind::error, rosterFullMessage);
+        return 0;
+    }
+    bool inserted = roster_.insert(player);
+    if (writeTeamFile() == 0) return 1;
+    // Only the entry this call put in may come out again; an equal entry stays.
+    if (inserted) roster_.remove(player);
+    return 0;
+}
+
+void teamFile::editPlayerName(const playerName& oldName, const playerName& newName) {
+    const playerName* entry = roster_.find(oldName);
+    if (entry == nullptr) return;
+    playerName renamed = newName;
+    if (entry->active() == 0) renamed.setActive(0);
+    if (entry->dataEntered() == 1) renamed.setDataEntered(1);
+    roster_.remove(oldName);
+    roster_.insert(renamed);
+    writeTeamFile();
+}
+
+void teamFile::removePlayer(std::string_view fullName) {
+    playerName* entry = roster_.findByFullName(fullName);
+    if (entry == nullptr) return;
+    if (entry->dataEntered() == 1) {
+        entry->setActive(0);
+    } else {
+        const playerName removed = *entry;
+        roster_.remove(removed);
+    }
+    writeTeamFile();
+}
+
+int teamFile::getDataEntered(const playerName& player) const {
+    const playerName* entry = roster_.find(player);
+    return entry == nullptr ? 0 : entry->dataEntered();
+}
+
+int teamFile::getDataEntered(std::string_view fullName) const {
+    const playerName* entry = roster_.findByFullName(fullName);
+    return entry == nullptr ? 1 : entry->dataEntered();
+}
+
+void teamFile::setDataEntered(const playerName& player) {
+    playerName* entry = roster_.find(player);
+    if (entry == nullptr) return;
+    entry->setDataEntered(1);
+    writeTeamFile();
+}
+
+void teamFile::getPlayerNames(std::vector<std::string>& out) const {
+    for (const auto& entry : roster_) {
+        auto at = std::lower_bound(out.begin(), out.end(), entry.fullName());
+        if (at == out.end() || *at != entry.fullName()) out.insert(at, entry.fullName());
+    }
+}
+
+int teamFile::writeTeamFile() {
+    std::string content = teamNameLine(teamName_);
+    roster_.write(content);
+    return rewriteFile(path(), content, {updateTeamMessage, replaceTeamMessage});
+}

@@ -1,0 +1,59 @@
+#include "data_test_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "data/file_faults.h"
+
+void dataTest::SetUp() {
+    previousDir_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "courtbook-data-XXXXXX");
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    std::filesystem::current_path(dir);
+    messages.clear();
+    clearFaults();
+    setNotifyHandler(
+        [this](notifyKind kind, const std::string& text) { messages.emplace_back(kind, text); });
+}
+
+void dataTest::TearDown() {
+    setNotifyHandler(nullptr);
+    clearFaults();
+    std::filesystem::current_path(previousDir_);
+    std::filesystem::remove_all(dir);
+}
+
+std::string dataTest::bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void dataTest::writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::vector<std::string> dataTest::filesIn(const std::filesystem::path& where) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(where)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void dataTest::copyFixture(const std::string& name) const {
+    std::filesystem::path source =
+        std::filesystem::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/data" / name;
+    std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\r\n";
+    return out;
+}
