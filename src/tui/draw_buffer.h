@@ -1,0 +1,33 @@
+// A line of screen cells that a view composes before writing it to the screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "tui/screen_buffer.h"
+
+class TDrawBuffer {
+  public:
+    static constexpr int maxViewWidth = 512;
+
+    // count copies of c from indent; c == 0 keeps the characters, attr == 0 the attributes.
+    void moveChar(int indent, char c, uint8_t attr, int count);
+    // The characters of str from indent (attr == 0 keeps the attributes); returns how many.
+    int moveStr(int indent, std::string_view str, uint8_t attr);
+    // Like moveStr, but each '~' toggles between the low byte (normal) and the high byte
+    // (highlight) of attrs and is not drawn; returns the number of cells written.
+    int moveCStr(int indent, std::string_view str, uint16_t attrs);
+    // The first count characters of src (fewer when src is shorter); attr == 0 keeps the
+    // attributes; returns how many.
+    int moveBuf(int indent, std::string_view src, uint8_t attr, int count);
+    void putChar(int indent, char c);
+    void putAttribute(int indent, uint8_t attr);
+
+    const TScreenCell* data() const { return cells_.data(); }
+    TScreenCell& operator[](int i) { return cells_[static_cast<size_t>(i)]; }
+    const TScreenCell& operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
+
+  private:
+    std::array<TScreenCell, maxViewWidth> cells_{};
+};

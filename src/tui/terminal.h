@@ -1,0 +1,34 @@
+// The terminal interface the program draws to and reads events from.
+#pragma once
+
+#include <cstdint>
+
+#include "tui/event.h"
+#include "tui/screen_buffer.h"
+
+class TTerminal {
+  public:
+    virtual ~TTerminal() = default;
+
+    // The current size in cells.
+    virtual TPoint size() = 0;
+    // Waits up to timeoutMs for input. Returns false on timeout. Returns true with an event, or
+    // with evNothing when something happened that is not an event (a resize, for instance).
+    // Mouse events are raw: TProgram adds double clicks and auto-repeat.
+    virtual bool getEvent(TEvent& event, int timeoutMs) = 0;
+    // Whether input is waiting (the program then delays its redraw until the batch is done).
+    virtual bool pending() = 0;
+    // Shows a finished frame with the cursor (insertShape: the insert-mode cursor shape).
+    virtual void show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
+                      bool insertShape) = 0;
+    // 0 for monochrome, else 8, 16 or 256.
+    virtual int colors() = 0;
+    // Gives the terminal back and stops the process (job control); returns when continued.
+    virtual void suspend() = 0;
+    // Takes the terminal again after suspend(); the next show() repaints everything.
+    virtual void resume() = 0;
+    // True once the terminal has gone away (hangup, end of input).
+    virtual bool hungUp() = 0;
+    // Milliseconds of a monotonic clock (used for double clicks and auto-repeat).
+    virtual uint64_t nowMs();
+};
