@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/file_faults.h"
+#include "data/game_file.h"
+#include "data/team_file.h"
+#include "data_test_support.h"
+
+namespace {
+
+const std::string zeros16 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+const std::string zeros13 = "0 0 0 0 0 0 0 0 0 0 0 0 0";
+const std::string newScoreLine = "0 0 0 0 0 0 0 0 0 0 0 0";
+const std::string writeGameMessage = "Error updating game information.  Check the disk.";
+
+std::string gameName(int number) {
+    std::string digits = std::to_string(number);
+    return "T001G" + std::string(3 - digits.size(), '0') + digits + ".CBG";
+}
+
+class gameFileTest : public dataTest {
+  protected:
+    void SetUp() override {
+        dataTest::SetUp();
+        teamFileMgr teams;
+        ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
+        team.addPlayer(playerName("Baker", ""));
+        team.addPlayer(playerName("Adams", "Bob"));
+        games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
+    }
+    int add(int month, int day, int year, const std::string& opponent, bool home = true,
+            std::uint16_t type = gtConference) {
+        return games->addGame(scheduleItem(month, day, year, opponent, home, type), team.roster(),
+                              current);
+    }
+    // Writes a game file of the team holding only its schedule lines.
+    void writeGame(int number, const std::string& dateLine, const std::string& opponent) {
+        writeBytes(gameName(number), crlf({dateLine, opponent, "1 0", newScoreLine, zeros13}));
+    }
+    std::vector<std::string> displayStrings() {
+        schedList list;
+        games->getDateOpntStrings(list);
+        return list;
+    }
+
+    teamFile team;
+    std::unique_ptr<gameFileMgr> games;
+    std::unique_ptr<gameFile> current;
+};
+
+TEST_F(gameFileTest, NewGameFileListsTheRosterWithZeroStatistics) {
+    ASSERT_EQ(add(2, 14, 95, "Central", false, gtTournament), 1);
+    EXPECT_EQ(bytesOf(gameName(1)),
+              crlf({"2 14 95", "Central", "0 2", newScoreLine, zeros13, "Adams", "Bob", "1 0",
+                    zeros16, "Baker", "", "1 0", zeros16}));
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->path(), dir / gameName(1));
+    EXPECT_EQ(current->schedItem().opponent(), "Central");
+    EXPECT_EQ(current->getPlayerRecList().size(), 2u);
+    EXPECT_TRUE(games->dirty());
+    EXPECT_EQ(games->getDFList().size(), 1u);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(gameFileTest, RewrittenScoreLineEndsWithABlankAndReadsTheSame) {
+    ASSERT_EQ(add(2, 14, 95, "Central", false, gtTournament), 1);
+    gameFile fresh(dir / gameName(1));
+    scoreRecord scores{10, 12, 15, 8, 11, 9, 14, 13, 0, 0, 50, 42};
+    ASSERT_EQ(current->setScores(scores), 0);
+    EXPECT_EQ(bytesOf(gameName(1)),
+              crlf({"2 14 95", "Central", "0 2", "10 12 15 8 11 9 14 13 0 0 50 42 ", zeros13,
+                    "Adams", "Bob", "1 0", zeros16, "Baker", "", "1 0", zeros16}));
+    ASSERT_EQ(current->setScores(scoreRecord{}), 0);
+    gameFile rewritten(dir / gameName(1));
+    EXPECT_EQ(rewritten.getScores(), fresh.getScores());
+    EXPECT_EQ(rewritten.schedItem().getDateOpntStr(), fresh.schedItem().getDateOpntStr());
+    EXPECT_EQ(rewritten.getPlayerRecList().size(), fresh.getPlayerRecList().size());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(gameFileTest, StatisticsScheduleAndOpponentChangesAreWrittenAtOnce) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    playerStats stats{};
+    stats[playerStat::quartersPlayed] = 4;
+    stats[playerStat::twoPtAtt] = 9;
+    stats[playerStat::twoPtMade] = 5;
+    stats[playerStat::freeThrowMade] = 3;
+    EXPECT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), 0);
+    EXPECT_EQ(current->setPlayerRec(playerName("Nobody", ""), stats), 2);
+    opntStats opponent{};
+    opponent[opntStat::threePtMade] = 2;
+    opntRecord rec;
+    rec.setOpntRecord(opponent);
+    EXPECT_EQ(current->setOpntRec(rec), 0);
+    EXPECT_EQ(current->setSchedItem(scheduleItem(1, 6, 95, "Central Tech", false, 1)), 0);
+
+    gameFile back(dir / gameName(1));
+    EXPECT_EQ(back.schedItem().getDateOpntStr(),
+              scheduleItem(1, 6, 95, "Central Tech", false, 1).getDateOpntStr());
+    EXPECT_EQ(back.opntRec().getTotalPts(), 6);
+    EXPECT_TRUE(back.dataEntered());
+    const playerRecord* adams = back.getPlayerRec(playerName("Adams", "Bob"));
+    ASSERT_NE(adams, nullptr);
+    EXPECT_EQ(adams->getStatRecord(), stats);
+    EXPECT_EQ(adams->name().dataEntered(), 1);
+    EXPECT_EQ(back.getTotalPts(), 13);
+    playerStats totals{};
+    EXPECT_EQ(back.getStatTotals(totals), 2);
+    EXPECT_EQ(totals, stats);
+    playerRecordList played;
+    EXPECT_EQ(back.playersWhoPlayed(played), 2);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].name().fullName(), "Adams, Bob");
+}
+
+TEST_F(gameFileTest, DataEnteredLooksAtFinalsAndOpponentOnly) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    playerStats stats{};
+    stats[playerStat::quartersPlayed] = 4;
+    current->setPlayerRec(playerName("Adams", "Bob"), stats);
+    EXPECT_FALSE(current->dataEntered());
+    scoreRecord scores{};
+    scores[scoreStat::opntFinal] = 2;
+    current->setScores(scores);
+    EXPECT_TRUE(current->dataEntered());
+}
+
+TEST_F(gameFileTest, GameWithoutPlayersHasFiveLinesAndNoPoints) {
+    writeBytes(gameName(1), crlf({"1 5 95", "Central", "1 0", newScoreLine, zeros13}));
+    gameFile game(dir / gameName(1));
+    EXPECT_TRUE(game.getPlayerRecList().empty());
+    EXPECT_EQ(game.getTotalPts(), 0);
+}
+
+TEST_F(gameFileTest, DuplicateGamesAreTheSameDisplayString) {
+    ASSERT_EQ(add(1, 5, 95, "Central", true, gtConference), 1);
+    EXPECT_EQ(add(1, 5, 96, "Central", true, gtTournament), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message(notifyKind::information,
+                                   "A game with this opponent, date, and location already "
+                                   "exists--another cannot be added."));
+    EXPECT_EQ(add(1, 5, 95, "central"), 1);
+    EXPECT_EQ(add(1, 5, 95, "Central", false), 1);
+    EXPECT_EQ(games->getDFList().size(), 3u);
+}
+
+TEST_F(gameFileTest, FortyGamesAtMost) {
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_EQ(add(1, 1, 95, "Team " + std::to_string(i)), 1);
+    EXPECT_EQ(add(1, 1, 95, "Team 41"), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message(notifyKind::information,
+                                   "A game cannot be added.  This team already has the "
+                                   "maximum number of games."));
+    EXPECT_FALSE(std::filesystem::exists(gameName(41)));
+}
+
+TEST_F(gameFileTest, GameNumbersAreReused) {
+    for (int i = 1; i <= 40; ++i)
+        writeGame(i, "1 1 95", "Team " + std::to_string(i));
+    std::filesystem::remove(gameName(5));
+    games->markDirty();
+    ASSERT_EQ(add(2, 1, 95, "New"), 1);
+    EXPECT_EQ(current->path(), dir / gameName(5));
+    EXPECT_EQ(gameFile(dir / gameName(5)).schedItem().opponent(), "New");
+}
+
+TEST_F(gameFileTest, GameNumbersCountInAnyLetterCase) {
+    writeBytes("t001g001.cbg", crlf({"1 1 95", "Lower", "1 0", newScoreLine, zeros13}));
+    games->markDirty();
+    ASSERT_EQ(add(2, 1, 95, "New"), 1);
+    EXPECT_EQ(current->path(), dir / gameName(2));
+    EXPECT_EQ(games->getDFList().size(), 2u);
+}
+
+TEST_F(gameFileTest, AllGameNumbersInUse) {
+    // Directories take the names without being games of the schedule.
+    for (int i = 1; i <= 999; ++i)
+        std::filesystem::create_directory(gameName(i));
+    EXPECT_EQ(add(1, 1, 95, "Nowhere"), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message(notifyKind::error,
+                                   "This team contains the maximum number of games.  Remove "
+                                   "games in order to add new ones."));
+}
+
+TEST_F(gameFileTest, NewGameThatCannotBeWrittenLeavesNothingAndKeepsTheCurrentGame) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    gameFile* before = current.get();
+    for (fileOp op : {fileOp::create, fileOp::write, fileOp::sync}) {
+        messages.clear();
+        failNext(op);
+        EXPECT_EQ(add(1, 6, 95, "North"), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], message(notifyKind::error, "Unable to add game.  Check the disk."));
+        EXPECT_EQ(current.get(), before);
+        EXPECT_FALSE(std::filesystem::exists(gameName(2)));
+    }
+}
+
+TEST_F(gameFileTest, ScheduleIsInDateOrderWithTheStoredYear) {
+    writeGame(1, "12 15 99", "Late");
+    writeGame(2, "1 10 0", "Early");
+    writeGame(3, "1 10 0", "Same day");
+    writeGame(4, "2 1 99", "Middle");
+    games->markDirty();
+    EXPECT_EQ(displayStrings(), (std::vector<std::string>{
+                                    scheduleItem(1, 10, 0, "Early", true, 0).getDateOpntStr(),
+                                    scheduleItem(1, 10, 0, "Same day", true, 0).getDateOpntStr(),
+                                    scheduleItem(2, 1, 99, "Middle", true, 0).getDateOpntStr(),
+                                    scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr()}));
+    EXPECT_EQ(games->getDFList()[0].displayString,
+              scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr());
+    EXPECT_EQ(games->whereToInsert(scheduleItem(1, 10, 0, "X", true, 0)), 2u);
+    EXPECT_EQ(games->whereToInsert(scheduleItem(1, 1, 0, "X", true, 0)), 0u);
+}
+
+TEST_F(gameFileTest, DisplayStringListsByGameTypeReturnTheTotal) {
+    ASSERT_EQ(add(1, 5, 95, "Conf", true, gtConference), 1);
+    ASSERT_EQ(add(1, 6, 95, "Nonconf", true, gtNonconference), 1);
+    ASSERT_EQ(add(1, 7, 95, "Trmt", true, gtTournament), 1);
+    schedList conf, nonconf, trmt;
+    EXPECT_EQ(games->getConfDOStrings(conf), 3);
+    EXPECT_EQ(games->getNConfDOStrings(nonconf), 3);
+    EXPECT_EQ(games->getTrmtDOStrings(trmt), 3);
+    EXPECT_EQ(conf, schedList{scheduleItem(1, 5, 95, "Conf", true, 0).getDateOpntStr()});
+    EXPECT_EQ(nonconf, schedList{scheduleItem(1, 6, 95, "Nonconf", true, 0).getDateOpntStr()});
+    EXPECT_EQ(trmt, schedList{scheduleItem(1, 7, 95, "Trmt", true, 0).getDateOpntStr()});
+    EXPECT_EQ(games->getScheduleList().size(), 3u);
+}
+
+TEST_F(gameFileTest, TeamWithoutGames) {
+    schedList list;
+    EXPECT_EQ(games->getDateOpntStrings(list), 0);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(games->getDFList().empty());
+    EXPECT_EQ(games->filePrefix(), (dir / "T001G").string());
+    EXPECT_EQ(games->dirPrefix(), dir.string() + "/");
+}
+
+TEST_F(gameFileTest, UnreadableGameFileIsListedWithTheDefaultItem) {
+    writeBytes(gameName(1), "garbage\r\n");
+    writeBytes(gameName(2), "");
+    games->markDirty();
+    ASSERT_EQ(games->getDFList().size(), 2u);
+    EXPECT_EQ(games->getScheduleList()[1].getDateStr(), "1/1/1");
+    EXPECT_EQ(games->getScheduleList()[1].opponent(), "");
+    EXPECT_TRUE(games->getScheduleList()[1].home());
+}
+
+TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    ASSERT_EQ(add(1, 6, 95, "North"), 1);
+    playerStats stats{};
+    stats[playerStat::quartersPlayed] = 3;
+    ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), 0);  // game 2 only
+
+    EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 1);
+    EXPECT_TRUE(current->needsReload());
+    for (int n : {1, 2}) {
+        gameFile game(dir / gameName(n));
+        EXPECT_NE(game.getPlayerRec(playerName("Carter", "Cy")), nullptr) << n;
+    }
+
+    games->editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob"), current.get());
+    games->removePlayer("Abbot, Rob", current.get());
+    gameFile first(dir / gameName(1));
+    EXPECT_EQ(first.getPlayerRecList().findPlayerRec("Abbot, Rob"), nullptr);
+    EXPECT_EQ(first.getPlayerRecList().findPlayerRec("Adams, Bob"), nullptr);
+    const playerRecord* kept = current->getPlayerRecList().findPlayerRec("Abbot, Rob");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->name().active(), 0);
+    EXPECT_EQ(kept->name().dataEntered(), 1);
+    EXPECT_EQ(kept->getStatRecord(), stats);
+
+    // The name of an inactive record comes back unchanged when added again.
+    EXPECT_EQ(games->addPlayer(playerName("Abbot", "Rob"), current.get()), 1);
+    kept = current->getPlayerRecList().findPlayerRec("Abbot, Rob");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->name().active(), 0);
+    EXPECT_EQ(kept->getStatRecord(), stats);
+    gameFile firstAgain(dir / gameName(1));
+    EXPECT_NE(firstAgain.getPlayerRecList().findPlayerRec("Abbot, Rob"), nullptr);
+}
+
+TEST_F(gameFileTest, RosterAddStopsAtTheFirstGameThatCannotBeWritten) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    ASSERT_EQ(add(1, 6, 95, "North"), 1);
+    const std::string first = bytesOf(gameName(1));
+    const std::string second = bytesOf(gameName(2));
+    failNext(fileOp::rename);
+    EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 0);
+    EXPECT_EQ(bytesOf(gameName(1)), first);
+    EXPECT_EQ(bytesOf(gameName(2)), second);
+    EXPECT_TRUE(current->needsReload());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message(notifyKind::error, writeGameMessage));
+}
+
+TEST_F(gameFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    const std::string before = bytesOf(gameName(1));
+    for (fileOp op : {fileOp::create, fileOp::write, fileOp::sync, fileOp::rename}) {
+        messages.clear();
+        failNext(op);
+        EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 2);
+        EXPECT_EQ(bytesOf(gameName(1)), before);
+        std::vector<std::string> expectedFiles{gameName(1), "TEAM001.CBT"};
+        EXPECT_EQ(filesIn(dir), expectedFiles);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], message(notifyKind::error, writeGameMessage));
+    }
+    failNext(fileOp::write);
+    EXPECT_EQ(current->addPlayer(playerName("Carter", "Cy")), 2);
+    EXPECT_EQ(current->getPlayerRecList().findPlayerRec("Carter, Cy"), nullptr);
+}
+
+TEST_F(gameFileTest, GameThatCannotBeReadFailsItsOperations) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    current->markReload();
+    failNext(fileOp::open);
+    EXPECT_EQ(current->setScores(scoreRecord{}), 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              message(notifyKind::error, "Unable to access game information.  Check the disk."));
+    EXPECT_TRUE(current->needsReload());
+    EXPECT_NE(current->getPlayerRec(playerName("Adams", "Bob")), nullptr);
+    EXPECT_FALSE(current->needsReload());  // that call read it again
+}
+
+TEST_F(gameFileTest, RemoveGamesDeletesOnlyThisTeamsGames) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    ASSERT_EQ(add(1, 6, 95, "North"), 1);
+    writeBytes("T002G001.CBG", "other team\r\n");
+    games->removeGames();
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"T002G001.CBG", "TEAM001.CBT"}));
+    EXPECT_TRUE(games->dirty());
+    EXPECT_TRUE(games->getDFList().empty());
+}
+
+TEST_F(gameFileTest, RemoveGamesStopsAtAFileThatCannotBeDeleted) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    ASSERT_EQ(add(1, 6, 95, "North"), 1);
+    failNext(fileOp::remove);
+    games->removeGames();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              message(notifyKind::warning, "Unable to remove game information.  Check the disk."));
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{gameName(1), gameName(2), "TEAM001.CBT"}));
+}
+
+}  // namespace
