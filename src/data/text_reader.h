@@ -11,6 +11,9 @@
 class textReader {
   public:
     explicit textReader(std::string_view text) : text_(text) {}
+    explicit textReader(const char* text) : text_(text) {}
+    // The reader keeps a view: the text must outlive it.
+    explicit textReader(std::string&&) = delete;
 
     // True when nothing is left to read or a read has failed.
     bool atEnd() const { return failed_ || pos_ >= text_.size(); }

@@ -45,9 +45,20 @@ std::vector<std::string> dataTest::filesIn(const std::filesystem::path& where) {
     return names;
 }
 
+namespace {
+
+std::filesystem::path fixtureRoot() {
+    return std::filesystem::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/data";
+}
+
+}  // namespace
+
+std::string dataTest::bytesOfFixture(const std::filesystem::path& relative) {
+    return bytesOf(fixtureRoot() / relative);
+}
+
 void dataTest::copyFixture(const std::string& name) const {
-    std::filesystem::path source =
-        std::filesystem::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/data" / name;
+    std::filesystem::path source = fixtureRoot() / name;
     std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
 }
 

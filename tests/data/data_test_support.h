@@ -24,6 +24,8 @@ class dataTest : public ::testing::Test {
     static void writeBytes(const std::filesystem::path& path, const std::string& bytes);
     // The names of the files in `dir`, sorted.
     static std::vector<std::string> filesIn(const std::filesystem::path& dir);
+    // The bytes of a file under tests/fixtures/data.
+    static std::string bytesOfFixture(const std::filesystem::path& relative);
     // Copies a fixture directory of tests/fixtures/data into the working directory.
     void copyFixture(const std::string& name) const;
 

@@ -288,8 +288,9 @@ TEST(playerRecordListTest, FindPlayerRecComparesTheDisplayNameExactly) {
 
 TEST(playerRecordListTest, ReadDropsRecordsWithoutALastNameAndDuplicates) {
     const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
-    textReader in("Adams\r\nBob\r\n1 0\r\n" + zeros + "\r\nGhost\r\n1 0\r\n" + zeros +
-                  "Adams\r\nBob\r\n1 1\r\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
+    const std::string text = "Adams\r\nBob\r\n1 0\r\n" + zeros + "\r\nGhost\r\n1 0\r\n" + zeros +
+                             "Adams\r\nBob\r\n1 1\r\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
+    textReader in(text);
     playerRecordList list;
     list.read(in);
     ASSERT_EQ(list.size(), 1u);

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "data/file_faults.h"
+#include "data/report_mgr.h"
+#include "data_test_support.h"
+
+namespace {
+
+const std::string updateReportMessage = "Unable to update report information.  Check the disk.";
+
+// The numbers of one line of the file.
+std::vector<long> numbersOfLine(const std::string& text, int line) {
+    std::istringstream in(text);
+    std::string row;
+    for (int i = 0; i <= line; ++i)
+        std::getline(in, row);
+    std::istringstream numbers(row);
+    std::vector<long> result;
+    for (long n; numbers >> n;)
+        result.push_back(n);
+    return result;
+}
+
+class reportMgrTest : public dataTest {
+  protected:
+    static std::string fixtureBytes(const std::string& name) {
+        return bytesOfFixture(std::filesystem::path("settings") / name);
+    }
+};
+
+TEST_F(reportMgrTest, MissingFileGivesTheDefaultsSilently) {
+    reportMgr mgr;
+    EXPECT_EQ(mgr.settingsPath(), dir / "CBOPTS.RPT");
+    EXPECT_FALSE(std::filesystem::exists("CBOPTS.RPT"));
+    EXPECT_TRUE(messages.empty());
+    const auto gm = mgr.getGmRpt().getGameReport();
+    EXPECT_EQ(gm[0], 0);
+    EXPECT_EQ(gm[1], 1);
+    EXPECT_EQ(gm[2], 0);
+    EXPECT_EQ(gm[3], 0);
+    EXPECT_EQ(gm[41], 1);
+    EXPECT_EQ(mgr.getTSRpt().word(4), 0);
+    EXPECT_EQ(mgr.getTSRpt().word(5), 1);
+    EXPECT_EQ(mgr.getPSRpt().word(3), 0);
+    EXPECT_EQ(mgr.getTSGRpt().word(39), 1);
+    EXPECT_EQ(mgr.getRteRec().getRatingRecord(),
+              (ratingWeights{0, -1, 0, -1, 0, -1, 1, 0, 0, 1, -1, 1, 1, -1, 1, 1, -1}));
+    EXPECT_EQ(mgr.carriedWords(),
+              (carriedWordArray{0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 1, 0}));
+}
+
+TEST_F(reportMgrTest, FileWrittenFromDefaultsRepeatsItsWords) {
+    reportMgr mgr;
+    EXPECT_EQ(mgr.write(), 0);
+    const std::string text = bytesOf("CBOPTS.RPT");
+    EXPECT_EQ(text, fixtureBytes("defaults.RPT"));
+    const std::vector<std::size_t> counts{42, 82, 83, 73, 17};
+    for (int line = 0; line < 5; ++line) {
+        EXPECT_EQ(numbersOfLine(text, line).size(), counts[line]) << line;
+    }
+    std::vector<long> line2 = numbersOfLine(text, 1);
+    EXPECT_EQ(std::vector<long>(line2.end() - 6, line2.end()),
+              (std::vector<long>{0, 65535, 0, 65535, 0, 65535}));
+}
+
+TEST_F(reportMgrTest, SignedWeightsRoundTripAndRepeatUnsigned) {
+    writeBytes("CBOPTS.RPT", fixtureBytes("custom.RPT"));
+    reportMgr mgr;
+    const auto weights = mgr.getRteRec().getRatingRecord();
+    EXPECT_EQ(std::vector<int>(weights.begin(), weights.begin() + 6),
+              (std::vector<int>{3, -2, 2, -1, 1, -1}));
+    EXPECT_EQ(mgr.getRteRec().threePtMissedWt, -2);
+    EXPECT_EQ(mgr.getGmRpt().word(0), 1);
+    EXPECT_EQ(mgr.getGmRpt().word(41), 7);
+    EXPECT_EQ(mgr.getTSRpt().word(50), 2);
+    EXPECT_EQ(mgr.carriedWords()[0], 100);
+    EXPECT_EQ(mgr.carriedWords()[19], 119);
+
+    EXPECT_EQ(mgr.write(), 0);
+    const std::string text = bytesOf("CBOPTS.RPT");
+    EXPECT_EQ(text, fixtureBytes("custom.RPT"));
+    std::vector<long> line2 = numbersOfLine(text, 1);
+    EXPECT_EQ(std::vector<long>(line2.end() - 6, line2.end()),
+              (std::vector<long>{3, 65534, 2, 65535, 1, 65535}));
+}
+
+TEST_F(reportMgrTest, ReadingStopsAtTheFirstFaultAndKeepsTheDefaultsFromThere) {
+    // 5 words of gmRpt, then something that is not a number.
+    writeBytes("CBOPTS.RPT", "1 1 1 1 0 x 0 0\r\n");
+    reportMgr mgr;
+    EXPECT_EQ(mgr.getGmRpt().word(0), 1);
+    EXPECT_EQ(mgr.getGmRpt().word(3), 1);
+    EXPECT_EQ(mgr.getGmRpt().word(4), 0);
+    EXPECT_EQ(mgr.getGmRpt().word(5), 1);
+    EXPECT_EQ(mgr.getTSGRpt().word(0), 0);
+    EXPECT_EQ(mgr.getRteRec().perPointWt, 1);
+    EXPECT_TRUE(messages.empty());
+
+    // Numbers apart by any white space; a value out of range stops like a non-number.
+    writeBytes("CBOPTS.RPT", "1\n\n 0\t1 70000 0");
+    reportMgr wide;
+    EXPECT_EQ(wide.getGmRpt().word(0), 1);
+    EXPECT_EQ(wide.getGmRpt().word(1), 0);
+    EXPECT_EQ(wide.getGmRpt().word(2), 1);
+    EXPECT_EQ(wide.getGmRpt().word(3), 0);
+}
+
+TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
+    writeBytes("CBOPTS.RPT", fixtureBytes("custom.RPT"));
+    reportMgr mgr;
+    gameReport gm;
+    auto words = gm.getGameReport();
+    words[0] = 1;
+    words[1] = 0;
+    gm.setGameReport(words);
+    EXPECT_EQ(mgr.setGmRpt(gm), 0);
+    std::string expected = fixtureBytes("custom.RPT");
+    const std::string text = bytesOf("CBOPTS.RPT");
+    EXPECT_EQ(numbersOfLine(text, 0)[1], 0);
+    EXPECT_EQ(text.substr(text.find('\n')), expected.substr(expected.find('\n')));
+
+    ratingRecord weights;
+    weights.pointsAgainstWt = -5;
+    EXPECT_EQ(mgr.setRteRec(weights), 0);
+    reportMgr reloaded;
+    EXPECT_EQ(reloaded.getRteRec().pointsAgainstWt, -5);
+    EXPECT_EQ(reloaded.getGmRpt().word(1), 0);
+    EXPECT_EQ(reloaded.getTSRpt().word(50), 2);
+
+    TSReport ts;
+    PSReport ps;
+    TSGReport tsg;
+    EXPECT_EQ(mgr.setTSRpt(ts), 0);
+    EXPECT_EQ(mgr.setPSRpt(ps), 0);
+    EXPECT_EQ(mgr.setTSGRpt(tsg), 0);
+    EXPECT_EQ(reportMgr().getTSRpt().word(50), 1);
+}
+
+TEST_F(reportMgrTest, SettingsStayInTheStartDirectory) {
+    reportMgr mgr;
+    std::filesystem::create_directories("teams/elsewhere");
+    std::filesystem::current_path("teams/elsewhere");
+    EXPECT_EQ(mgr.setPSRpt(PSReport()), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "CBOPTS.RPT"));
+    EXPECT_TRUE(filesIn(".").empty());
+}
+
+TEST_F(reportMgrTest, AnyPathLength) {
+    std::filesystem::path deep = dir;
+    for (int i = 0; i < 4; ++i)
+        deep /= std::string(60, static_cast<char>('a' + i));
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    reportMgr mgr;
+    EXPECT_EQ(mgr.settingsPath(), deep / "CBOPTS.RPT");
+    EXPECT_EQ(mgr.write(), 0);
+    EXPECT_EQ(bytesOf(deep / "CBOPTS.RPT"), fixtureBytes("defaults.RPT"));
+}
+
+TEST_F(reportMgrTest, FailedWriteKeepsTheOldFileAndTheNewWordsInMemory) {
+    writeBytes("CBOPTS.RPT", fixtureBytes("custom.RPT"));
+    reportMgr mgr;
+    for (fileOp op : {fileOp::create, fileOp::write, fileOp::sync, fileOp::rename}) {
+        messages.clear();
+        failNext(op);
+        ratingRecord weights;
+        weights.stealWt = static_cast<std::int16_t>(static_cast<int>(op) + 10);
+        EXPECT_EQ(mgr.setRteRec(weights), 2);
+        EXPECT_EQ(bytesOf("CBOPTS.RPT"), fixtureBytes("custom.RPT"));
+        EXPECT_EQ(filesIn(dir), std::vector<std::string>{"CBOPTS.RPT"});
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], message(notifyKind::error, updateReportMessage));
+        EXPECT_EQ(mgr.getRteRec().stealWt, weights.stealWt);
+    }
+}
+
+TEST(ratingRecordTest, IndexesFollowTheNamedOrder) {
+    ratingRecord rec;
+    rec.setRatingRecord(ratingWeights{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    EXPECT_EQ(rec.threePtMadeWt, 1);
+    EXPECT_EQ(rec.perPointWt, 7);
+    EXPECT_EQ(rec.foulWt, 11);
+    EXPECT_EQ(rec.pointsAgainstWt, 17);
+    rec[9] = -9;
+    EXPECT_EQ(rec.perReboundWt, -9);
+    EXPECT_EQ(rec.size(), 17u);
+}
+
+}  // namespace
