@@ -1,0 +1,40 @@
+// The Player Season report's text: one player over a set of games, game by game.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "data/game_file.h"
+#include "data/records.h"
+#include "data/report_mgr.h"
+#include "data/team_file.h"
+
+// Everything the Player Season report shows, gathered before it is written.
+struct psReportData {
+    std::string teamName;
+    std::string playerText;  // the player's display name
+    playerGSList rows;       // the listed games he played in, in list order
+    ratingRecord weights;
+};
+
+// Takes the player's line of every listed game he played in (a quarter or more), reading
+// the listed game files. The report is only made when the rows are not empty.
+psReportData gatherPSData(const teamFile& team, std::string_view playerText, gameFileMgr& games,
+                          const schedList& gameList, const ratingRecord& weights);
+
+// Writes the whole report: heading, column groups and key as `options` choose.
+void writePSReport(std::ostream& out, const PSReport& options, const psReportData& data);
+
+namespace ps {
+
+// The team name, title and player name lines.
+void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,
+                  std::string_view teamName);
+
+// The column groups with their game rows, totals and averages lines.
+void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data);
+
+void writePSAbbrKey(std::ostream& out);
+
+}  // namespace ps

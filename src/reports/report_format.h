@@ -1,0 +1,63 @@
+// Text primitives of the report writers: line ends, padding, rules and table cell values.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <variant>
+
+// Report text goes to a stream opened in binary mode, and every line ends with carriage
+// return and line feed written here: the line end of the program's text files, so the
+// temporary report file, the printer copy and a named report file hold the same bytes on
+// every system. A reader takes CR LF as the line end and accepts a last line without one.
+inline constexpr std::string_view reportLineEnd = "\r\n";
+
+// The width of the page that headings are centred on and column groups are cut to.
+inline constexpr int reportPageWidth = 80;
+
+// Writes `c` exactly `count` times (nothing for 0).
+void writeChar(std::ostream& out, std::uint16_t count, char c);
+
+void endLine(std::ostream& out);
+
+// Writes `text` and ends the line.
+void writeLine(std::ostream& out, std::string_view text);
+
+// Writes `count` blanks (none when it is not positive), then `text`, and ends the line.
+void writeIndented(std::ostream& out, int count, std::string_view text);
+
+// Writes `text` after (80 - its length) / 2 blanks and ends the line.
+void writeCentred(std::ostream& out, std::string_view text);
+
+// The first `width` characters of `text`.
+std::string_view cutText(std::string_view text, std::size_t width);
+
+// Writes the first `width` characters of `text`, padded with blanks to `width`.
+void writeLabel(std::ostream& out, std::string_view text, std::size_t width);
+
+// Writes `text` right-aligned in `width`; a longer text is written whole.
+void writeRight(std::ostream& out, std::string_view text, std::size_t width);
+
+// Writes an unsigned or signed integer right-aligned in `width`.
+void writeNumber(std::ostream& out, std::uint16_t value, std::size_t width);
+void writeNumber(std::ostream& out, std::int16_t value, std::size_t width);
+
+// A table cell: blank, a count (unsigned), a rating (signed) or a figure with one decimal.
+using cellValue = std::variant<std::monostate, std::uint16_t, std::int16_t, float>;
+
+// Writes the cell right-aligned in `width` (blanks for an empty cell). Figures are printed
+// in fixed notation with exactly one decimal; a value wider than its column is written whole
+// and pushes the rest of the line to the right.
+void writeCell(std::ostream& out, const cellValue& value, std::size_t width);
+
+// made / attempted x 100, computed in extended precision and kept in single precision;
+// 0 when nothing was attempted.
+float percentage(std::uint16_t made, std::uint16_t attempted);
+
+// numerator / divisor, computed in extended precision and kept in single precision; 0 for a
+// zero divisor.
+float quotient(long double numerator, long double divisor);
+
+// Two line ends, "Abbreviation Key:", two line ends, then every line of the key.
+void writeAbbreviationKey(std::ostream& out, std::span<const std::string_view> lines);
