@@ -1,0 +1,38 @@
+// Fuzzes the game file reader and the season queries over a damaged game file.
+#include <cstdint>
+#include <string>
+
+#include "data/game_file.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto& dir = fuzzDirectory();
+    const auto path = dir / "T001G001.CBG";
+    writeInput(path, asText(data, size));
+    gameFileMgr games(dir, "TEAM001.CBT");
+    schedList all;
+    games.getDateOpntStrings(all);
+    scoreRecord scores{};
+    wonLostRecord wonLost{};
+    games.getScrRec(scores, wonLost);
+    opntStats opponent{};
+    games.getOpntTotals(all, opponent);
+    playerStats totals{};
+    std::string name;
+    games.getGameTotals(all.empty() ? "" : all[0], name, totals);
+
+    gameFile game(path);
+    seasonRecordList records;
+    for (const auto& record : game.getPlayerRecList()) {
+        records.emplace_back(record.name().fullName());
+        playerGSList rows;
+        games.getPlGSList(record.name().fullName(), all, rows);
+    }
+    games.getSnPlStats(all, records);
+    if (game.writeGame() != 0) std::abort();
+    const std::string written = readBytes(path);
+    gameFile again(path);
+    again.writeGame();
+    if (readBytes(path) != written) std::abort();
+    return 0;
+}
