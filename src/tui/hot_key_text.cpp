@@ -1,5 +1,7 @@
 #include "tui/hot_key_text.h"
 
+#include "tui/draw_buffer.h"
+
 char hotKeyUpper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -29,4 +31,11 @@ THotKeyText::THotKeyText(std::string_view tildeText) {
 
 bool THotKeyText::isHotChar(char c) const {
     return c != 0 && hotKeyUpper(c) == hotChar_;
+}
+
+int THotKeyText::moveTo(TDrawBuffer& b, int indent, uint16_t attrs) const {
+    int x = indent;
+    for (const Segment& s : segments_)
+        x += b.moveStr(x, s.text, static_cast<uint8_t>(s.hot ? attrs >> 8 : attrs & 0xFF));
+    return x - indent;
 }

@@ -1,9 +1,12 @@
 // A "~X~" text parsed once into plain and highlighted segments and its hot character.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class TDrawBuffer;
 
 class THotKeyText {
   public:
@@ -27,6 +30,9 @@ class THotKeyText {
     int hotIndex() const { return hotIndex_; }
     // True when c (any case) is the hot character; never true for 0.
     bool isHotChar(char c) const;
+    // Writes the text into b from indent: normal segments in the low byte of attrs, the
+    // highlighted ones in the high byte; returns the number of cells written.
+    int moveTo(TDrawBuffer& b, int indent, uint16_t attrs) const;
 
   private:
     std::vector<Segment> segments_;
