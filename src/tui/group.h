@@ -68,8 +68,7 @@ class TGroup : public TView {
     void routeFocused(TEvent& event);
     void deliver(TView* p, TEvent& event);
     void bringAbove(TView* p, TView* target);
-    void removeFromLists(TView* p);
-    TView* viewAt(TPoint global) const;
+    void deleteSubviews();
 
     std::vector<TView*> subviews_;
     std::vector<TView*> zOrder_;

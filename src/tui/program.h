@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "tui/desk_top.h"
 #include "tui/group.h"
@@ -29,7 +30,7 @@ class TProgram : public TGroup {
     template <class StatusLine, class MenuBar>
     TProgram(std::unique_ptr<TTerminal> terminal, StatusLine* (*createStatusLine)(TRect),
              MenuBar* (*createMenuBar)(TRect), TDeskTop* (*createDeskTop)(TRect))
-        : TProgram(std::move(terminal), createDeskTop) {
+        : TProgram(std::move(terminal), createDeskTop, true) {
         StatusLine* s = createStatusLine(statusLineRect());
         MenuBar* m = createMenuBar(menuBarRect());
         statusLine = s;
@@ -38,7 +39,8 @@ class TProgram : public TGroup {
     }
     // A program with only a desktop (covering the whole screen).
     explicit TProgram(std::unique_ptr<TTerminal> terminal,
-                      TDeskTop* (*createDeskTop)(TRect) = &TProgram::initDeskTop);
+                      TDeskTop* (*createDeskTop)(TRect) = &TProgram::initDeskTop)
+        : TProgram(std::move(terminal), createDeskTop, false) {}
     ~TProgram() override;
 
     static TProgram* application;
@@ -57,7 +59,7 @@ class TProgram : public TGroup {
 
     // For main before the program is built: false (after printing a one-line error to stderr)
     // when the real terminal is smaller than minScreenSize.
-    static bool screenLargeEnough();
+    static bool screenLargeEnough(std::string_view programName);
 
     virtual void run();
     void getEvent(TEvent& event) override;
@@ -85,7 +87,8 @@ class TProgram : public TGroup {
     }
 
     // Ends every modal loop (each returns cmCancel) and then the program's own.
-    void requestExit() { exitRequested_ = true; }
+    // requestExit(false) withdraws the request (for tests that run several scripts).
+    void requestExit(bool exit = true) { exitRequested_ = exit; }
     bool exitRequested() const { return exitRequested_; }
     // Marks the screen for a repaint before the program next waits for input.
     static void markDirty() { dirty_ = true; }
@@ -98,6 +101,8 @@ class TProgram : public TGroup {
     TTerminal& terminal() { return *terminal_; }
 
   protected:
+    TProgram(std::unique_ptr<TTerminal> terminal, TDeskTop* (*createDeskTop)(TRect),
+             bool withLines);
     TRect statusLineRect() const;
     TRect menuBarRect() const;
 
@@ -122,6 +127,7 @@ class TProgram : public TGroup {
     bool tooSmall_ = false;
     // Mouse state for double clicks and auto-repeat.
     uint8_t buttonsHeld_ = 0;
+    uint8_t buttonsDown_ = 0;  // the buttons of the last press
     TPoint lastWhere_;
     uint64_t lastDownMs_ = 0;
     TPoint lastDownWhere_{-1, -1};

@@ -181,6 +181,9 @@ class TView {
   private:
     friend class TGroup;
     static TCommandSet curCommandSet;
+    // The view's origin on the screen and the screen area it may draw on; false when it is not
+    // on the running program's screen or nothing of it shows.
+    bool screenArea(TPoint& screenOrigin, TRect& clip) const;
     void moveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
                   uint8_t mode);
 };

@@ -1,0 +1,603 @@
+#include "tui/curses_terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+
+#include "tui/cp437.h"
+
+// Input decoding
+
+namespace {
+
+constexpr uint8_t mbMiddleButton = 0x04;
+
+bool incomplete(int elapsedMs) {
+    return elapsedMs < TInputDecoder::escDelayMs;
+}
+
+size_t escapeAlone(TEvent& event) {
+    event = keyDownEvent(kbEsc);
+    return 1;
+}
+
+size_t character(char32_t u, size_t used, TEvent& event) {
+    int c = unicodeToCp437(u);
+    if (c >= 0) event = keyDownEvent(static_cast<uint16_t>(c));
+    return used;
+}
+
+// A UTF-8 character (or a Latin-1 byte where the bytes are not UTF-8).
+size_t decodeText(std::string_view s, int elapsedMs, TEvent& event) {
+    auto lead = static_cast<uint8_t>(s[0]);
+    size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (len == 1 || lead > 0xF4) return character(lead, 1, event);
+    char32_t u = lead & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) {
+        if (i >= s.size()) return incomplete(elapsedMs) ? 0 : character(lead, 1, event);
+        auto b = static_cast<uint8_t>(s[i]);
+        if ((b & 0xC0) != 0x80) return character(lead, 1, event);
+        u = (u << 6) | (b & 0x3F);
+    }
+    return character(u, len, event);
+}
+
+constexpr uint16_t fKey(int n, bool alt) {
+    return static_cast<uint16_t>((alt ? kbAltF1 : kbF1) + n - 1);
+}
+
+// The key of a CSI or SS3 sequence with its final byte, first parameter and modifiers
+// (xterm: 1 + shift 1, alt 2, ctrl 4); kbNoKey when unknown.
+uint16_t keyOf(char final, int n, int modifiers) {
+    bool shift = modifiers & 1, alt = modifiers & 2, ctrl = modifiers & 4;
+    switch (final) {
+        case 'A':
+            return shift ? kbShiftUp : kbUp;
+        case 'B':
+            return shift ? kbShiftDown : kbDown;
+        case 'C':
+            return shift ? kbShiftRight : ctrl ? kbCtrlRight : kbRight;
+        case 'D':
+            return shift ? kbShiftLeft : ctrl ? kbCtrlLeft : kbLeft;
+        case 'H':
+            return shift ? kbShiftHome : kbHome;
+        case 'F':
+            return shift ? kbShiftEnd : kbEnd;
+        case 'Z':
+            return kbShiftTab;
+        case 'M':
+            return kbEnter;  // keypad Enter (SS3)
+        case 'P':
+            return fKey(1, alt);
+        case 'Q':
+            return fKey(2, alt);
+        case 'R':
+            return fKey(3, alt);
+        case 'S':
+            return fKey(4, alt);
+        case '~':
+            break;
+        default:
+            return kbNoKey;
+    }
+    switch (n) {
+        case 1:
+        case 7:
+            return shift ? kbShiftHome : kbHome;
+        case 4:
+        case 8:
+            return shift ? kbShiftEnd : kbEnd;
+        case 2:
+            return kbIns;
+        case 3:
+            return kbDel;
+        case 5:
+            return ctrl ? kbCtrlPgUp : kbPgUp;
+        case 6:
+            return ctrl ? kbCtrlPgDn : kbPgDn;
+        default:
+            break;
+    }
+    if (n >= 11 && n <= 15) return fKey(n - 10, alt);
+    if (n >= 17 && n <= 21) return fKey(n - 11, alt);
+    return kbNoKey;
+}
+
+size_t keySequence(char final, int n, int modifiers, size_t used, TEvent& event) {
+    if (uint16_t k = keyOf(final, n, modifiers)) event = keyDownEvent(k);
+    return used;
+}
+
+uint8_t buttonBit(int b) {
+    switch (b & 3) {
+        case 0:
+            return mbLeftButton;
+        case 1:
+            return mbMiddleButton;
+        case 2:
+            return mbRightButton;
+        default:
+            return 0;
+    }
+}
+
+// A mouse report from its xterm button code, cell (1-based) and whether it is a release.
+void mouseReport(int code, int x, int y, bool release, TEvent& event) {
+    event = TEvent{};
+    event.mouse.where = {x - 1, y - 1};
+    if (code & 64) {
+        if (release) return;
+        event.what = evMouseWheel;
+        event.mouse.buttons = (code & 1) ? mbWheelDown : mbWheelUp;
+    } else if (release || (code & 3) == 3) {
+        event.what = (code & 32) ? evMouseMove : evMouseUp;
+    } else {
+        event.what = (code & 32) ? evMouseMove : evMouseDown;
+        event.mouse.buttons = buttonBit(code);
+    }
+}
+
+// "ESC [ < code ; x ; y M|m"
+size_t decodeSgrMouse(std::string_view s, int elapsedMs, TEvent& event) {
+    std::array<int, 3> p{};
+    size_t field = 0;
+    for (size_t i = 3; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9') {
+            p[field] = p[field] * 10 + (c - '0');
+        } else if (c == ';' && field < 2) {
+            ++field;
+        } else if ((c == 'M' || c == 'm') && field == 2) {
+            mouseReport(p[0], p[1], p[2], c == 'm', event);
+            return i + 1;
+        } else {
+            return i + 1;  // malformed: dropped
+        }
+    }
+    return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+}
+
+// "ESC [ M" and three bytes of code, x and y, each plus 32.
+size_t decodeLegacyMouse(std::string_view s, int elapsedMs, TEvent& event) {
+    if (s.size() < 6) return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+    int code = static_cast<uint8_t>(s[3]) - 32;
+    mouseReport(code, static_cast<uint8_t>(s[4]) - 32, static_cast<uint8_t>(s[5]) - 32, false,
+                event);
+    return 6;
+}
+
+size_t decodeCsi(std::string_view s, int elapsedMs, TEvent& event) {
+    if (s.size() > 2 && s[2] == '<') return decodeSgrMouse(s, elapsedMs, event);
+    if (s.size() > 2 && s[2] == 'M') return decodeLegacyMouse(s, elapsedMs, event);
+    if (s.size() > 2 && s[2] == '[') {  // Linux console F1..F5: ESC [ [ A..E
+        if (s.size() < 4) return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+        if (s[3] >= 'A' && s[3] <= 'E') event = keyDownEvent(fKey(s[3] - 'A' + 1, false));
+        return 4;
+    }
+    std::array<int, 4> p{};
+    size_t count = 0;
+    for (size_t i = 2; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (count == 0) count = 1;
+            if (count <= p.size()) p[count - 1] = p[count - 1] * 10 + (c - '0');
+        } else if (c == ';') {
+            count = std::max<size_t>(count, 1) + 1;
+        } else if (c >= 0x40 && c <= 0x7E) {
+            int modifiers = count >= 2 && p[1] > 0 ? p[1] - 1 : 0;
+            return keySequence(c, p[0], modifiers, i + 1, event);
+        } else {
+            return i + 1;  // not a key sequence: dropped
+        }
+    }
+    return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+}
+
+size_t decodeSs3(std::string_view s, int elapsedMs, TEvent& event) {
+    if (s.size() < 3) return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+    if (s[2] >= '1' && s[2] <= '9') {  // with a modifier: ESC O 3 P
+        if (s.size() < 4) return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+        return keySequence(s[3], 1, s[2] - '1', 4, event);
+    }
+    return keySequence(s[2], 1, 0, 3, event);
+}
+
+size_t decodeEscape(std::string_view s, int elapsedMs, TEvent& event) {
+    if (s.size() == 1) return incomplete(elapsedMs) ? 0 : escapeAlone(event);
+    char c = s[1];
+    if (c == '[') return decodeCsi(s, elapsedMs, event);
+    if (c == 'O') return decodeSs3(s, elapsedMs, event);
+    if (uint16_t alt = getAltCode(c)) {
+        event = keyDownEvent(alt);
+        return 2;
+    }
+    return escapeAlone(event);
+}
+
+}  // namespace
+
+size_t TInputDecoder::decode(std::string_view bytes, int elapsedMs, TEvent& event) {
+    event = TEvent{};
+    if (bytes.empty()) return 0;
+    auto b = static_cast<uint8_t>(bytes[0]);
+    if (b == 0x1B) return decodeEscape(bytes, elapsedMs, event);
+    if (b == 0x7F || b == 0x08) {
+        event = keyDownEvent(kbBack);
+    } else if (b == 0x0A || b == 0x0D) {
+        event = keyDownEvent(kbEnter);
+    } else if (b < 0x20) {
+        if (b >= kbCtrlA && b <= kbCtrlZ) event = keyDownEvent(b);
+    } else if (b < 0x80) {
+        event = keyDownEvent(b);
+    } else {
+        return decodeText(bytes, elapsedMs, event);
+    }
+    return 1;
+}
+
+// Signals and terminal state
+
+namespace {
+
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t hangup = 0;
+volatile sig_atomic_t cursesActive = 0;
+
+constexpr std::string_view mouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view mouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+void writeOut(std::string_view s) {
+    while (!s.empty()) {
+        ssize_t n = ::write(STDOUT_FILENO, s.data(), s.size());
+        if (n <= 0) return;
+        s.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void onResize(int) {
+    resized = 1;
+}
+
+void onHangup(int) {
+    hangup = 1;
+}
+
+// Gives the terminal back before the process dies of the signal.
+void onFatal(int sig) {
+    if (cursesActive) {
+        writeOut(mouseOff);
+        endwin();
+        cursesActive = 0;
+    }
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void installHandler(int sig, void (*handler)(int)) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no SA_RESTART: a resize wakes up the wait for input
+    sigaction(sig, &sa, nullptr);
+}
+
+void installHandlers() {
+    installHandler(SIGWINCH, onResize);
+    installHandler(SIGHUP, onHangup);
+    for (int sig : {SIGSEGV, SIGABRT, SIGTERM, SIGINT, SIGBUS, SIGFPE, SIGILL, SIGQUIT})
+        installHandler(sig, onFatal);
+}
+
+uint64_t monotonicMs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+std::optional<TPoint> windowSize(int fd) {
+    winsize ws{};
+    if (ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return std::nullopt;
+    return TPoint{ws.ws_col, ws.ws_row};
+}
+
+// A line-drawing or symbol character of the terminal for a cp437 byte when the locale has no
+// UTF-8; 0 when ASCII serves.
+chtype alternateChar(uint8_t ch) {
+    switch (ch) {
+        case 0xC4:
+        case 0xCD:
+            return ACS_HLINE;
+        case 0xB3:
+        case 0xBA:
+            return ACS_VLINE;
+        case 0xDA:
+        case 0xC9:
+        case 0xD5:
+        case 0xD6:
+            return ACS_ULCORNER;
+        case 0xBF:
+        case 0xBB:
+        case 0xB7:
+        case 0xB8:
+            return ACS_URCORNER;
+        case 0xC0:
+        case 0xC8:
+        case 0xD3:
+        case 0xD4:
+            return ACS_LLCORNER;
+        case 0xD9:
+        case 0xBC:
+        case 0xBD:
+        case 0xBE:
+            return ACS_LRCORNER;
+        case 0xC3:
+        case 0xCC:
+        case 0xC6:
+        case 0xC7:
+            return ACS_LTEE;
+        case 0xB4:
+        case 0xB9:
+        case 0xB5:
+        case 0xB6:
+            return ACS_RTEE;
+        case 0xC2:
+        case 0xCB:
+        case 0xD1:
+        case 0xD2:
+            return ACS_TTEE;
+        case 0xC1:
+        case 0xCA:
+        case 0xCF:
+        case 0xD0:
+            return ACS_BTEE;
+        case 0xC5:
+        case 0xCE:
+        case 0xD7:
+        case 0xD8:
+            return ACS_PLUS;
+        case 0xB0:
+        case 0xB1:
+            return ACS_CKBOARD;
+        case 0xB2:
+            return ACS_BOARD;
+        case 0xDB:
+            return ACS_BLOCK;
+        case 0xFE:
+            return ACS_BLOCK;
+        case 0x07:
+        case 0xF9:
+        case 0xFA:
+            return ACS_BULLET;
+        case 0x04:
+            return ACS_DIAMOND;
+        case 0xF8:
+            return ACS_DEGREE;
+        case 0xF1:
+            return ACS_PLMINUS;
+        case 0x10:
+        case 0x1A:
+            return ACS_RARROW;
+        case 0x11:
+        case 0x1B:
+            return ACS_LARROW;
+        case 0x18:
+        case 0x1E:
+            return ACS_UARROW;
+        case 0x19:
+        case 0x1F:
+            return ACS_DARROW;
+        default:
+            return 0;
+    }
+}
+
+// PC colour numbers (blue 1, red 4) in the terminal's order (red 1, blue 4).
+constexpr std::array<short, 8> cursesColor{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+    std::setlocale(LC_CTYPE, "");  // only the character type: number formats stay "C"
+    utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    installHandlers();
+    initscr();
+    raw();
+    noecho();
+    nonl();
+    typeahead(-1);
+    intrflush(stdscr, FALSE);
+    const char* noColor = std::getenv("NO_COLOR");
+    if (has_colors() && !(noColor && *noColor)) {
+        start_color();
+        colors_ = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
+    }
+    pairs_.assign(256, 0);
+    size_ = {COLS, LINES};
+    refresh();
+    writeOut(mouseOn);
+    cursesActive = 1;
+}
+
+CursesTerminal::~CursesTerminal() {
+    writeOut(mouseOff);
+    endwin();
+    cursesActive = 0;
+}
+
+std::optional<TPoint> CursesTerminal::querySize() {
+    if (auto s = windowSize(STDOUT_FILENO)) return s;
+    int fd = ::open("/dev/tty", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    auto s = windowSize(fd);
+    ::close(fd);
+    return s;
+}
+
+TPoint CursesTerminal::size() {
+    if (resized) {
+        resized = 0;
+        if (auto s = windowSize(STDOUT_FILENO)) {
+            resizeterm(s->y, s->x);
+            size_ = *s;
+            last_ = TScreenBuffer{};
+        }
+    }
+    return size_;
+}
+
+bool CursesTerminal::hungUp() {
+    return hangup || hungUp_;
+}
+
+bool CursesTerminal::readInput(int timeoutMs) {
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    int r = ::poll(&pfd, 1, timeoutMs);
+    if (r <= 0) return false;  // timeout or a signal
+    if (!(pfd.revents & POLLIN)) {
+        hungUp_ = true;
+        return false;
+    }
+    char buf[4096];
+    ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+        hungUp_ = true;
+        return false;
+    }
+    if (n < 0) return false;
+    if (input_.empty()) inputSinceMs_ = monotonicMs();
+    input_.append(buf, static_cast<size_t>(n));
+    return true;
+}
+
+bool CursesTerminal::decodeNext(TEvent& event) {
+    if (input_.empty()) return false;
+    uint64_t now = monotonicMs();
+    size_t used = TInputDecoder::decode(input_, static_cast<int>(now - inputSinceMs_), event);
+    if (used == 0) return false;
+    input_.erase(0, used);
+    inputSinceMs_ = now;
+    return true;
+}
+
+bool CursesTerminal::getEvent(TEvent& event, int timeoutMs) {
+    uint64_t deadline = monotonicMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
+    for (;;) {
+        if (resized) {
+            event = TEvent{};
+            return true;  // the program asks size() next
+        }
+        if (hungUp()) return false;
+        while (decodeNext(event))
+            if (event.what != evNothing) return true;
+        uint64_t now = monotonicMs();
+        if (now >= deadline && input_.empty()) return false;
+        int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
+        if (!input_.empty()) wait = std::min(wait, TInputDecoder::escDelayMs + 1);
+        readInput(wait);
+        if (!input_.empty() && monotonicMs() >= deadline + TInputDecoder::escDelayMs + 1) {
+            while (decodeNext(event))
+                if (event.what != evNothing) return true;
+        }
+    }
+}
+
+bool CursesTerminal::pending() {
+    if (!input_.empty() || resized) return true;
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&pfd, 1, 0) > 0;
+}
+
+unsigned long CursesTerminal::attrsFor(uint8_t attr) {
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    if (colors_ == 0) {
+        unsigned long a = A_NORMAL;
+        if (bg != 0) a |= A_REVERSE;
+        if (fg == 8) a |= A_DIM;
+        if ((fg & 8) && fg != 8) a |= A_BOLD;
+        if (fg == 1 && bg == 0) a |= A_UNDERLINE;
+        return a;
+    }
+    return (colors_ < 16 && (fg & 8)) ? A_BOLD : A_NORMAL;  // bright through bold
+}
+
+int CursesTerminal::pairFor(uint8_t attr) {
+    if (colors_ == 0) return 0;
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
+    short f = cursesColor[fg & 7], b = cursesColor[bg & 7];
+    if (colors_ >= 16) {
+        if (fg & 8) f = static_cast<short>(f + 8);
+        if (bg & 8) b = static_cast<short>(b + 8);
+    }
+    size_t key = static_cast<size_t>(f) | (static_cast<size_t>(b) << 4);
+    if (pairs_[key] == 0 && nextPair_ < std::min(COLOR_PAIRS, 256)) {
+        init_pair(nextPair_, f, b);
+        pairs_[key] = nextPair_++;
+    }
+    return pairs_[key];
+}
+
+void CursesTerminal::putCell(int x, int y, uint8_t ch, uint8_t attr) {
+    auto a = static_cast<attr_t>(attrsFor(attr));
+    auto pair = static_cast<short>(pairFor(attr));
+    if (utf8_) {
+        wchar_t wc[2] = {static_cast<wchar_t>(cp437ToUnicode(ch)), 0};
+        cchar_t cc;
+        setcchar(&cc, wc, a, pair, nullptr);
+        mvadd_wch(y, x, &cc);
+        return;
+    }
+    chtype c = alternateChar(ch);
+    if (c == 0) c = static_cast<uint8_t>(cp437ToAscii(ch));
+    mvaddch(y, x, c | a | static_cast<chtype>(COLOR_PAIR(pair)));
+}
+
+void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
+                          bool insertShape) {
+    int w = std::min(screen.width(), COLS), h = std::min(screen.height(), LINES);
+    bool same = last_.size() == screen.size();
+    for (int y = 0; y < h; ++y) {
+        const TScreenCell* cells = screen.line(y);
+        for (int x = 0; x < w; ++x)
+            if (!same || !(last_.at(x, y) == cells[x])) putCell(x, y, cells[x].ch, cells[x].attr);
+    }
+    last_ = screen;
+    if (cursorVisible) {
+        curs_set(insertShape ? 2 : 1);
+        move(cursor.y, cursor.x);
+    } else {
+        curs_set(0);
+    }
+    refresh();
+}
+
+void CursesTerminal::suspend() {
+    writeOut(mouseOff);
+    endwin();
+    cursesActive = 0;
+    ::kill(::getpid(), SIGSTOP);  // the shell takes over until "fg"
+}
+
+void CursesTerminal::resume() {
+    refresh();  // back into curses mode
+    writeOut(mouseOn);
+    cursesActive = 1;
+    clearok(curscr, TRUE);
+    last_ = TScreenBuffer{};
+    resized = 1;  // the size may have changed meanwhile
+}

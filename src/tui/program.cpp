@@ -1,0 +1,402 @@
+#include "tui/program.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "tui/curses_terminal.h"
+
+TProgram* TProgram::application = nullptr;
+TDeskTop* TProgram::deskTop = nullptr;
+TStatusLine* TProgram::statusLine = nullptr;
+TMenuBar* TProgram::menuBar = nullptr;
+int TProgram::appPalette = apColor;
+bool TProgram::showMarkers = false;
+bool TProgram::dirty_ = true;
+
+namespace {
+
+constexpr int idleTimeoutMs = 200;
+constexpr int doubleClickMs = 300;
+constexpr int autoDelayMs = 400;  // before the first auto-repeat of a held button
+constexpr int autoRepeatMs = 80;
+constexpr std::string_view tooSmallNotice = "Terminal too small: at least 80 x 25 needed";
+
+int choosePalette(int colors) {
+    const char* noColor = std::getenv("NO_COLOR");
+    if (colors == 0 || (noColor && *noColor)) return apMonochrome;
+    const char* forced = std::getenv("COURTBOOK_PALETTE");
+    if (forced && std::string_view(forced) == "bw") return apBlackWhite;
+    if (forced && std::string_view(forced) == "mono") return apMonochrome;
+    return apColor;
+}
+
+}  // namespace
+
+TProgram::TProgram(std::unique_ptr<TTerminal> terminal, TDeskTop* (*createDeskTop)(TRect),
+                   bool withLines)
+    : TGroup(TRect(0, 0, minScreenSize.x, minScreenSize.y)),
+      terminal_(terminal ? std::move(terminal) : std::make_unique<CursesTerminal>()) {
+    application = this;
+    TPoint s = terminal_->size();
+    screen_.resize(s.x, s.y);
+    tooSmall_ = s.x < minScreenSize.x || s.y < minScreenSize.y;
+    setBounds({0, 0, std::max(s.x, minScreenSize.x), std::max(s.y, minScreenSize.y)});
+    state = sfVisible | sfSelected | sfFocused | sfModal | sfExposed;
+    options = 0;
+    appPalette = choosePalette(terminal_->colors());
+    showMarkers = appPalette == apMonochrome;
+    TView::commandSetChanged = false;
+    TRect desk = getExtent();
+    if (withLines) desk.grow(0, -1);
+    if (createDeskTop) deskTop = createDeskTop(desk);
+    if (deskTop) insert(deskTop);
+    dirty_ = true;
+}
+
+TProgram::~TProgram() {
+    TGroup::shutDown();  // views may still call on the program while they die
+    application = nullptr;
+    deskTop = nullptr;
+    statusLine = nullptr;
+    menuBar = nullptr;
+}
+
+void TProgram::insertLines(TView* statusView, TView* menuView) {
+    statusView_ = statusView;
+    if (statusView) insert(statusView);
+    if (menuView) insert(menuView);
+}
+
+TRect TProgram::statusLineRect() const {
+    return {0, size.y - 1, size.x, size.y};
+}
+
+TRect TProgram::menuBarRect() const {
+    return {0, 0, size.x, 1};
+}
+
+TStatusLine* TProgram::initStatusLine(TRect) {
+    return nullptr;
+}
+
+TMenuBar* TProgram::initMenuBar(TRect) {
+    return nullptr;
+}
+
+TDeskTop* TProgram::initDeskTop(TRect bounds) {
+    return new TDeskTop(bounds);
+}
+
+bool TProgram::screenLargeEnough(std::string_view programName) {
+    std::optional<TPoint> s = CursesTerminal::querySize();
+    if (!s || (s->x >= minScreenSize.x && s->y >= minScreenSize.y)) return true;
+    std::fprintf(stderr,
+                 "%.*s: the terminal must be at least %d columns by %d lines (it is %dx%d).\n",
+                 static_cast<int>(programName.size()), programName.data(), minScreenSize.x,
+                 minScreenSize.y, s->x, s->y);
+    return false;
+}
+
+// The loop
+
+void TProgram::run() {
+    exitRequested_ = false;
+    execute();
+}
+
+void TProgram::getEvent(TEvent& event) {
+    if (pending_.what != evNothing) {
+        event = pending_;
+        pending_ = TEvent{};
+    } else {
+        fetchEvent(event);
+    }
+    // The status line turns its keys (F1, F10, Alt-X) into commands, inside dialogs too.
+    if (statusView_ && (event.what == evKeyDown ||
+                        (event.what == evMouseDown && statusView_->containsMouse(event))))
+        statusView_->handleEvent(event);
+}
+
+void TProgram::putEvent(TEvent& event) {
+    pending_ = event;
+}
+
+bool TProgram::pendingInput() {
+    return pending_.what != evNothing || terminal_->pending();
+}
+
+void TProgram::fetchEvent(TEvent& event) {
+    for (;;) {
+        checkSize();
+        if (terminal_->hungUp()) exitRequested_ = true;
+        if (exitRequested_) {
+            event = TEvent{};
+            return;
+        }
+        if (!terminal_->pending()) {
+            idle();
+            redraw();
+        }
+        TEvent raw;
+        if (!terminal_->getEvent(raw, waitTimeout())) {
+            if (buttonsHeld_ && !tooSmall_) {
+                if (autoRepeat(event)) return;
+                continue;
+            }
+            event = TEvent{};
+            idle();
+            return;
+        }
+        if (raw.what == evNothing) continue;
+        if (raw.what & evMouse) cookMouse(raw);
+        if (tooSmall_) continue;  // nothing reaches the views until the screen is large enough
+        if (raw.what == evKeyDown && raw.keyDown.keyCode == kbCtrlZ) {
+            suspend();
+            resume();
+            continue;
+        }
+        event = raw;
+        return;
+    }
+}
+
+int TProgram::waitTimeout() const {
+    if (!buttonsHeld_) return idleTimeoutMs;
+    uint64_t now = terminal_->nowMs();
+    return nextAutoMs_ > now ? static_cast<int>(nextAutoMs_ - now) : 0;
+}
+
+bool TProgram::autoRepeat(TEvent& event) {
+    uint64_t now = terminal_->nowMs();
+    if (now < nextAutoMs_) return false;
+    nextAutoMs_ = now + autoRepeatMs;
+    event = TEvent{};
+    event.what = evMouseAuto;
+    event.mouse.where = lastWhere_;
+    event.mouse.buttons = buttonsHeld_;
+    return true;
+}
+
+void TProgram::cookMouse(TEvent& event) {
+    uint64_t now = terminal_->nowMs();
+    switch (event.what) {
+        case evMouseDown:
+            lastWhere_ = event.mouse.where;
+            if (now - lastDownMs_ <= doubleClickMs && event.mouse.where == lastDownWhere_ &&
+                event.mouse.buttons == buttonsDown_)
+                event.mouse.doubleClick = true;
+            lastDownMs_ = event.mouse.doubleClick ? 0 : now;  // a third press starts anew
+            lastDownWhere_ = event.mouse.where;
+            buttonsDown_ = event.mouse.buttons;
+            buttonsHeld_ |= event.mouse.buttons;
+            nextAutoMs_ = now + autoDelayMs;
+            break;
+        case evMouseUp:
+            lastWhere_ = event.mouse.where;
+            buttonsHeld_ = 0;
+            event.mouse.buttons = 0;
+            break;
+        case evMouseMove:
+            lastWhere_ = event.mouse.where;
+            event.mouse.buttons = buttonsHeld_;
+            break;
+        default:
+            break;
+    }
+}
+
+void TProgram::handleEvent(TEvent& event) {
+    if (event.what == evKeyDown) {
+        char c = getAltChar(event.keyDown.keyCode);
+        if (c >= '1' && c <= '9' && deskTop) {
+            intptr_t number = c - '0';
+            if (message(deskTop, evBroadcast, cmSelectWindowNum, reinterpret_cast<void*>(number)))
+                clearEvent(event);
+        }
+    }
+    TGroup::handleEvent(event);
+    if (event.what == evCommand && event.message.command == cmQuit) {
+        endModal(cmQuit);
+        clearEvent(event);
+    }
+}
+
+void TProgram::idle() {
+    if (!TView::commandSetChanged) return;
+    TView::commandSetChanged = false;
+    message(this, evBroadcast, cmCommandSetChanged, nullptr);
+}
+
+void TProgram::suspend() {
+    terminal_->suspend();
+}
+
+void TProgram::resume() {
+    terminal_->resume();
+    dirty_ = true;
+}
+
+// Screen
+
+void TProgram::checkSize() {
+    TPoint s = terminal_->size();
+    if (s == screen_.size()) return;
+    screen_.resize(s.x, s.y);
+    tooSmall_ = s.x < minScreenSize.x || s.y < minScreenSize.y;
+    if (!tooSmall_) changeBounds({0, 0, s.x, s.y});
+    dirty_ = true;
+}
+
+void TProgram::draw() {
+    screen_.fill(TScreenCell{});
+    TGroup::draw();
+}
+
+void TProgram::redraw() {
+    if (!dirty_) return;
+    dirty_ = false;
+    if (tooSmall_) {
+        drawTooSmall();
+        terminal_->show(screen_, {0, 0}, false, false);
+        return;
+    }
+    draw();
+    placeCursor();
+}
+
+void TProgram::drawTooSmall() {
+    screen_.fill(TScreenCell{});
+    if (screen_.height() == 0) return;
+    int n = std::min(static_cast<int>(tooSmallNotice.size()), screen_.width());
+    int x = (screen_.width() - n) / 2;
+    TScreenCell* line = screen_.line(screen_.height() / 2);
+    for (int i = 0; i < n; ++i)
+        line[x + i].ch = static_cast<uint8_t>(tooSmallNotice[i]);
+}
+
+namespace {
+
+// Whether the cell at global point g of view v is covered by a view above it or its owners.
+bool covered(const TView* v, TPoint g) {
+    for (; v->owner; v = v->owner) {
+        const TGroup* g0 = v->owner;
+        TPoint local = g0->makeLocal(g);
+        const auto& z = g0->zOrder();
+        auto it = std::find(z.begin(), z.end(), v);
+        for (++it; it != z.end(); ++it)
+            if (((*it)->state & sfVisible) && (*it)->getBounds().contains(local)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TProgram::placeCursor() {
+    TView* v = this;
+    while (auto* g = dynamic_cast<TGroup*>(v)) {
+        if (!g->current) break;
+        v = g->current;
+    }
+    bool visible = v != this && (v->state & sfCursorVis) && v->getClipRect().contains(v->cursor);
+    TPoint where = v->makeGlobal(v->cursor);
+    visible = visible && !covered(v, where);
+    terminal_->show(screen_, where, visible, v->state & sfCursorIns);
+}
+
+// Program services
+
+bool TProgram::keepIfValid(TView* p) {
+    if (!p) return false;
+    if (p->valid(cmValid)) return true;
+    destroy(p);
+    return false;
+}
+
+bool TProgram::insertIfValid(TView* w) {
+    if (!keepIfValid(w)) return false;
+    if (!deskTop) {
+        destroy(w);
+        return false;
+    }
+    deskTop->insert(w);
+    return true;
+}
+
+uint16_t TProgram::executeDialog(TView* dialog, void* data) {
+    if (!keepIfValid(dialog)) return cmCancel;
+    if (data) dialog->setData(data);
+    TGroup* host = deskTop ? static_cast<TGroup*>(deskTop) : this;
+    uint16_t result = host->execView(dialog);
+    if (result == cmOK && data) dialog->getData(data);
+    destroy(dialog);
+    return result;
+}
+
+// Palettes
+
+const TPalette& TProgram::getPalette() const {
+    return standardPalette(appPalette);
+}
+
+const TPalette& TProgram::standardPalette(int mode) {
+    // 1 desktop; 2-7 menus and status line; 8-15 blue, 16-23 cyan, 24-31 gray windows
+    // (frame passive, active, icon, scroll bar page, controls, text, selected text, reserved);
+    // 32-63 dialogs (see the layout in the framework's notes).
+    static const TPalette color{
+        0x71,                                            // desktop
+        0x70, 0x78, 0x74, 0x20, 0x28, 0x24,              // menus
+        0x17, 0x1F, 0x1A, 0x13, 0x31, 0x1F, 0x2F, 0x1E,  // blue window
+        0x37, 0x3F, 0x3A, 0x13, 0x13, 0x30, 0x3E, 0x3F,  // cyan window
+        0x70, 0x7F, 0x7A, 0x78, 0x71, 0x70, 0x7F, 0x7E,  // gray window
+        0x70, 0x7F, 0x7A, 0x13, 0x31,                    // dialog frame, scroll bar
+        0x70, 0x70, 0x7F, 0x74,                          // static text, label
+        0x20, 0x2B, 0x2F, 0x78, 0x2E, 0x78,              // button
+        0x30, 0x3F, 0x3E,                                // cluster
+        0x1F, 0x2F, 0x1A,                                // input line
+        0x20, 0x72, 0x13, 0x31,                          // history
+        0x30, 0x2F, 0x3E, 0x31,                          // list viewer
+        0x1F, 0x38, 0x70,                                // info pane, cluster disabled, reserved
+    };
+    static const TPalette blackWhite{
+        0x70,                                            // desktop
+        0x70, 0x78, 0x7F, 0x07, 0x08, 0x0F,              // menus
+        0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x70, 0x0F,  // blue window
+        0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x70, 0x0F,  // cyan window
+        0x70, 0x7F, 0x7F, 0x78, 0x07, 0x70, 0x07, 0x7F,  // gray window
+        0x70, 0x7F, 0x7F, 0x78, 0x07,                    // dialog frame, scroll bar
+        0x70, 0x70, 0x7F, 0x7F,                          // static text, label
+        0x07, 0x0F, 0x0F, 0x78, 0x0F, 0x78,              // button
+        0x07, 0x0F, 0x0F,                                // cluster
+        0x0F, 0x70, 0x07,                                // input line
+        0x07, 0x70, 0x78, 0x07,                          // history
+        0x07, 0x70, 0x0F, 0x07,                          // list viewer
+        0x07, 0x78, 0x70,                                // info pane, cluster disabled, reserved
+    };
+    static const TPalette monochrome{
+        0x07,                                            // desktop
+        0x70, 0x78, 0x7F, 0x07, 0x08, 0x0F,              // menus
+        0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x70, 0x0F,  // blue window
+        0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x70, 0x0F,  // cyan window
+        0x70, 0x7F, 0x7F, 0x70, 0x07, 0x70, 0x07, 0x7F,  // gray window
+        0x70, 0x7F, 0x7F, 0x70, 0x07,                    // dialog frame, scroll bar
+        0x70, 0x70, 0x7F, 0x7F,                          // static text, label
+        0x07, 0x0F, 0x0F, 0x78, 0x0F, 0x70,              // button
+        0x07, 0x0F, 0x0F,                                // cluster
+        0x0F, 0x70, 0x07,                                // input line
+        0x07, 0x70, 0x70, 0x07,                          // history
+        0x07, 0x70, 0x0F, 0x07,                          // list viewer
+        0x07, 0x78, 0x70,                                // info pane, cluster disabled, reserved
+    };
+    switch (mode) {
+        case apBlackWhite:
+            return blackWhite;
+        case apMonochrome:
+            return monochrome;
+        default:
+            return color;
+    }
+}
