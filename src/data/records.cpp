@@ -388,7 +388,9 @@ const playerRecord* playerRecordList::findPlayerRec(std::string_view fullName) c
 }
 
 void playerRecordList::read(textReader& in) {
+    constexpr std::size_t usualRecords = 25;  // a full roster
     records_.clear();
+    records_.reserve(usualRecords);
     while (!in.atEnd()) {
         playerRecord record;
         record.read(in);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/file_faults.h"
+#include "data/game_file.h"
 #include "data/team_file.h"
 #include "data_test_support.h"
 
@@ -251,6 +253,15 @@ TEST_F(teamFileTest, RewriteStaysInTheTeamsDirectoryOfAnyLength) {
     EXPECT_EQ(bytesOf(deep / "TEAM001.CBT"), crlf({"Deep", "Far", "Away", "1 0"}));
     EXPECT_EQ(filesIn(dir).size(), 1u);  // only the "a..." directory: no temporary file here
     EXPECT_EQ(filesIn(deep), std::vector<std::string>{"TEAM001.CBT"});
+
+    gameFileMgr games(team.dir(), team.fileName());
+    std::unique_ptr<gameFile> current;
+    ASSERT_EQ(games.addGame(scheduleItem(1, 5, 95, "Central", true, 0), team.roster(), current), 1);
+    EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 0);
+    EXPECT_EQ(gameFile(deep / "T001G001.CBG").getOpntScore(), 12);
+    EXPECT_EQ(games.getDFList().size(), 1u);
+    EXPECT_EQ(filesIn(dir).size(), 1u);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(teamFileTest, CloseForgetsTheTeamWithoutWriting) {
