@@ -312,6 +312,12 @@ std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
     return scheduleList_.size();
 }
 
+std::filesystem::path gameFileMgr::gamePathOf(std::string_view displayString) {
+    rebuildIfDirty();
+    const gameEntry* entry = findGame(displayString);
+    return entry != nullptr ? entry->path : std::filesystem::path();
+}
+
 bool gameFileMgr::gameExists(const scheduleItem& item) {
     rebuildIfDirty();
     const std::string wanted = item.getDateOpntStr();

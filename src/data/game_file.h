@@ -114,6 +114,8 @@ class gameFileMgr {
     // `currentGame`. 1 = added, 0 = refused or failed (the reason already shown).
     int addGame(const scheduleItem& item, const playerList& roster,
                 std::unique_ptr<gameFile>& currentGame);
+    // The file of the first game (in getDFList order) with this display string; empty if none.
+    std::filesystem::path gamePathOf(std::string_view displayString);
     // True when a game with the same display string exists.
     bool gameExists(const scheduleItem& item);
     // Deletes every game file of the team.

@@ -213,6 +213,8 @@ TEST_F(gameFileTest, ScheduleIsInDateOrderWithTheStoredYear) {
                                     scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr()}));
     EXPECT_EQ(games->getDFList()[0].displayString,
               scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr());
+    EXPECT_EQ(games->gamePathOf(displayStrings()[1]), dir / gameName(3));
+    EXPECT_EQ(games->gamePathOf("no such game"), std::filesystem::path());
     EXPECT_EQ(games->whereToInsert(scheduleItem(1, 10, 0, "X", true, 0)), 2u);
     EXPECT_EQ(games->whereToInsert(scheduleItem(1, 1, 0, "X", true, 0)), 0u);
 }
