@@ -7,6 +7,7 @@
 #include "tui/event.h"
 #include "tui/group.h"
 #include "tui/palette.h"
+#include "tui/program.h"
 
 namespace {
 
@@ -69,17 +70,23 @@ void TStatusLine::findItems() {
         }
 }
 
-void TStatusLine::update() {
-    TView* top = topView();
-    uint16_t context = top != nullptr ? top->getHelpCtx() : hcNoContext;
-    if (context == helpCtx && current_ != nullptr) return;
+bool TStatusLine::followContext() {
+    // The application reports the context of the view in focus, inside modal views too.
+    TProgram* app = TProgram::application;
+    uint16_t context = app != nullptr ? app->getHelpCtx() : hcNoContext;
+    if (context == helpCtx && current_ != nullptr) return false;
     helpCtx = context;
     findItems();
     selected_ = nullptr;
-    drawView();
+    return true;
+}
+
+void TStatusLine::update() {
+    if (followContext()) drawView();
 }
 
 void TStatusLine::draw() {
+    followContext();  // the focus may have moved since the last update()
     TDrawBuffer b;
     b.moveChar(0, ' ', static_cast<uint8_t>(getColor(normalPair)), size.x);
     int x = 0;
@@ -141,6 +148,7 @@ void TStatusLine::handleEvent(TEvent& event) {
             trackMouse(event);
             break;
         case evKeyDown:
+            followContext();
             for (const TStatusItem& item : items())
                 if (item.keyCode != 0 && event.keyDown.keyCode == item.keyCode &&
                     commandEnabled(item.command)) {

@@ -45,6 +45,8 @@ class TStatusLine : public TView {
 
   private:
     void findItems();
+    // Picks the definition for the current help context; true when it changed.
+    bool followContext();
     const TStatusItem* itemAt(TPoint global) const;
     void trackMouse(TEvent& event);
 
