@@ -1,6 +1,7 @@
 #include "reports/report_columns.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -185,9 +186,12 @@ cellValue reportTable::cell(std::size_t i, const tableLine& line) const {
 
 void reportTable::writeLine(std::ostream& out, const columnGroup& group,
                             const tableLine& line) const {
-    writeLabel(out, line.label, labelWidth_);
+    std::string text;
+    text.reserve(2 * reportPageWidth);
+    appendLabel(text, line.label, labelWidth_);
     for (std::size_t i = group.first; i < group.end; ++i) {
-        if (selected(i)) writeCell(out, cell(i, line), columns_[i].width);
+        if (selected(i)) appendCell(text, cell(i, line), columns_[i].width);
     }
-    endLine(out);
+    text += reportLineEnd;
+    out << text;
 }

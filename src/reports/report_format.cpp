@@ -7,35 +7,41 @@
 
 namespace {
 
-void writeBlanks(std::ostream& out, std::size_t count) {
-    static const std::string blanks(reportPageWidth, ' ');
+// Writes `count` copies of `c` in chunks, not one character at a time.
+void writeRun(std::ostream& out, std::size_t count, char c) {
+    std::array<char, reportPageWidth> run;
+    run.fill(c);
     while (count > 0) {
-        const std::size_t chunk = std::min(count, blanks.size());
-        out.write(blanks.data(), static_cast<std::streamsize>(chunk));
+        const std::size_t chunk = std::min(count, run.size());
+        out.write(run.data(), static_cast<std::streamsize>(chunk));
         count -= chunk;
     }
-}
-
-template <typename Number>
-std::string_view formatNumber(std::span<char> buffer, Number value) {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
-}
-
-std::string_view formatFigure(std::span<char> buffer, float value) {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 1);
-    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
 }
 
 // Large enough for any single-precision value in fixed notation with one decimal.
 using numberBuffer = std::array<char, 64>;
 
+template <typename Number>
+std::string_view formatNumber(numberBuffer& buffer, Number value) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+}
+
+std::string_view formatFigure(numberBuffer& buffer, float value) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 1);
+    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+}
+
+void appendRight(std::string& line, std::string_view text, std::size_t width) {
+    if (text.size() < width) line.append(width - text.size(), ' ');
+    line += text;
+}
+
 }  // namespace
 
 void writeChar(std::ostream& out, std::uint16_t count, char c) {
-    for (std::uint16_t i = 0; i < count; ++i)
-        out.put(c);
+    writeRun(out, count, c);
 }
 
 void endLine(std::ostream& out) {
@@ -48,7 +54,7 @@ void writeLine(std::ostream& out, std::string_view text) {
 }
 
 void writeIndented(std::ostream& out, int count, std::string_view text) {
-    writeBlanks(out, static_cast<std::size_t>(std::max(count, 0)));
+    writeRun(out, static_cast<std::size_t>(std::max(count, 0)), ' ');
     writeLine(out, text);
 }
 
@@ -60,14 +66,8 @@ std::string_view cutText(std::string_view text, std::size_t width) {
     return text.substr(0, std::min(width, text.size()));
 }
 
-void writeLabel(std::ostream& out, std::string_view text, std::size_t width) {
-    const std::string_view label = cutText(text, width);
-    out << label;
-    writeBlanks(out, width - label.size());
-}
-
 void writeRight(std::ostream& out, std::string_view text, std::size_t width) {
-    if (text.size() < width) writeBlanks(out, width - text.size());
+    if (text.size() < width) writeRun(out, width - text.size(), ' ');
     out << text;
 }
 
@@ -81,17 +81,23 @@ void writeNumber(std::ostream& out, std::int16_t value, std::size_t width) {
     writeRight(out, formatNumber(buffer, value), width);
 }
 
-void writeCell(std::ostream& out, const cellValue& value, std::size_t width) {
+void appendCell(std::string& line, const cellValue& value, std::size_t width) {
     numberBuffer buffer;
     if (const auto* count = std::get_if<std::uint16_t>(&value)) {
-        writeNumber(out, *count, width);
+        appendRight(line, formatNumber(buffer, *count), width);
     } else if (const auto* rating = std::get_if<std::int16_t>(&value)) {
-        writeNumber(out, *rating, width);
+        appendRight(line, formatNumber(buffer, *rating), width);
     } else if (const auto* figure = std::get_if<float>(&value)) {
-        writeRight(out, formatFigure(buffer, *figure), width);
+        appendRight(line, formatFigure(buffer, *figure), width);
     } else {
-        writeBlanks(out, width);
+        line.append(width, ' ');
     }
+}
+
+void appendLabel(std::string& line, std::string_view text, std::size_t width) {
+    const std::string_view label = cutText(text, width);
+    line += label;
+    line.append(width - label.size(), ' ');
 }
 
 float percentage(std::uint16_t made, std::uint16_t attempted) {

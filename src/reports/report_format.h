@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -33,9 +34,6 @@ void writeCentred(std::ostream& out, std::string_view text);
 // The first `width` characters of `text`.
 std::string_view cutText(std::string_view text, std::size_t width);
 
-// Writes the first `width` characters of `text`, padded with blanks to `width`.
-void writeLabel(std::ostream& out, std::string_view text, std::size_t width);
-
 // Writes `text` right-aligned in `width`; a longer text is written whole.
 void writeRight(std::ostream& out, std::string_view text, std::size_t width);
 
@@ -46,10 +44,13 @@ void writeNumber(std::ostream& out, std::int16_t value, std::size_t width);
 // A table cell: blank, a count (unsigned), a rating (signed) or a figure with one decimal.
 using cellValue = std::variant<std::monostate, std::uint16_t, std::int16_t, float>;
 
-// Writes the cell right-aligned in `width` (blanks for an empty cell). Figures are printed
-// in fixed notation with exactly one decimal; a value wider than its column is written whole
-// and pushes the rest of the line to the right.
-void writeCell(std::ostream& out, const cellValue& value, std::size_t width);
+// Appends the cell right-aligned in `width` to a line being built (blanks for an empty
+// cell). Figures are printed in fixed notation with exactly one decimal; a value wider than
+// its column is written whole and pushes the rest of the line to the right.
+void appendCell(std::string& line, const cellValue& value, std::size_t width);
+
+// Appends the first `width` characters of `text`, padded with blanks to `width`.
+void appendLabel(std::string& line, std::string_view text, std::size_t width);
 
 // made / attempted x 100, computed in extended precision and kept in single precision;
 // 0 when nothing was attempted.

@@ -10,9 +10,9 @@
 namespace {
 
 std::string cellText(const cellValue& value, std::size_t width) {
-    std::ostringstream out;
-    writeCell(out, value, width);
-    return out.str();
+    std::string line;
+    appendCell(line, value, width);
+    return line;
 }
 
 TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
@@ -47,11 +47,13 @@ TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
 }
 
 TEST(reportFormat, textsArePaddedCutAndCentred) {
+    std::string labels;
+    appendLabel(labels, "Castellanos-Rivera, Alexandra", 17);
+    appendLabel(labels, "Hawks", 8);
     std::ostringstream out;
     writeChar(out, 3, '=');
     writeChar(out, 0, '-');
-    writeLabel(out, "Castellanos-Rivera, Alexandra", 17);
-    writeLabel(out, "Hawks", 8);
+    out << labels;
     writeRight(out, "Eagles", 3);
     endLine(out);
     writeCentred(out, "January 12, 1994");
