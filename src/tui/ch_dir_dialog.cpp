@@ -156,7 +156,6 @@ TChDirDialog::TChDirDialog(uint16_t aOptions, uint16_t historyId)
 
     std::error_code ec;
     showDirectory(fs::current_path(ec));
-    selectNext(false);
 }
 
 void TChDirDialog::showDirectory(const fs::path& dir) {
