@@ -1,5 +1,4 @@
-// Heading lines shared by the reports: game titles, won/lost record lines, quarter and half
-// score lines, and the season heading of the two team season reports.
+// Report heading lines: titles, records, quarter scores and the team season heading.
 #pragma once
 
 #include <cstddef>

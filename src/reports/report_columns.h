@@ -1,5 +1,4 @@
-// Report tables: columns, their split into column groups of at most 80 characters, the
-// header blocks and the table lines of all four reports.
+// Report tables: columns, column groups of at most 80 characters, header blocks and lines.
 #pragma once
 
 #include <array>
@@ -77,7 +76,8 @@ enum class groupingRule : std::uint8_t {
     // Unselected columns are skipped; a selected column joins while it fits.
     skipUnselected,
     // Every column, selected or not, is passed only while it would fit; unselected ones add
-    // no width, so an unselected wide column can end a group.
+    // no width, so an unselected wide column can end a group. (With the Team Game report's
+    // widths this gives the same groups as skipping, for every selection.)
     unselectedTakesRoom,
 };
 
