@@ -33,12 +33,10 @@ class RecordingDialog : public TDialog {
     std::vector<int> chosen;
 };
 
-// A dialog at (10, 2) on the screen with a 20 x 7 list box at screen (13, 4) and its scroll bar
-// at x 33, then an OK button.
+// A dialog on the desktop with a 20 x 7 list box, its scroll bar just right of it, and an OK
+// button; listX, listY: the list's top left corner on the screen.
 class ListBoxTest : public TuiTest {
   protected:
-    static constexpr int listX = 13;
-    static constexpr int listY = 4;
     static constexpr int rows = 7;
 
     void build(int count, int columns = 1, bool buttonFirst = false) {
@@ -52,6 +50,9 @@ class ListBoxTest : public TuiTest {
         dialog->insert(listBox);
         if (!buttonFirst) dialog->insert(ok);
         listBox->newList(&items);
+        desk().insert(dialog);
+        listX = listBox->makeGlobal({0, 0}).x;
+        listY = listBox->makeGlobal({0, 0}).y;
     }
     void TearDown() override {
         TView::destroy(dialog);
@@ -80,6 +81,8 @@ class ListBoxTest : public TuiTest {
     RecordingDialog* dialog = nullptr;
     TScrollBar* scrollBar = nullptr;
     TListBox* listBox = nullptr;
+    int listX = 0;
+    int listY = 0;
     int focused = -1;
     int topItem = -1;
     int barValue = -1;
@@ -142,7 +145,7 @@ TEST_F(ListBoxTest, DrawsItemsFromTheTopItemWithTheFocusedOneHighlighted) {
 
 TEST_F(ListBoxTest, ScrollBarClicksSelectTheListAndMoveTheFocus) {
     build(30, 1, true);
-    const TPoint downArrow{33, listY + rows - 1};
+    const TPoint downArrow{listX + 20, listY + rows - 1};
     click(downArrow);
     click(downArrow);
     runAndRecord();
