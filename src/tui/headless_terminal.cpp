@@ -1,5 +1,7 @@
 #include "tui/headless_terminal.h"
 
+#include <algorithm>
+
 #include "tui/cp437.h"
 #include "tui/program.h"
 
@@ -95,11 +97,15 @@ void HeadlessTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cur
 }
 
 std::string HeadlessTerminal::line(int y) const {
+    return text(0, y, frame_.width());
+}
+
+std::string HeadlessTerminal::text(int x, int y, int width) const {
     std::string out;
     if (y < 0 || y >= frame_.height()) return out;
     const TScreenCell* cells = frame_.line(y);
-    for (int x = 0; x < frame_.width(); ++x)
-        out += cp437ToUtf8(cells[x].ch);
+    for (int i = std::max(x, 0); i < std::min(x + width, frame_.width()); ++i)
+        out += cp437ToUtf8(cells[i].ch);
     return out;
 }
 

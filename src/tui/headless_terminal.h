@@ -36,8 +36,9 @@ class HeadlessTerminal : public TTerminal {
     size_t scriptLeft() const { return script_.size(); }
 
     // Snapshots of the last frame shown.
-    std::string line(int y) const;   // UTF-8
-    std::string screenText() const;  // all lines joined with '\n'
+    std::string line(int y) const;                    // UTF-8
+    std::string screenText() const;                   // all lines joined with '\n'
+    std::string text(int x, int y, int width) const;  // UTF-8 of width cells from (x, y)
     uint8_t attr(int x, int y) const;
     uint8_t charAt(int x, int y) const;  // the raw cp437 byte
     TPoint cursor() const { return cursor_; }

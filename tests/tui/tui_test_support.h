@@ -4,17 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "tui/headless_terminal.h"
+#include "tui/menu_view.h"
 #include "tui/program.h"
+#include "tui/status_line.h"
 
 class TuiTest : public ::testing::Test {
   protected:
+    // The standard layout: the desktop on lines 1 to 23, no menu bar and no status line.
     explicit TuiTest(TPoint size = {80, 25}, int colors = 16) : size_(size), colors_(colors) {
-        makeApp<TApplication>();
+        makeApp<TApplication>(&TProgram::initStatusLine, &TProgram::initMenuBar,
+                              &TProgram::initDeskTop);
     }
     ~TuiTest() override { app.reset(); }
 
@@ -55,6 +62,7 @@ class TuiTest : public ::testing::Test {
     // Screen.
     std::string line(int y) const { return term->line(y); }
     std::string screen() const { return term->screenText(); }
+    std::string text(int x, int y, int width) const { return term->text(x, y, width); }
     uint8_t attr(int x, int y) const { return term->attr(x, y); }
     uint8_t charAt(int x, int y) const { return term->charAt(x, y); }
 

@@ -1,0 +1,65 @@
+// Code page 437 conversions, draw buffers and key helpers.
+#include <gtest/gtest.h>
+
+#include "tui/cp437.h"
+#include "tui/draw_buffer.h"
+#include "tui/event.h"
+
+namespace {
+
+TEST(Cp437, CharactersMapToUnicodeAndBack) {
+    struct Case {
+        uint8_t ch;
+        const char* utf8;
+        char ascii;
+    } cases[] = {
+        {'A', "A", 'A'},  {0xB0, "░", ':'}, {0xC4, "─", '-'}, {0xB3, "│", '|'},
+        {0xDA, "┌", '+'}, {0xCD, "═", '-'}, {0xBA, "║", '|'}, {0x82, "é", 'e'},
+        {0x1A, "→", '>'}, {0xFE, "■", '#'}, {0xE1, "ß", 'B'}, {0x00, " ", ' '},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp437ToUtf8(c.ch), c.utf8) << int(c.ch);
+        EXPECT_EQ(cp437ToAscii(c.ch), c.ascii) << int(c.ch);
+    }
+    for (int ch = 0x20; ch < 0x100; ++ch) {
+        if (ch == 0x7F) continue;
+        EXPECT_EQ(unicodeToCp437(cp437ToUnicode(uint8_t(ch))), ch) << ch;
+    }
+    EXPECT_EQ(unicodeToCp437(U'€'), -1);
+}
+
+TEST(Cp437, TextKeepsLineEndsAndConvertsTheRest) {
+    EXPECT_EQ(cp437ToUtf8String("Caf\x82\r\n\x0c\xc4\xc4"), "Café\r\n\x0c──");
+}
+
+TEST(DrawBuffer, MovesCharactersAttributesAndHighlightedText) {
+    TDrawBuffer b;
+    b.moveChar(0, ' ', 0x70, 10);
+    EXPECT_EQ(b.moveStr(1, "ab", 0), 2);  // attribute 0 keeps the attributes
+    EXPECT_EQ(b.moveCStr(4, "~O~K", 0x7470), 2);
+    b.moveChar(7, 0, 0x1F, 2);  // character 0 keeps the characters
+    std::string text;
+    for (int i = 0; i < 10; ++i)
+        text += char(b[i].ch);
+    EXPECT_EQ(text, " ab OK    ");
+    EXPECT_EQ(b[1].attr, 0x70);
+    EXPECT_EQ(b[4].attr, 0x74);
+    EXPECT_EQ(b[5].attr, 0x70);
+    EXPECT_EQ(b[7].attr, 0x1F);
+    EXPECT_EQ(b.moveStr(TDrawBuffer::maxViewWidth - 1, "xyz", 0x07), 1);  // cut at the end
+}
+
+TEST(Keys, AltCodesHotKeysAndWordStarKeys) {
+    EXPECT_EQ(getAltChar(kbAltX), 'X');
+    EXPECT_EQ(getAltChar(kbAlt0 + 7), '7');
+    EXPECT_EQ(getAltChar(kbF1), 0);
+    EXPECT_EQ(getAltCode('s'), kbAltS);
+    EXPECT_EQ(getAltCode('!'), 0);
+    EXPECT_EQ(hotKey("E~x~it"), 'X');
+    EXPECT_EQ(hotKey("Plain"), 0);
+    EXPECT_EQ(ctrlToArrow(kbCtrlS), kbLeft);
+    EXPECT_EQ(ctrlToArrow(kbCtrlC), kbPgDn);
+    EXPECT_EQ(ctrlToArrow('a'), 'a');
+}
+
+}  // namespace
