@@ -78,8 +78,9 @@ TStatusLine* TDemoApp::initStatusLine(TRect r) {
 }
 
 void TDemoApp::showBox(const std::string& text) {
+    uint16_t result = messageBox(text, mfInformation | mfOKButton);
     lastBoxText = text;
-    lastBoxResult = messageBox(text, mfInformation | mfOKButton);
+    lastBoxResult = result;
 }
 
 void TDemoApp::getEvent(TEvent& event) {

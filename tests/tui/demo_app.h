@@ -53,7 +53,7 @@ class TDemoApp : public TApplication {
 
     TDemoWindow* openWindow();
 
-    // What the last message box returned, and the text it showed.
+    // The text of the message box closed last, and what it returned.
     uint16_t lastBoxResult = 0;
     std::string lastBoxText;
 
