@@ -1,0 +1,257 @@
+#include "app/stat_app.h"
+
+#include <array>
+
+#include "app/commands.h"
+#include "app/desktop_views.h"
+#include "app/globals.h"
+#include "app/help_location.h"
+#include "tui/ch_dir_dialog.h"
+#include "tui/help_file.h"
+#include "tui/help_window.h"
+#include "tui/menu_view.h"
+#include "tui/message_box.h"
+#include "tui/status_line.h"
+
+namespace {
+
+constexpr uint16_t hcHelpOnHelp = 1;
+constexpr uint16_t hcChangeDir = 20;
+constexpr uint16_t hcHelpIndex = 57;
+// The change-directory dialog's history list.
+constexpr uint16_t changeDirHistory = 204;
+
+// The bottom-line views, as distances from the right edge.
+constexpr int teamViewLeft = 59;
+constexpr int teamViewRight = 29;
+
+using commandOperation = void (StatApp::*)(TDeskTop*);
+
+struct commandEntry {
+    uint16_t command;
+    commandOperation operation;
+};
+
+constexpr std::array<commandEntry, 20> commandTable{{
+    {cmSelectTeam, &StatApp::selectTeam},
+    {cmEditTeamName, &StatApp::editTeamName},
+    {cmAddTeam, &StatApp::addTeam},
+    {cmRemoveTeam, &StatApp::removeTeam},
+    {cmChangeDir, &StatApp::changeDir},
+    {cmSelectGame, &StatApp::selectGame},
+    {cmEditGame, &StatApp::editGame},
+    {cmAddGame, &StatApp::addGame},
+    {cmRemoveGame, &StatApp::removeGame},
+    {cmAddPlayer, &StatApp::addPlayer},
+    {cmRemovePlayer, &StatApp::removePlayer},
+    {cmEditPlayerName, &StatApp::editPlayerName},
+    {cmEnterGameScore, &StatApp::enterGameScore},
+    {cmEnterOpntStats, &StatApp::enterOpntStats},
+    {cmEnterPlayerStats, &StatApp::enterPlayerStats},
+    {cmEnterTeamStats, &StatApp::enterTeamStats},
+    {cmTeamGameReport, &StatApp::teamGameReport},
+    {cmTeamSeasonGmRpt, &StatApp::teamSeasonGmRpt},
+    {cmTeamSeasonReport, &StatApp::teamSeasonReport},
+    {cmPlayerSeasonReport, &StatApp::playerSeasonReport},
+}};
+
+// Offered while a team is open.
+constexpr std::array<uint16_t, 10> teamCommands{
+    cmEditTeamName, cmSelectGame,     cmAddGame,         cmRemoveGame,       cmAddPlayer,
+    cmRemovePlayer, cmEditPlayerName, cmTeamSeasonGmRpt, cmTeamSeasonReport, cmPlayerSeasonReport};
+// Offered while a game is selected.
+constexpr std::array<uint16_t, 3> gameCommands{cmEditGame, cmEnterGameScore, cmTeamGameReport};
+// Offered once the selected game has a final score.
+constexpr std::array<uint16_t, 3> scoredGameCommands{cmEnterOpntStats, cmEnterPlayerStats,
+                                                     cmEnterTeamStats};
+
+template <std::size_t N>
+void enableIf(TCommandSet& commands, const std::array<uint16_t, N>& codes, bool enable) {
+    for (uint16_t code : codes) {
+        if (enable) {
+            commands += code;
+        } else {
+            commands -= code;
+        }
+    }
+}
+
+bool gameHasFinalScore(const gameFile& game) {
+    return game.getTeamScore() != 0 || game.getOpntScore() != 0;
+}
+
+bool isHelpCommand(uint16_t command) {
+    return command == cmHelp || command == cmHelpIndex || command == cmHelpOnHelp;
+}
+
+uint16_t messageBoxKind(notifyKind kind) {
+    switch (kind) {
+        case notifyKind::information:
+            return mfInformation;
+        case notifyKind::error:
+            return mfError;
+        case notifyKind::warning:
+            return mfWarning;
+    }
+    return mfInformation;
+}
+
+}  // namespace
+
+StatApp::StatApp(std::unique_ptr<TTerminal> terminal)
+    : TApplication(std::move(terminal), &StatApp::initStatusLine, &StatApp::initMenuBar,
+                   &StatApp::initDeskTop) {
+    const TRect r = getExtent();
+    teamView = new TTeamView(TRect(r.b.x - teamViewLeft, r.b.y - 1, r.b.x - teamViewRight, r.b.y));
+    insert(teamView);
+    gameView = new TGameView(TRect(r.b.x - teamViewRight, r.b.y - 1, r.b.x, r.b.y));
+    insert(gameView);
+    teamView->update("NONE");
+    gameView->update("NONE");
+}
+
+StatApp::~StatApp() = default;
+
+TStatusLine* StatApp::initStatusLine(TRect r) {
+    r.a.y = r.b.y - 1;
+    return new TStatusLine(r, TStatusDef(0, 0xFFFF) + TStatusItem("", kbF10, cmMenu) +
+                                  TStatusItem("~F1~ Help", kbF1, cmHelp) +
+                                  TStatusItem("~Alt-X~ Exit", kbAltX, cmQuit));
+}
+
+TMenuBar* StatApp::initMenuBar(TRect r) {
+    r.b.y = r.a.y + 1;
+    return new TMenuBar(
+        r,
+        TSubMenu("~T~eam    ", kbAltT) + TMenuItem("~S~elect...", cmSelectTeam, kbNoKey, 11, "  ") +
+            TMenuItem("~E~dit Name...", cmEditTeamName, kbNoKey, 13, "  ") + newLine() +
+            TMenuItem("~A~dd...", cmAddTeam, kbNoKey, 15, "  ") +
+            TMenuItem("~R~emove...", cmRemoveTeam, kbNoKey, 17, "  ") + newLine() +
+            TMenuItem("~C~hange Dir...", cmChangeDir, kbNoKey, 19, "  ") + newLine() +
+            TMenuItem("E~x~it", cmQuit, kbNoKey, 21, "Alt-X") + TSubMenu("~G~ame    ", kbAltG) +
+            TMenuItem("~S~elect...", cmSelectGame, kbNoKey, 22, "") +
+            TMenuItem("~E~dit...", cmEditGame, kbNoKey, 24, "") + newLine() +
+            TMenuItem("~A~dd...", cmAddGame, kbNoKey, 26, "") +
+            TMenuItem("~R~emove...", cmRemoveGame, kbNoKey, 28, "") +
+            TSubMenu("~P~layer    ", kbAltP) + TMenuItem("~A~dd...", cmAddPlayer, kbNoKey, 30, "") +
+            TMenuItem("~R~emove...", cmRemovePlayer, kbNoKey, 32, "") + newLine() +
+            TMenuItem("~E~dit Name...", cmEditPlayerName, kbNoKey, 34, "") +
+            TSubMenu("~E~nter    ", kbAltE) +
+            TMenuItem("~G~ame Score...", cmEnterGameScore, kbNoKey, 36, "") +
+            TMenuItem("~O~pponent Stats...", cmEnterOpntStats, kbNoKey, 38, "") + newLine() +
+            TMenuItem("By ~P~layer...", cmEnterPlayerStats, kbNoKey, 40, "") +
+            TMenuItem("By ~T~eam...", cmEnterTeamStats, kbNoKey, 42, "") +
+            TSubMenu("~R~eport    ", kbAltR) +
+            TMenuItem("Team ~G~ame...", cmTeamGameReport, kbNoKey, 44, "") +
+            TMenuItem("Team ~S~eason Games...", cmTeamSeasonGmRpt, kbNoKey, 46, "") +
+            TMenuItem("Team ~S~eason Players...", cmTeamSeasonReport, kbNoKey, 48, "") + newLine() +
+            TMenuItem("~P~layer Season...", cmPlayerSeasonReport, kbNoKey, 50, "") + newLine() +
+            TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, 52, "") +
+            TSubMenu("~H~elp", kbAltH) + TMenuItem("~I~ndex...", cmHelpIndex, kbNoKey, 1, "") +
+            TMenuItem("~H~elp on help", cmHelpOnHelp, kbNoKey, 1, ""));
+}
+
+TDeskTop* StatApp::initDeskTop(TRect r) {
+    return new TDeskTop(r, &TTitleBackground::create);
+}
+
+const TPalette& StatApp::getPalette() const {
+    static const std::array<TPalette, 3> palettes{
+        TPalette(standardPalette(apColor), {0x37, 0x3F, 0x3A, 0x13, 0x13, 0x30, 0x3E, 0x1E}),
+        TPalette(standardPalette(apBlackWhite), {0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x0F, 0x70}),
+        TPalette(standardPalette(apMonochrome), {0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x0F, 0x70}),
+    };
+    return palettes[static_cast<std::size_t>(appPalette)];
+}
+
+void StatApp::getEvent(TEvent& event) {
+    TApplication::getEvent(event);
+    if (event.what == evMouseDown && event.mouse.buttons != mbLeftButton) {
+        event.what = evNothing;
+        return;
+    }
+    if (event.what != evCommand) return;
+    if (event.message.command == cmHelpIndex) helpCtx = hcHelpIndex;
+    if (event.message.command == cmHelpOnHelp) helpCtx = hcHelpOnHelp;
+    if (isHelpCommand(event.message.command) && !helpInUse) {
+        showHelp();
+        clearEvent(event);
+    }
+}
+
+void StatApp::showHelp() {
+    helpInUse = true;
+    const auto helpFile = THelpFile::open(findHelpFile(helpSearchDirs()));
+    if (!helpFile) {
+        messageBox("Could not open help file", mfError | mfOKButton);
+    } else if (auto* w = validView(new THelpWindow(helpFile.get(), getHelpCtx()))) {
+        execView(w);
+        destroy(w);
+    }
+    helpInUse = false;
+}
+
+void StatApp::handleEvent(TEvent& event) {
+    updateCommands();
+    TApplication::handleEvent(event);
+    if (event.what == evCommand && runCommand(event.message.command)) clearEvent(event);
+}
+
+void StatApp::updateCommands() {
+    TCommandSet commands = getCommands();
+    enableIf(commands, teamCommands, currentTeamFile.teamExists());
+    enableIf(commands, gameCommands, currentGameFile != nullptr);
+    enableIf(commands, scoredGameCommands,
+             currentGameFile != nullptr && gameHasFinalScore(*currentGameFile));
+    enableIf(commands, std::array<uint16_t, 1>{cmCloseReport}, reportWindow != nullptr);
+    if (!(commands == getCommands())) setCommands(commands);
+}
+
+bool StatApp::runCommand(uint16_t command) {
+    if (command == cmCloseReport) {
+        closeReport();
+        return true;
+    }
+    for (const auto& entry : commandTable) {
+        if (entry.command == command) {
+            (this->*entry.operation)(deskTop);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StatApp::changeDir(TDeskTop* deskTop) {
+    auto* d = validView(new TChDirDialog(0, changeDirHistory));
+    if (!d) return;
+    d->helpCtx = hcChangeDir;
+    deskTop->execView(d);
+    destroy(d);
+    teamFileManager.markDirty();
+}
+
+void StatApp::closeReport() {}
+
+void StatApp::selectTeam(TDeskTop*) {}
+void StatApp::editTeamName(TDeskTop*) {}
+void StatApp::addTeam(TDeskTop*) {}
+void StatApp::removeTeam(TDeskTop*) {}
+void StatApp::selectGame(TDeskTop*) {}
+void StatApp::editGame(TDeskTop*) {}
+void StatApp::addGame(TDeskTop*) {}
+void StatApp::removeGame(TDeskTop*) {}
+void StatApp::addPlayer(TDeskTop*) {}
+void StatApp::removePlayer(TDeskTop*) {}
+void StatApp::editPlayerName(TDeskTop*) {}
+void StatApp::enterGameScore(TDeskTop*) {}
+void StatApp::enterOpntStats(TDeskTop*) {}
+void StatApp::enterPlayerStats(TDeskTop*) {}
+void StatApp::enterTeamStats(TDeskTop*) {}
+void StatApp::teamGameReport(TDeskTop*) {}
+void StatApp::teamSeasonGmRpt(TDeskTop*) {}
+void StatApp::teamSeasonReport(TDeskTop*) {}
+void StatApp::playerSeasonReport(TDeskTop*) {}
+
+void notifyByMessageBox(notifyKind kind, const std::string& text) {
+    messageBox(text, messageBoxKind(kind) | mfOKButton);
+}

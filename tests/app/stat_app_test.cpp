@@ -1,0 +1,271 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/commands.h"
+#include "app/desktop_views.h"
+#include "app/globals.h"
+#include "app/help_location.h"
+#include "app_test_support.h"
+#include "data/notify.h"
+
+namespace {
+
+using StatAppTest = AppTest;
+
+// The program's states, set up through the data layer.
+enum class state { noTeam, team, game, scoredGame };
+
+void setUpState(state s) {
+    if (s == state::noTeam) return;
+    ASSERT_EQ(teamFileManager.addTeam("Wildcats", currentTeamFile), 0);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    if (s == state::team) return;
+    const scheduleItem item(1, 5, 95, "Central", true, gtConference);
+    ASSERT_EQ(currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile), 1);
+    if (s == state::game) return;
+    scoreRecord scores{};
+    scores[scoreStat::opntFinal] = 48;
+    ASSERT_EQ(currentGameFile->setScores(scores), 0);
+}
+
+struct enablingCase {
+    state setUp;
+    std::set<uint16_t> enabled;
+};
+
+const std::set<uint16_t> alwaysOn{200, 202, 203, 204, 222, 223};
+const std::set<uint16_t> teamOn{201, 205, 207, 208, 210, 211, 212, 218, 219, 220};
+const std::set<uint16_t> gameOn{206, 213, 217};
+const std::set<uint16_t> scoredOn{214, 215, 216};
+
+std::set<uint16_t> unite(std::initializer_list<std::set<uint16_t>> sets) {
+    std::set<uint16_t> all;
+    for (const auto& s : sets)
+        all.insert(s.begin(), s.end());
+    return all;
+}
+
+TEST_F(StatAppTest, EachStateEnablesItsCommands) {
+    const enablingCase cases[] = {
+        {state::noTeam, alwaysOn},
+        {state::team, unite({alwaysOn, teamOn})},
+        {state::game, unite({alwaysOn, teamOn, gameOn})},
+        {state::scoredGame, unite({alwaysOn, teamOn, gameOn, scoredOn})},
+    };
+    for (const auto& c : cases) {
+        setUpState(c.setUp);
+        start();
+        TEvent idle;
+        app->handleEvent(idle);
+        for (uint16_t cmd = cmSelectTeam; cmd <= cmHelpOnHelp; ++cmd) {
+            if (cmd == 209) continue;
+            EXPECT_EQ(TView::commandEnabled(cmd), c.enabled.count(cmd) == 1)
+                << "command " << cmd << " in state " << static_cast<int>(c.setUp);
+        }
+        app.reset();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StatAppTest, GameMenuItemsAreDrawnDisabledWithoutATeam) {
+    start();
+    term->key(kbAltG);
+    checkpoint([&] {
+        const std::string line = rawLine(3);  // the second item: not highlighted
+        const auto x = static_cast<int>(line.find("Edit..."));
+        ASSERT_GE(x, 0);
+        EXPECT_EQ(term->attr(x + 1, 3), app->getPalette()[3]) << "disabled text colour";
+    });
+    run();
+}
+
+TEST_F(StatAppTest, EveryMenuOpensWithItsAltKey) {
+    const struct {
+        uint16_t key;
+        const char* firstItem;
+        const char* lastItem;
+    } menus[] = {
+        {kbAltT, "Select...", "Alt-X"},           {kbAltG, "Select...", "Remove..."},
+        {kbAltP, "Add...", "Edit Name..."},       {kbAltE, "Game Score...", "By Team..."},
+        {kbAltR, "Team Game...", "Close Report"}, {kbAltH, "Index...", "Help on help"},
+    };
+    start();
+    for (const auto& m : menus) {
+        term->key(m.key);
+        checkpoint([&] {
+            EXPECT_NE(rawLine(2).find(m.firstItem), std::string::npos) << m.firstItem;
+            EXPECT_TRUE(onScreen(m.lastItem)) << m.lastItem;
+        });
+        term->key(kbEsc);
+    }
+    run();
+}
+
+TEST_F(StatAppTest, TeamMenuShowsItsItemsSeparatorsAndKeyTexts) {
+    start();
+    term->key(kbAltT);
+    checkpoint([&] {
+        EXPECT_EQ(term->line(1).substr(0, 4), " ┌");
+        EXPECT_NE(term->line(2).find("Select...        "), std::string::npos);
+        EXPECT_NE(term->line(4).find("├"), std::string::npos);
+        EXPECT_NE(term->line(8).find("Change Dir..."), std::string::npos);
+        EXPECT_NE(term->line(10).find("Exit"), std::string::npos);
+        EXPECT_NE(term->line(10).find("Alt-X"), std::string::npos);
+    });
+    run();
+}
+
+TEST_F(StatAppTest, ReportSPicksTeamSeasonGames) {
+    setUpState(state::team);
+    start();
+    term->keys({kbAltR, 'S'});
+    run();
+    EXPECT_NE(std::find(app->commands.begin(), app->commands.end(), cmTeamSeasonGmRpt),
+              app->commands.end());
+    EXPECT_EQ(std::find(app->commands.begin(), app->commands.end(), cmTeamSeasonReport),
+              app->commands.end());
+}
+
+TEST_F(StatAppTest, RightClickDoesNothingWhereALeftClickActs) {
+    start();
+    term->mouse(evMouseDown, {3, 0}, mbRightButton);
+    term->mouse(evMouseUp, {3, 0}, 0);
+    checkpoint([&] { EXPECT_EQ(rawLine(2).find("Select..."), std::string::npos); });
+    term->mouse(evMouseDown, {3, 0}, mbLeftButton | mbRightButton);
+    term->mouse(evMouseUp, {3, 0}, 0);
+    checkpoint([&] { EXPECT_EQ(rawLine(2).find("Select..."), std::string::npos); });
+    term->click({3, 0});
+    checkpoint([&] { EXPECT_NE(rawLine(2).find("Select..."), std::string::npos); });
+    run();
+}
+
+TEST_F(StatAppTest, AltXQuits) {
+    start();
+    term->key(kbAltX);
+    term->checkpoint([] { ADD_FAILURE() << "still running after Alt-X"; });
+    run();
+}
+
+TEST_F(StatAppTest, F1OnTheDesktopShowsTheApplicationsTopic) {
+    writeHelpFile(dir);
+    start();
+    term->key(kbF1);
+    checkpoint([&] {
+        EXPECT_EQ(helpWindows(), 1);
+        EXPECT_TRUE(onScreen(helpTitle(0)));
+    });
+    term->key(kbEsc);
+    checkpoint([&] { EXPECT_EQ(helpWindows(), 0); });
+    run();
+}
+
+TEST_F(StatAppTest, F1InAnOpenMenuShowsTheHighlightedItemsTopic) {
+    writeHelpFile(dir);
+    start();
+    term->keys({kbAltT, kbF1});
+    checkpoint([&] { EXPECT_TRUE(onScreen(helpTitle(11))); });
+    run();
+}
+
+TEST_F(StatAppTest, F1InsideADialogShowsTheDialogsTopic) {
+    writeHelpFile(dir);
+    start();
+    term->keys({kbAltT, 'C', kbF1});
+    checkpoint([&] {
+        EXPECT_EQ(helpWindows(), 1);
+        EXPECT_TRUE(onScreen(helpTitle(20)));
+    });
+    run();
+}
+
+TEST_F(StatAppTest, F1InsideTheHelpWindowOpensNoSecondOne) {
+    writeHelpFile(dir);
+    start();
+    term->keys({kbF1, kbF1});
+    checkpoint([&] { EXPECT_EQ(helpWindows(), 1); });
+    term->key(kbEsc);
+    checkpoint([&] { EXPECT_EQ(helpWindows(), 0); });
+    run();
+}
+
+TEST_F(StatAppTest, HelpIndexShowsTopic57AndAStaysTheApplicationsContext) {
+    writeHelpFile(dir);
+    start();
+    term->keys({kbAltH, 'I'});
+    checkpoint([&] { EXPECT_TRUE(onScreen(helpTitle(57))); });
+    term->keys({kbEsc, kbF1});
+    checkpoint([&] { EXPECT_TRUE(onScreen(helpTitle(57))); });
+    term->keys({kbEsc, kbAltH, 'H'});
+    checkpoint([&] { EXPECT_TRUE(onScreen(helpTitle(1))); });
+    run();
+    EXPECT_EQ(app->helpCtx, 1);
+}
+
+TEST_F(StatAppTest, HelpIndexWithoutAHelpFileSaysSoAndStillSetsTheContext) {
+    for (const auto& d : helpSearchDirs()) {
+        if (d != helpDir && !findHelpFile({d}).empty()) GTEST_SKIP() << "a help file is in " << d;
+    }
+    start();
+    term->keys({kbAltH, 'I'});
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen("Could not open help file"));
+        EXPECT_EQ(helpWindows(), 0);
+    });
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_FALSE(onScreen("Could not open help file")); });
+    run();
+    EXPECT_EQ(app->helpCtx, 57);
+}
+
+TEST_F(StatAppTest, ChangeDirMarksTheTeamListsStaleAndKeepsTheTeam) {
+    setUpState(state::team);
+    teamFileManager.nameList();
+    ASSERT_FALSE(teamFileManager.dirty());
+    start();
+    teamView->update(currentTeamFile.teamName());
+    term->keys({kbAltT, 'C'});
+    checkpoint([&] { EXPECT_TRUE(onScreen("Change Directory")); });
+    term->key(kbEsc);
+    run();
+    EXPECT_TRUE(teamFileManager.dirty());
+    EXPECT_TRUE(currentTeamFile.teamExists());
+    EXPECT_EQ(rawText(21, 24, 16), "| Team: Wildcats");
+}
+
+TEST_F(StatAppTest, DataLayerMessagesShowInAMessageBox) {
+    setNotifyHandler(notifyByMessageBox);
+    start();
+    checkpoint([] { notify(notifyKind::error, "Unable to add team.  Check the disk."); });
+    checkpoint([&] { EXPECT_TRUE(onScreen("Unable to add team.  Check the disk.")); });
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_FALSE(onScreen("Check the disk.")); });
+    run();
+    setNotifyHandler({});
+}
+
+TEST_F(StatAppTest, PalettesAppendTheHelpWindowEntries) {
+    const struct {
+        int colors;
+        int mode;
+        uint8_t extra[8];
+    } modes[] = {
+        {16, apColor, {0x37, 0x3F, 0x3A, 0x13, 0x13, 0x30, 0x3E, 0x1E}},
+        {0, apMonochrome, {0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x0F, 0x70}},
+    };
+    for (const auto& m : modes) {
+        start({80, 25}, m.colors);
+        ASSERT_EQ(TProgram::appPalette, m.mode);
+        const TPalette& p = app->getPalette();
+        const TPalette& standard = TProgram::standardPalette(m.mode);
+        ASSERT_EQ(p.size(), 71u);
+        for (size_t i = 1; i <= 63; ++i)
+            EXPECT_EQ(p[i], standard[i]) << i;
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(p[64 + i], m.extra[i]) << 64 + i;
+        app.reset();
+    }
+}
+
+}  // namespace
