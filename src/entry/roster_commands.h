@@ -1,0 +1,30 @@
+// The Player menu: add, remove and rename players, and the player pickers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TDeskTop;
+class playerRecordList;
+
+// Adds players to the roster and to every game of the team, one after another, until Cancel.
+void addPlayer(TDeskTop* deskTop);
+// Removes a player without statistics from the roster and from every game.
+void removePlayer(TDeskTop* deskTop);
+// Changes a player's last and first name in the roster and in every game.
+void editPlayerName(TDeskTop* deskTop);
+
+// Lets the user choose one of `names` (display names, sorted) in a dialog with the given title
+// and help context. Returns the closing command (cmOK or cmCancel), or cmError when the dialog
+// cannot be built; on cmOK `name` receives the chosen display name.
+uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
+                   const std::string& title, uint16_t helpCtx, std::string& name);
+// Adds the roster's display names to `names` and lets the user mark players; unless the
+// dialog is cancelled, only the marked names stay, in their sorted order. An empty roster is
+// reported and gives cmOK with no names. Returns the closing command, or cmError.
+uint16_t getPlNames(TDeskTop* deskTop, std::vector<std::string>& names);
+// Lets the user mark players of the roster; unless the dialog is cancelled, copies of the
+// current game's records of the marked players are added to `records`. Returns the closing
+// command, or cmError.
+uint16_t getPlayers(TDeskTop* deskTop, playerRecordList& records);

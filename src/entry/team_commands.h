@@ -1,0 +1,21 @@
+// The Team menu: select, add, rename and remove a team, and the team-selection dialog.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TDeskTop;
+
+// Makes a team of the current directory the current team (its game list new, no game).
+void selectTeam(TDeskTop* deskTop);
+// Creates a team in the current directory and makes it the current team.
+void addTeam(TDeskTop* deskTop);
+// Gives the current team another name.
+void editTeamName(TDeskTop* deskTop);
+// Deletes a team of the current directory with all its game files.
+void removeTeam(TDeskTop* deskTop);
+
+// Lets the user choose one of the current directory's teams in a dialog with the given title
+// and help context. Returns the closing command (cmOK or cmCancel), or cmError when the
+// dialog cannot be built; on cmOK `name` receives the chosen team name (at most 30 characters).
+uint16_t getTeam(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx, std::string& name);
