@@ -230,28 +230,6 @@ void StatApp::changeDir(TDeskTop* deskTop) {
     teamFileManager.markDirty();
 }
 
-void StatApp::closeReport() {}
-
-void StatApp::selectTeam(TDeskTop*) {}
-void StatApp::editTeamName(TDeskTop*) {}
-void StatApp::addTeam(TDeskTop*) {}
-void StatApp::removeTeam(TDeskTop*) {}
-void StatApp::selectGame(TDeskTop*) {}
-void StatApp::editGame(TDeskTop*) {}
-void StatApp::addGame(TDeskTop*) {}
-void StatApp::removeGame(TDeskTop*) {}
-void StatApp::addPlayer(TDeskTop*) {}
-void StatApp::removePlayer(TDeskTop*) {}
-void StatApp::editPlayerName(TDeskTop*) {}
-void StatApp::enterGameScore(TDeskTop*) {}
-void StatApp::enterOpntStats(TDeskTop*) {}
-void StatApp::enterPlayerStats(TDeskTop*) {}
-void StatApp::enterTeamStats(TDeskTop*) {}
-void StatApp::teamGameReport(TDeskTop*) {}
-void StatApp::teamSeasonGmRpt(TDeskTop*) {}
-void StatApp::teamSeasonReport(TDeskTop*) {}
-void StatApp::playerSeasonReport(TDeskTop*) {}
-
 void notifyByMessageBox(notifyKind kind, const std::string& text) {
     messageBox(text, messageBoxKind(kind) | mfOKButton);
 }
