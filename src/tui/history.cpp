@@ -60,11 +60,11 @@ void THistory::draw() {
     writeLine(0, 0, size.x, size.y, b);
 }
 
-// The popup covers the input line and the rows below it, within the dialog.
+// The popup covers the input line, this icon and the rows below them, within the dialog.
 void THistory::showList() {
     TRect r = link->getBounds();
     r.a.x -= 1;
-    r.b.x += 1;
+    r.b.x = std::max(r.b.x + 1, getBounds().b.x);
     r.a.y -= 1;
     r.b.y += 7;
     r.intersect(owner->getExtent());
