@@ -1,0 +1,49 @@
+// The report window: a scrolling view of a report file's first lines.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tui/scroller.h"
+#include "tui/window.h"
+
+class TDeskTop;
+
+// The window's scrolling interior: holds up to maxLines lines of the report, each kept up to
+// the horizontal scroll limit.
+class fileInterior : public TScroller {
+  public:
+    static constexpr int16_t maxLines = 190;
+    static constexpr int maxColumns = 82;  // the horizontal scroll limit
+
+    fileInterior(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                 const std::filesystem::path& fileName);
+
+    // Loads the first maxLines lines; an unreadable file is reported and leaves none.
+    void readFile(const std::filesystem::path& fileName);
+    void draw() override;
+
+    int16_t lineCount = 0;
+    std::vector<std::string> lines;
+};
+
+// The report window: movable, resizable, zoomable and closable, with both scroll bars.
+// While it exists `reportWindow` may point to it; its destructor clears that pointer.
+class fileViewer : public TWindow {
+  public:
+    fileViewer(const TRect& bounds, std::string_view title, const std::filesystem::path& fileName);
+    ~fileViewer() override;
+
+    void makeInterior(const std::filesystem::path& fileName);
+};
+
+// Shows `fileName` in a new report window covering the desktop, replacing the open one, and
+// makes it `reportWindow`.
+void showReportWindow(TDeskTop* deskTop, std::string_view title,
+                      const std::filesystem::path& fileName);
+
+// Closes the open report window, if any (Report > Close Report).
+void closeReportWindow();

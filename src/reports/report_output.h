@@ -1,0 +1,59 @@
+// Report output: the temporary report file and its printer, screen and named-file copies.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class TDeskTop;
+
+// The destinations chosen by a report's option words 0 (Screen), 1 (Printer) and 2 (File).
+struct reportDestinations {
+    bool screen = false;
+    bool printer = false;
+    bool file = false;
+
+    template <class Words>
+    static reportDestinations of(const Words& words) {
+        return {words[0] == 1, words[1] == 1, words[2] == 1};
+    }
+};
+
+// Writes the whole report text (code page 437, every line ended by CR LF) into the stream.
+using reportWriter = std::function<void(std::ostream&)>;
+
+// The maker every report shares. Writes the report through `write` into a new temporary file
+// (in the open team's directory, else the system's temporary directory), then serves it to
+// the printer, to a new report window titled `title` (replacing any open one), and to
+// `fileName` unless it is empty, in that order; a failure at one destination is reported
+// and the next one is still served. The temporary file is always deleted.
+void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
+                const std::string& fileName, const reportWriter& write);
+
+// Shows the " One moment please." notice on the desktop (drawn at once) while `make` runs.
+void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make);
+
+// The "Report File Name" dialog. Returns cmOK for an empty name (no file) or a name that can
+// be created, cmYes when the user agreed to replace an existing file, cmCancel when
+// cancelled. `fileName` receives the name as typed (relative to the working directory).
+uint16_t getFileName(TDeskTop* deskTop, std::string& fileName);
+
+// Sends the report file to the printer: each line without its line end followed by bytes
+// 10 and 13, then one byte 12. The printer is the device or file named by COURTBOOK_PRINTER
+// (appended to), else the system's spooler "lp" fed on its standard input. Failures are
+// reported in a message box.
+void printFile(const std::filesystem::path& fileName);
+
+// The bytes printFile sends for a report text.
+std::string printerBytes(std::string_view reportText);
+
+// Copies the report file to `fileName` in UTF-8, keeping its line ends; a failure is
+// reported in a message box.
+void copyReportFile(const std::filesystem::path& reportFile, const std::string& fileName);
+
+// Reads the next line of a report of any length, without its line end (LF or CR LF); a last
+// line without a line end counts. False at the end of the input.
+bool readReportLine(std::istream& in, std::string& line);
