@@ -184,3 +184,34 @@ TEST(Palettes, EveryModeHasTheStandardEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Drawing, DragViewMovesAndGrowsWithinItsLimits) {
+    auto* v = new Fill({10, 5, 20, 8}, 'x');
+    desk().insert(v);
+    const TRect limits = desk().getExtent();
+    const TPoint minSize{3, 2}, maxSize{40, 10};
+    auto drag = [&](TEvent e, uint8_t mode) {
+        app->requestExit(false);
+        v->dragView(e, mode, limits, minSize, maxSize);
+        return v->getBounds();
+    };
+    const TEvent byKeys = keyDownEvent(kbNoKey);
+    // Keyboard: arrows move, Shift+arrows grow down to the smallest size, Enter keeps.
+    keys({kbLeft, kbLeft, kbShiftRight, kbUp, kbShiftUp, kbShiftUp, kbEnter});
+    EXPECT_EQ(drag(byKeys, dmDragMove | dmDragGrow), TRect(8, 4, 19, 6));
+    // Esc puts the view back.
+    keys({kbDown, kbShiftDown, kbEsc});
+    EXPECT_EQ(drag(byKeys, dmDragMove | dmDragGrow), TRect(8, 4, 19, 6));
+    // Mouse: the view follows the pointer from where it was taken, kept inside the limits.
+    term->mouse(evMouseMove, {20, 10});
+    term->mouse(evMouseMove, {-30, 7});
+    term->mouse(evMouseUp, {-30, 7}, 0);
+    TEvent press;
+    press.what = evMouseDown;
+    press.mouse.where = {10, 5};  // two cells right of the view's top left corner (8, 5)
+    EXPECT_EQ(drag(press, dmDragMove | dmLimitAll), TRect(0, 6, 11, 8));
+}
+
+}  // namespace

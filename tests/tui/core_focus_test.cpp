@@ -116,3 +116,24 @@ TEST_F(Focus, ChangedCommandSetIsBroadcastOnceAtTheNextIdle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Focus, DeletingFocusedViewsAndTheirOwnersInAnyOrderIsSafe) {
+    delete fields[0];  // the focused view itself, without destroy()
+    EXPECT_EQ(currentName(), 'b');
+    EXPECT_TRUE(fields[1]->getState(sfFocused));
+    auto* inner = new TGroup({0, 6, 20, 9});
+    group->insert(inner);
+    inner->insert(new Field({0, 0, 5, 1}, 'x'));
+    inner->select();
+    ASSERT_TRUE(inner->current->getState(sfFocused));
+    delete inner;  // a group with a focused child
+    EXPECT_EQ(group->subviews().size(), 5u);
+    EXPECT_NE(group->current, nullptr);
+    redraw();
+    TView::destroy(group);
+    EXPECT_EQ(desk().current, nullptr);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "tui/status_line.h"
 #include "tui_test_support.h"
 
 namespace {
@@ -125,6 +126,108 @@ TEST_F(Modal, QuitEndsTheApplicationLoop) {
     run();
     EXPECT_EQ(log, std::vector<std::string>{"outer:a"});
     EXPECT_EQ(term->scriptLeft(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes every press it is given.
+class Pad : public TView {
+  public:
+    Pad(TRect r, int& presses) : TView(r), presses_(presses) {}
+    void handleEvent(TEvent& e) override {
+        if (e.what == evMouseDown) ++presses_;
+    }
+
+  private:
+    int& presses_;
+};
+
+TStatusLine* hintLine(TRect r) {
+    return new TStatusLine(r, TStatusDef(0, 0xFFFF) + TStatusItem("~F2~ Go", kbF2, 300));
+}
+
+class ModalWithStatusLine : public TuiTest {
+  protected:
+    ModalWithStatusLine() {
+        makeApp<TApplication>(&hintLine, &TProgram::initMenuBar, &TProgram::initDeskTop);
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(ModalWithStatusLine, OnlyTheModalViewAndTheStatusLineHearTheUser) {
+    int presses = 0;
+    desk().insert(new Pad({0, 0, 80, 23}, presses));
+    auto* box = new Box({10, 3, 60, 20}, log, "box");
+    box->insert(new Pad({0, 0, 50, 17}, presses));
+    click({2, 2});   // beside the box: dropped
+    click({12, 6});  // inside the box
+    key(kbF2);       // the status line's key, inside the modal box
+    click({1, 24});  // on the status line's item: its command
+    key(kbEnter);
+    EXPECT_EQ(exec(box), cmOK);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"box:300", "box:300"}));
+    TView::destroy(box);
+}
+
+// A view with one byte of data that can refuse cmValid.
+class Datum : public TGroup {
+  public:
+    Datum(bool ok, bool& deleted) : TGroup({0, 0, 10, 3}), ok_(ok), deleted_(deleted) {}
+    ~Datum() override { deleted_ = true; }
+    bool valid(uint16_t command) override { return command != cmValid || ok_; }
+    size_t dataSize() override { return 1; }
+    void getData(void* rec) override { *static_cast<char*>(rec) = value; }
+    void setData(const void* rec) override { value = *static_cast<const char*>(rec); }
+    void handleEvent(TEvent& e) override {
+        if (e.what == evKeyDown) {
+            if (e.keyDown.keyCode == kbEnter) endModal(cmOK);
+            if (e.keyDown.keyCode == kbEsc) endModal(cmCancel);
+            if (e.keyDown.charCode >= 'a') value = char(e.keyDown.charCode);
+            clearEvent(e);
+        }
+    }
+    char value = '?';
+
+  private:
+    bool ok_;
+    bool& deleted_;
+};
+
+TEST_F(Modal, ExecuteDialogTransfersDataOnOKAndDestroysTheDialog) {
+    struct Case {
+        std::vector<uint16_t> keys;
+        uint16_t result;
+        char data;
+    } cases[] = {
+        {{'x', kbEnter}, cmOK, 'x'},
+        {{'x', kbEsc}, cmCancel, 'a'},
+    };
+    for (const Case& c : cases) {
+        bool deleted = false;
+        char data = 'a';
+        for (uint16_t k : c.keys)
+            key(k);
+        app->requestExit(false);
+        EXPECT_EQ(app->executeDialog(new Datum(true, deleted), &data), c.result);
+        EXPECT_EQ(data, c.data);
+        EXPECT_TRUE(deleted);
+    }
+}
+
+TEST_F(Modal, InvalidViewsAreDestroyedByValidView) {
+    bool deleted = false;
+    EXPECT_EQ(app->validView(new Datum(false, deleted)), nullptr);
+    EXPECT_TRUE(deleted);
+    deleted = false;
+    char data = 'a';
+    EXPECT_EQ(app->executeDialog(new Datum(false, deleted), &data), cmCancel);
+    EXPECT_TRUE(deleted);
+    auto* fine = new Datum(true, deleted);
+    EXPECT_EQ(app->insertWindow(fine), fine);
+    EXPECT_EQ(fine->owner, &desk());
 }
 
 }  // namespace
