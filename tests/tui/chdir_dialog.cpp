@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tui/button.h"
 #include "tui/ch_dir_dialog.h"
 #include "tui/history.h"
 #include "tui/input_line.h"
@@ -79,7 +80,11 @@ TEST_F(ChDirDialogTest, WalksTheTreeIntoASubdirectoryAndChangesToIt) {
         EXPECT_NE(screen().find("└──beta"), std::string::npos);
     });
     keys({kbTab, kbDown, kbDown});
-    checkpoint([this] { EXPECT_TRUE(focusedEntry().ends_with("beta")); });
+    checkpoint([this] {
+        EXPECT_TRUE(focusedEntry().ends_with("beta"));
+        EXPECT_TRUE(dialog->chDirButton->amDefault) << "Enter in the tree is Chdir";
+        EXPECT_FALSE(dialog->okButton->amDefault);
+    });
     key(kbEnter);  // in the tree: lists beta
     checkpoint([this] {
         EXPECT_EQ(dialog->dirInput->data, (root / "beta").string());
@@ -100,7 +105,9 @@ TEST_F(ChDirDialogTest, WalksTheTreeIntoASubdirectoryAndChangesToIt) {
         EXPECT_TRUE(focusedEntry().ends_with("beta"));
     });
     keys({kbDown, kbEnter});
-    keys({kbTab, kbEnter});  // to OK
+    key(kbTab);  // to OK
+    checkpoint([this] { EXPECT_TRUE(dialog->okButton->amDefault); });
+    key(kbEnter);
     EXPECT_EQ(exec(dialog), cmOK);
     EXPECT_EQ(fs::current_path(), root / "beta" / "inner");
     ASSERT_EQ(historyCount(204), 1) << "the chosen directory is recorded";

@@ -103,6 +103,17 @@ TEST_F(HelpWindowTest, FollowsCrossReferencesAndGoesBack) {
     EXPECT_FALSE(stillOpen) << "Esc ended the window's modal loop";
 }
 
+TEST_F(HelpWindowTest, TheCloseControlEndsTheWindow) {
+    const THelpFile file(helpSource);
+    open(file, 57);
+    const TPoint corner = window->makeGlobal({0, 0});
+    click({corner.x + 3, corner.y});
+    bool stillOpen = false;
+    checkpoint([&] { stillOpen = true; });
+    EXPECT_EQ(exec(window), cmCancel);
+    EXPECT_FALSE(stillOpen);
+}
+
 TEST_F(HelpWindowTest, AClickSelectsAReferenceAndADoubleClickFollowsIt) {
     const THelpFile file(helpSource);
     open(file, 57);
