@@ -1,0 +1,11 @@
+// The rating weights dialog: the 17 weights that turn a player's statistics into one rating.
+#pragma once
+
+#include <cstdint>
+
+class TDeskTop;
+
+// Shows the weights held by rptMgr; on OK stores the typed ones through rptMgr, which
+// rewrites the report settings file at once. Returns cmOK when stored (and when the dialog
+// cannot be built, changing nothing), cmCancel when cancelled (nothing changes).
+uint16_t getRating(TDeskTop* deskTop);
