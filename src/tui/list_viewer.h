@@ -74,7 +74,8 @@ class TListViewer : public TView {
     std::optional<int> keyTarget(uint16_t keyCode) const;
     // Runs the press-and-drag loop of a mouse-down event: the focus follows the pointer; outside
     // a one-column list every fourth auto-repeat moves one item. Returns the last tracked
-    // position (not brought into the list); event is left holding the button release.
+    // position (not brought into the list); event is left holding the button release, so take
+    // event.mouse.doubleClick before the call.
     int trackMouse(TEvent& event);
     // Handles the scroll bar broadcasts; true when the event was one of them.
     bool handleScrollBarBroadcast(TEvent& event);
