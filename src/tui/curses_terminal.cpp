@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -506,14 +507,16 @@ bool CursesTerminal::getEvent(TEvent& event, int timeoutMs) {
         while (decodeNext(event))
             if (event.what != evNothing) return true;
         uint64_t now = monotonicMs();
-        if (now >= deadline && input_.empty()) return false;
-        int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
-        if (!input_.empty()) wait = std::min(wait, TInputDecoder::escDelayMs + 1);
-        readInput(wait);
-        if (!input_.empty() && monotonicMs() >= deadline + TInputDecoder::escDelayMs + 1) {
-            while (decodeNext(event))
-                if (event.what != evNothing) return true;
+        int wait;
+        if (!input_.empty()) {  // the start of a sequence: wait for the rest, not longer
+            int elapsed = static_cast<int>(now - inputSinceMs_);
+            wait = std::max(1, TInputDecoder::escDelayMs - elapsed + 1);
+        } else if (now >= deadline) {
+            return false;
+        } else {
+            wait = static_cast<int>(deadline - now);
         }
+        readInput(wait);
     }
 }
 

@@ -115,10 +115,15 @@ void TProgram::getEvent(TEvent& event) {
     } else {
         fetchEvent(event);
     }
-    // The status line turns its keys (F1, F10, Alt-X) into commands, inside dialogs too.
-    if (statusView_ && (event.what == evKeyDown ||
-                        (event.what == evMouseDown && statusView_->containsMouse(event))))
+    // The status line turns its keys (F1, F10, Alt-X) and left clicks into commands, inside
+    // dialogs too. Other buttons are left to the program's own getEvent, which may ignore them.
+    if (statusView_ && (event.what == evKeyDown || statusLineClick(event)))
         statusView_->handleEvent(event);
+}
+
+bool TProgram::statusLineClick(const TEvent& event) const {
+    return event.what == evMouseDown && event.mouse.buttons == mbLeftButton &&
+           statusView_->containsMouse(event);
 }
 
 void TProgram::putEvent(TEvent& event) {

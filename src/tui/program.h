@@ -111,6 +111,7 @@ class TProgram : public TGroup {
     bool keepIfValid(TView* p);
     bool insertIfValid(TView* w);
     void fetchEvent(TEvent& event);
+    bool statusLineClick(const TEvent& event) const;
     void cookMouse(TEvent& event);
     bool autoRepeat(TEvent& event);
     int waitTimeout() const;
