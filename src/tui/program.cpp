@@ -25,9 +25,10 @@ constexpr int autoDelayMs = 400;  // before the first auto-repeat of a held butt
 constexpr int autoRepeatMs = 80;
 constexpr std::string_view tooSmallNotice = "Terminal too small: at least 80 x 25 needed";
 
+// Monochrome without colours (the curses terminal reports none under NO_COLOR too);
+// COURTBOOK_PALETTE=bw or mono asks for the others.
 int choosePalette(int colors) {
-    const char* noColor = std::getenv("NO_COLOR");
-    if (colors == 0 || (noColor && *noColor)) return apMonochrome;
+    if (colors == 0) return apMonochrome;
     const char* forced = std::getenv("COURTBOOK_PALETTE");
     if (forced && std::string_view(forced) == "bw") return apBlackWhite;
     if (forced && std::string_view(forced) == "mono") return apMonochrome;
