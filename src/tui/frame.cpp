@@ -112,13 +112,10 @@ void TFrame::drawBottomLine(uint16_t frameColor, bool active) {
 
 // Follows a press on the icon at column x until the release; true when released on it.
 bool TFrame::trackIcon(TEvent& event, int x) {
-    auto onIcon = [&] {
-        TPoint mouse = makeLocal(event.mouse.where);
-        return mouse.y == 0 && mouse.x >= x && mouse.x < x + iconWidth;
-    };
     while (mouseEvent(event, evMouseMove)) {
     }
-    return onIcon();
+    TPoint mouse = makeLocal(event.mouse.where);
+    return mouse.y == 0 && mouse.x >= x && mouse.x < x + iconWidth;
 }
 
 void TFrame::postToWindow(uint16_t command) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "tui/commands.h"
 #include "tui/draw_buffer.h"

@@ -243,3 +243,44 @@ TEST_F(WindowTest, WindowCommandsFollowTheSelectedWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that refuses to close while it has unsaved work.
+class TStubbornWindow : public TDemoWindow {
+  public:
+    using TDemoWindow::TDemoWindow;
+    bool valid(uint16_t command) override { return command != cmClose || mayClose; }
+    bool mayClose = false;
+};
+
+TEST_F(WindowTest, CloseAsksValidFirst) {
+    TStubbornWindow* stubborn = nullptr;
+    checkpoint([this, &stubborn] {
+        stubborn = new TStubbornWindow(TRect(30, 8, 70, 20), "Stubborn");
+        desk().insert(stubborn);
+    });
+    click({33, 9});  // its close icon: refused
+    checkpoint([this, &stubborn] {
+        EXPECT_EQ(desk().current, stubborn);
+        stubborn->mayClose = true;
+    });
+    click({33, 9});
+    checkpoint([this] { EXPECT_EQ(desk().current, window); });
+    run();
+}
+
+TEST_F(WindowTest, MenuBarAndStatusLineStretchWithTheTerminal) {
+    term->resizeTo({100, 30});
+    checkpoint([this] {
+        EXPECT_EQ(TProgram::menuBar->size, TPoint(100, 1));
+        EXPECT_EQ(line(29).substr(0, 8), " F1 Help");
+        EXPECT_EQ(TProgram::statusLine->size, TPoint(100, 1));
+        // The window grows in proportion with the desktop (80x23 to 100x28).
+        EXPECT_EQ(window->getBounds(), TRect(6, 2, 56, 17));
+        EXPECT_EQ(term->text(6, 3, 5), "╔═[■]");
+    });
+    run();
+}
+
+}  // namespace
