@@ -9,6 +9,7 @@
 #include "tui/cluster.h"
 #include "tui/input_line.h"
 #include "tui/label.h"
+#include "tui/message_box.h"
 #include "tui/static_text.h"
 
 namespace {
@@ -22,6 +23,20 @@ class PickyLine : public TInputLine {
         return command == cmValid || data != "bad";
     }
     std::vector<uint16_t> asked;
+};
+
+// A line that refuses the way the number and date fields do: it selects itself, says why in
+// a message box and selects its whole text.
+class TellingLine : public TInputLine {
+  public:
+    using TInputLine::TInputLine;
+    bool valid(uint16_t command) override {
+        if (command == cmValid || command == cmCancel || data != "bad") return true;
+        select();
+        messageBox("Number must contain numeric characters only.", mfError | mfOKButton);
+        selectAll(true);
+        return false;
+    }
 };
 
 class DialogTest : public ControlsTest {
@@ -150,12 +165,54 @@ TEST_F(DialogTest, TabFollowsInsertionOrderAndSkipsWhatCannotBeFocused) {
     TView::destroy(d);
 }
 
+TEST_F(DialogTest, ARefusingControlMayExplainInAMessageBox) {
+    d = dialog();
+    auto* first = new TInputLine(TRect(3, 2, 23, 3), 11);
+    d->insert(first);
+    auto* number = new TellingLine(TRect(3, 4, 23, 5), 11);
+    d->insert(number);
+    d->insert(new TButton(TRect(3, 6, 13, 8), "~O~K", cmOK, bfDefault));
+    keys({kbTab});
+    type("bad");
+    keys({kbShiftTab, kbEnter});
+    checkpoint([&] {
+        EXPECT_NE(screen().find("Number must contain numeric characters only."), std::string::npos);
+    });
+    key(kbEnter);  // OK in the message box
+    checkpoint([&] {
+        EXPECT_EQ(screen().find("Number must contain"), std::string::npos);
+        EXPECT_TRUE(number->getState(sfFocused));
+        EXPECT_EQ(number->selEnd - number->selStart, 3);
+    });
+    type("7");  // replaces the refused text
+    key(kbEnter);
+    EXPECT_EQ(run(d), cmOK);
+    EXPECT_EQ(number->data, "7");
+    TView::destroy(d);
+}
+
 TEST_F(DialogTest, TheProgramMayChooseTheFirstFocus) {
     build();
     cancel->focus();
     key(kbEnter);
     EXPECT_EQ(run(d), cmCancel);
     TView::destroy(d);
+}
+
+TEST_F(DialogTest, TheFirstFocusMayBeChosenBeforeTheDialogIsOnTheDesktop) {
+    auto* own = new TDialog(TRect(10, 5, 50, 15), "Options");
+    auto* okButton = new TButton(TRect(3, 5, 13, 7), "~O~K", cmOK, bfNormal);
+    own->insert(okButton);
+    auto* boxes = new TCheckBoxes(TRect(3, 2, 20, 4), {"~S~creen", "~P~rinter"});
+    own->insert(boxes);
+    EXPECT_TRUE(okButton->getState(sfSelected));  // the first selectable control
+    boxes->focus();
+    key(' ');
+    checkpoint([&] { EXPECT_TRUE(boxes->getState(sfFocused)); });
+    EXPECT_EQ(run(own), cmCancel);
+    EXPECT_EQ(boxes->value, 0x1);
+    EXPECT_EQ(own->owner, nullptr);
+    TView::destroy(own);
 }
 
 TEST_F(DialogTest, ALabelFocusesItsControlAndLightsUpWithIt) {

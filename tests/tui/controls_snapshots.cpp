@@ -16,7 +16,8 @@ class SnapshotTest : public ControlsTest {
   protected:
     std::vector<std::string> rows(const TView* v) const {
         std::vector<std::string> out;
-        for (int y = 0; y < v->size.y; ++y) out.push_back(cells(v, 0, y, v->size.x));
+        for (int y = 0; y < v->size.y; ++y)
+            out.push_back(cells(v, 0, y, v->size.x));
         return out;
     }
 };
