@@ -71,6 +71,8 @@ void TButton::draw() {
         }
         if (y == titleRow) drawTitle(b, s, indent, color);
         if (marked && !down_) {
+            b.putChar(1, '[');
+            b.putChar(s - 1, ']');
             int off = getState(sfSelected) ? 0 : (amDefault ? 2 : 4);
             b.putChar(0, markers[off]);
             b.putChar(s, markers[off + 1]);

@@ -156,4 +156,33 @@ TEST_F(SnapshotTest, AButtonHeldDownLooksPressed) {
     TView::destroy(d);
 }
 
+// A terminal without colours: markers show the focused control and the default button.
+class MonochromeTest : public ControlsTest {
+  protected:
+    MonochromeTest() : ControlsTest(0) {}
+};
+
+TEST_F(MonochromeTest, MarkersShowTheFocusAndTheDefault) {
+    ASSERT_TRUE(TProgram::showMarkers);
+    TDialog* d = dialog("Add Team", TRect(20, 6, 60, 14));
+    d->insert(new TButton(TRect(6, 5, 16, 7), "~O~K", cmOK, bfDefault));
+    d->insert(new TButton(TRect(22, 5, 32, 7), "~C~ancel", cmCancel, bfNormal));
+    auto* name = new TInputLine(TRect(4, 3, 36, 4), 31);
+    d->insert(name);
+    d->insert(new TLabel(TRect(4, 2, 24, 3), "Team Name", name));
+    keys({kbShiftTab});
+    checkpoint([&] {
+        EXPECT_EQ(cells(d, 0, 2, 40), "║   »Team Name                         ║");
+        EXPECT_EQ(cells(d, 0, 5, 40), "║     →[  OK  ]←       [Cancel]        ║");
+        EXPECT_EQ(cells(d, 0, 6, 40), "║                                      ║");
+    });
+    keys({kbShiftTab});
+    checkpoint([&] {
+        EXPECT_EQ(cells(d, 0, 2, 40), "║    Team Name                         ║");
+        EXPECT_EQ(cells(d, 0, 5, 40), "║      [  OK  ]       »[Cancel]«       ║");
+    });
+    run(d);
+    TView::destroy(d);
+}
+
 }  // namespace

@@ -24,6 +24,8 @@ inline std::vector<uint16_t> operator+(std::vector<uint16_t> a, const std::vecto
 
 class ControlsTest : public TuiTest {
   protected:
+    // colors: what the terminal offers (0: monochrome).
+    explicit ControlsTest(int colors = 16) : TuiTest({80, 25}, colors) {}
     // An empty dialog at (10, 5)-(70, 20), already on the desktop so that screen positions
     // of its controls are known before it runs.
     TDialog* dialog(std::string_view title = "Test", TRect bounds = TRect(10, 5, 70, 20)) {
