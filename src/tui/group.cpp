@@ -57,7 +57,9 @@ void TGroup::insertBefore(TView* p, TView* target) {
         zOrder_.push_back(p);
     if (state & sfActive) p->setState(sfActive, true);
     TProgram::markDirty();
-    if (selectable(p) && (!current || (p->options & ofTopSelect))) setCurrent(p, normalSelect);
+    bool modalRuns = current && (current->state & sfModal);
+    if (selectable(p) && (!current || ((p->options & ofTopSelect) && !modalRuns)))
+        setCurrent(p, normalSelect);
 }
 
 void TGroup::remove(TView* p) {
@@ -243,8 +245,11 @@ uint16_t TGroup::execView(TView* p) {
     if (inserted) insert(p);
     setCurrent(p, enterSelect);
     uint16_t result = p->execute();
+    // The view that had the focus may have gone meanwhile; then the topmost one takes it.
+    if (indexOf(subviews_, saveCurrent) == subviews_.size()) saveCurrent = nullptr;
     setCurrent(saveCurrent, leaveSelect);
     if (inserted) remove(p);
+    if (!current) resetCurrent();
     p->setState(sfModal, false);
     p->options = saveOptions;
     setCommands(saveCommands);

@@ -14,7 +14,8 @@ class TGroup : public TView {
     ~TGroup() override;  // deletes the subviews
 
     // Takes ownership and puts p on top of the z-order and last in insertion order. A visible,
-    // selectable p becomes current when the group has none or when p has ofTopSelect.
+    // selectable p becomes current when the group has none, or when p has ofTopSelect and no
+    // modal view is running in the group.
     void insert(TView* p);
     // Like insert, but p goes before target in insertion order and directly above it in z-order.
     void insertBefore(TView* p, TView* target);

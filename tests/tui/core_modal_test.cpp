@@ -107,6 +107,22 @@ TEST_F(Modal, InvalidEndKeepsTheLoopRunning) {
     TView::destroy(box);
 }
 
+TEST_F(Modal, AWindowInsertedDuringAModalLoopDoesNotTakeTheFocus) {
+    auto* box = new Box({10, 3, 60, 20}, log, "box");
+    auto* window = new TGroup({0, 0, 10, 5});
+    window->options |= ofTopSelect;
+    checkpoint([&] {
+        desk().insert(window);
+        EXPECT_EQ(desk().current, box);
+    });
+    type("a");
+    key(kbEnter);
+    EXPECT_EQ(exec(box), cmOK);
+    EXPECT_EQ(log, std::vector<std::string>{"box:a"});
+    EXPECT_TRUE(window->getState(sfSelected));  // the loop gave the focus back to the window
+    TView::destroy(box);
+}
+
 TEST_F(Modal, CommandSetIsRestoredAfterAModalView) {
     TView::enableCommand(150);
     auto* box = new Box({10, 3, 60, 20}, log, "outer");
