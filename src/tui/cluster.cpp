@@ -104,8 +104,9 @@ void TCluster::trackClick(TEvent& event) {
     int item = itemAt(makeLocal(event.mouse.where));
     if (item >= 0) sel = item;
     drawView();
-    while (mouseEvent(event, evMouseMove)) {
-    }
+    // The button's release over the same item presses it.
+    while (mouseEvent(event, evMouseMove))
+        continue;
     if (item >= 0 && itemAt(makeLocal(event.mouse.where)) == item) {
         press(item);
         drawView();
