@@ -47,9 +47,6 @@ uint16_t getFileName(TDeskTop* deskTop, std::string& fileName);
 // reported in a message box.
 void printFile(const std::filesystem::path& fileName);
 
-// The bytes printFile sends for a report text.
-std::string printerBytes(std::string_view reportText);
-
 // Copies the report file to `fileName` in UTF-8, keeping its line ends; a failure is
 // reported in a message box.
 void copyReportFile(const std::filesystem::path& reportFile, const std::string& fileName);

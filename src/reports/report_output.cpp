@@ -1,0 +1,336 @@
+#include "reports/report_output.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "app/globals.h"
+#include "entry/msg.h"
+#include "reports/file_viewer.h"
+#include "tui/button.h"
+#include "tui/cp437.h"
+#include "tui/dialog.h"
+#include "tui/input_line.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/program.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr uint16_t hcReportFileName = 53;
+constexpr int fileNameLength = 80;  // the input line's buffer: 79 characters and the end
+constexpr const char* printerSetting = "COURTBOOK_PRINTER";
+constexpr const char* spooler = "lp";
+
+void showError(std::string_view text) {
+    messageBox(text, mfError | mfOKButton);
+}
+
+// A uniquely named report file, created at once and deleted when the object goes.
+class reportTempFile {
+  public:
+    // Tries the open team's directory first, then the system's temporary directory.
+    reportTempFile() {
+        if (!currentTeamFile.dir().empty() && create(currentTeamFile.dir())) return;
+        std::error_code ec;
+        const std::filesystem::path fallback = std::filesystem::temp_directory_path(ec);
+        if (!ec) create(fallback);
+    }
+    ~reportTempFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    reportTempFile(const reportTempFile&) = delete;
+    reportTempFile& operator=(const reportTempFile&) = delete;
+
+    bool created() const { return !path_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    bool create(const std::filesystem::path& dir) {
+        std::string name = (dir / "TMPXXXXXX").string();
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return false;
+        ::close(fd);
+        path_ = name;
+        return true;
+    }
+
+    std::filesystem::path path_;
+};
+
+// Writes the report into the temporary file; false when any write fails.
+bool writeReportFile(const std::filesystem::path& path, const reportWriter& write) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    write(out);
+    out.close();
+    return !out.fail();
+}
+
+bool readWholeFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// While it lives, a write to a printer that went away fails instead of ending the program.
+class sigpipeIgnored {
+  public:
+    sigpipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &saved_);
+    }
+    ~sigpipeIgnored() { ::sigaction(SIGPIPE, &saved_, nullptr); }
+    sigpipeIgnored(const sigpipeIgnored&) = delete;
+    sigpipeIgnored& operator=(const sigpipeIgnored&) = delete;
+
+  private:
+    struct sigaction saved_ {};
+};
+
+// The printer: the device or file named by COURTBOOK_PRINTER, or the spooler's standard
+// input. Every step reports success, so a failure anywhere is the printer's failure.
+class printerPort {
+  public:
+    bool open() {
+        if (const char* device = std::getenv(printerSetting); device && *device) {
+            fd_ = ::open(device, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            return fd_ >= 0;
+        }
+        return startSpooler();
+    }
+    bool write(std::string_view bytes) { return fd_ >= 0 && writeAll(fd_, bytes); }
+    // Closes the device, or waits for the spooler to take the job.
+    bool close() {
+        bool ok = fd_ >= 0 && ::close(fd_) == 0;
+        fd_ = -1;
+        if (spooler_ > 0) ok = waitForSpooler() && ok;
+        return ok;
+    }
+    ~printerPort() {
+        if (fd_ >= 0 || spooler_ > 0) close();
+    }
+
+  private:
+    // Starts "lp" without a shell; its output goes nowhere so that it cannot mar the screen.
+    bool startSpooler() {
+        std::array<int, 2> pipeFds{};
+        if (::pipe2(pipeFds.data(), O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        std::string program = spooler;
+        std::array<char*, 2> argv{program.data(), nullptr};
+        pid_t pid = 0;
+        const int rc = posix_spawnp(&pid, spooler, &actions, &attributes, argv.data(), environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[0]);
+        if (rc != 0) {
+            ::close(pipeFds[1]);
+            return false;
+        }
+        spooler_ = pid;
+        fd_ = pipeFds[1];
+        return true;
+    }
+
+    bool waitForSpooler() {
+        int status = 0;
+        pid_t r;
+        do {
+            r = ::waitpid(spooler_, &status, 0);
+        } while (r < 0 && errno == EINTR);
+        spooler_ = -1;
+        return r > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    int fd_ = -1;
+    pid_t spooler_ = -1;
+};
+
+// Each line of the report without its line end, followed by line feed and carriage return.
+std::string printerLines(const std::string& reportText) {
+    std::istringstream in(reportText);
+    std::string out;
+    out.reserve(reportText.size() + reportText.size() / 40);
+    std::string line;
+    while (readReportLine(in, line)) {
+        out += line;
+        out += "\n\r";
+    }
+    return out;
+}
+
+bool sendToPrinter(std::string_view lines) {
+    sigpipeIgnored guard;
+    printerPort printer;
+    if (!printer.open()) return false;
+    if (!printer.write(lines)) return false;
+    // The form feed only follows a report that was printed whole.
+    const bool fed = printer.write("\f");
+    return printer.close() && fed;
+}
+
+// The notice on the desktop, shown at once and destroyed with this object.
+class noticeOnDesk {
+  public:
+    explicit noticeOnDesk(TDeskTop* deskTop) : notice_(new msg(TRect(25, 10, 54, 14))) {
+        deskTop->insert(notice_);
+        if (TProgram::application) TProgram::application->redraw();
+    }
+    ~noticeOnDesk() { TView::destroy(notice_); }
+    noticeOnDesk(const noticeOnDesk&) = delete;
+    noticeOnDesk& operator=(const noticeOnDesk&) = delete;
+
+  private:
+    msg* notice_;
+};
+
+TDialog* makeFileNameDialog() {
+    auto* d = new TDialog(TRect(21, 6, 61, 14), "Report File Name");
+    d->insert(new TButton(TRect(6, 5, 16, 7), "~O~K", cmOK, bfDefault));
+    d->insert(new TButton(TRect(22, 5, 32, 7), "~C~ancel", cmCancel, bfNormal));
+    auto* name = new TFileInputLine(TRect(4, 3, 36, 4), fileNameLength);
+    d->insert(name);
+    d->insert(new TLabel(TRect(4, 2, 24, 3), "File Name", name));
+    name->select();  // the name is typed at once
+    d->helpCtx = hcReportFileName;
+    return d;
+}
+
+bool existsForReading(const std::string& name) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) return false;
+    return std::ifstream(name, std::ios::binary).is_open();
+}
+
+// Proves that the file can be made and leaves nothing behind. Never touches an existing file.
+bool canCreate(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(name.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool readReportLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+void printFile(const std::filesystem::path& fileName) {
+    std::string text;
+    if (!readWholeFile(fileName, text)) {
+        showError("Unable to print report.  Check the disk.");
+        return;
+    }
+    if (!sendToPrinter(printerLines(text)))
+        showError("Unable to print report.  Check the printer.");
+}
+
+void copyReportFile(const std::filesystem::path& reportFile, const std::string& fileName) {
+    constexpr std::string_view failed = "Unable to write report to a disk file.  Check the disk.";
+    std::string text;
+    if (!readWholeFile(reportFile, text)) {
+        showError(failed);
+        return;
+    }
+    std::ofstream out(std::filesystem::path(fileName), std::ios::binary | std::ios::trunc);
+    if (out) {
+        out << cp437ToUtf8String(text);
+        out.close();
+    }
+    if (out.fail()) showError(failed);
+}
+
+void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
+                const std::string& fileName, const reportWriter& write) {
+    const reportTempFile report;
+    if (!report.created()) {
+        showError("Unable to create report.  Check the disk or directory.");
+        return;
+    }
+    if (!writeReportFile(report.path(), write)) {
+        showError("Unable to create report.  Check the disk.");
+        return;
+    }
+    if (to.printer) printFile(report.path());
+    if (to.screen) showReportWindow(deskTop, title, report.path());
+    if (to.file && !fileName.empty()) copyReportFile(report.path(), fileName);
+}
+
+void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make) {
+    const noticeOnDesk notice(deskTop);
+    make();
+}
+
+uint16_t getFileName(TDeskTop* deskTop, std::string& fileName) {
+    fileName.clear();
+    TDialog* d = makeFileNameDialog();
+    std::array<char, fileNameLength> text{};
+    d->setData(text.data());
+    uint16_t result = deskTop->execView(d);
+    while (result != cmCancel) {
+        d->getData(text.data());
+        fileName.assign(text.data());
+        if (fileName.empty()) {
+            result = cmOK;
+            break;
+        }
+        if (existsForReading(fileName)) {
+            const uint16_t answer =
+                messageBox("The file name \"" + fileName + "\" already exists.  Replace?",
+                           mfWarning | mfYesNoCancel);
+            if (answer == cmYes || answer == cmCancel) {
+                result = answer;
+                break;
+            }
+        } else if (canCreate(fileName)) {
+            result = cmOK;
+            break;
+        } else {
+            showError("Unable to create file.  Illegal file name or disk problem.");
+        }
+        result = deskTop->execView(d);
+    }
+    TView::destroy(d);
+    return result;
+}
