@@ -1,0 +1,236 @@
+#include "entry/team_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "app/desktop_views.h"
+#include "app/globals.h"
+#include "data/atomic_file.h"
+#include "data/fixed_text.h"
+#include "tui/button.h"
+#include "tui/dialog.h"
+#include "tui/input_line.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/program.h"
+#include "tui/scroll_bar.h"
+#include "tui/sorted_list_box.h"
+
+namespace {
+
+constexpr uint16_t hcSelectTeam = 12;
+constexpr uint16_t hcEditTeamName = 14;
+constexpr uint16_t hcAddTeam = 16;
+constexpr uint16_t hcRemoveTeam = 18;
+
+// Add Team refuses a new team once the directory lists this many team names.
+constexpr std::size_t maxListedTeams = 20;
+
+// The team-name dialog's transfer record: the input line's text buffer.
+using teamNameRec = std::array<char, teamNameWidth + 1>;
+
+teamNameRec toRec(std::string_view name) {
+    teamNameRec rec{};
+    const std::string text = fixedText(name, teamNameWidth);
+    std::copy(text.begin(), text.end(), rec.begin());
+    return rec;
+}
+
+std::string fromRec(const teamNameRec& rec) {
+    return std::string(rec.begin(), std::find(rec.begin(), rec.end(), '\0'));
+}
+
+void showTeam(std::string_view name) {
+    if (teamView) teamView->update(name);
+}
+
+void showGame(std::string_view name) {
+    if (gameView) gameView->update(name);
+}
+
+void discardCurrentGame() {
+    currentGameFile.reset();
+    showGame("NONE");
+}
+
+// After currentTeamFile was opened anew: a game list for the open team (none when the team
+// could not be opened), no current game, and the team view in step.
+void beginCurrentTeam() {
+    discardCurrentGame();
+    currentGFM.reset();
+    if (!currentTeamFile.teamExists()) {
+        showTeam("NONE");
+        return;
+    }
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    showTeam(currentTeamFile.teamName());
+}
+
+std::filesystem::path currentDirectory() {
+    std::error_code error;
+    std::filesystem::path dir = std::filesystem::current_path(error);
+    return error ? std::filesystem::path() : dir;
+}
+
+bool nameListed(const std::string& name) {
+    const std::vector<std::string>& names = teamFileManager.nameList();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Puts the focus back on the dialog's first control, for the next run of the dialog.
+void focusFirstControl(TDialog* dialog) {
+    dialog->setCurrent(nullptr, TGroup::normalSelect);
+    dialog->selectNext(true);
+}
+
+// The dialog of Add Team and Edit Team Name.
+TDialog* teamNameDialog(std::string_view title, uint16_t helpCtx) {
+    auto* dialog = new TDialog(TRect(20, 6, 60, 14), title);
+    dialog->insert(new TButton(TRect(6, 5, 16, 7), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(22, 5, 32, 7), "~C~ancel", cmCancel, bfNormal));
+    auto* nameLine = new TInputLine(TRect(4, 3, 36, 4), teamNameWidth + 1);
+    dialog->insert(nameLine);
+    dialog->insert(new TLabel(TRect(4, 2, 24, 3), "Team Name", nameLine));
+    dialog->helpCtx = helpCtx;
+    return TProgram::application->validView(dialog);
+}
+
+// Runs the team-name dialog until it is cancelled or holds a name that no team of the
+// current directory carries; an empty or used name is refused and the dialog runs again
+// with the typed text kept.
+std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, TDialog* dialog) {
+    while (deskTop->execView(dialog) != cmCancel) {
+        teamNameRec rec{};
+        dialog->getData(rec.data());
+        const std::string name = fromRec(rec);
+        if (name.empty()) {
+            messageBox("Enter a team name or Cancel.", mfError | mfOKButton);
+        } else if (nameListed(name)) {
+            messageBox("The team name \"" + name + "\" already exists.  Use a different team name.",
+                       mfError | mfOKButton);
+        } else {
+            return name;
+        }
+        focusFirstControl(dialog);
+    }
+    return std::nullopt;
+}
+
+bool isCurrentTeam(const std::filesystem::path& dir, const std::string& fileName) {
+    return currentTeamFile.fileName() == fileName && currentTeamFile.dir() == dir;
+}
+
+// Deletes the team's game files, through the current game list when it is this team's.
+// False when a file could not be deleted (the data layer has said so): the games not yet
+// deleted stay, and so does a current game list.
+bool removeGamesOf(const std::filesystem::path& dir, const std::string& fileName) {
+    if (currentGFM && currentGFM->teamFileName() == fileName && currentGFM->dir() == dir) {
+        discardCurrentGame();
+        currentGFM->removeGames();
+        if (!currentGFM->getDFList().empty()) return false;
+        currentGFM.reset();
+        return true;
+    }
+    gameFileMgr games(dir, fileName);
+    games.removeGames();
+    return games.getDFList().empty();
+}
+
+}  // namespace
+
+uint16_t getTeam(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx, std::string& name) {
+    const std::vector<std::string>& names = teamFileManager.nameList();
+    auto* dialog = new TDialog(TRect(13, 4, 67, 16), title);
+    dialog->insert(new TButton(TRect(40, 4, 50, 6), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(40, 7, 50, 9), "~C~ancel", cmCancel, bfNormal));
+    auto* scrollBar = new TScrollBar(TRect(36, 3, 37, 10));
+    dialog->insert(scrollBar);
+    auto* list = new TSortedListBox(TRect(4, 3, 36, 10), 1, scrollBar);
+    list->newList(&names);
+    dialog->insert(list);
+    dialog->insert(new TLabel(TRect(4, 2, 24, 3), "Select team:", list));
+    dialog->helpCtx = helpCtx;
+    if (!TProgram::application->validView(dialog)) return cmError;
+
+    const uint16_t result = deskTop->execView(dialog);
+    if (result != cmCancel) name = list->getText(list->focused, teamNameWidth);
+    TView::destroy(dialog);
+    return result;
+}
+
+void selectTeam(TDeskTop* deskTop) {
+    if (teamFileManager.nameFileList().empty()) {
+        messageBox("There are no teams in this directory.  Change directories or add a new team.",
+                   mfInformation | mfOKButton);
+        return;
+    }
+    std::string name;
+    const uint16_t result = getTeam(deskTop, "Select Team", hcSelectTeam, name);
+    if (result == cmError) {
+        messageBox("Unable to display team names.  This could be caused by insufficient memory.",
+                   mfError | mfOKButton);
+        return;
+    }
+    if (result == cmCancel) return;
+    const std::string fileName = teamFileManager.fileNameOf(name);
+    if (fileName.empty()) return;
+    currentTeamFile.closeTeamFile();
+    currentTeamFile.openTeamFile(fileName);
+    beginCurrentTeam();
+}
+
+void addTeam(TDeskTop* deskTop) {
+    if (teamFileManager.nameList().size() >= maxListedTeams) {
+        messageBox("A team cannot be added.  This directory contains the maximum number of teams.",
+                   mfInformation | mfOKButton);
+        return;
+    }
+    TDialog* dialog = teamNameDialog("Add Team", hcAddTeam);
+    if (!dialog) return;
+    const std::optional<std::string> name = askUnusedTeamName(deskTop, dialog);
+    if (name && teamFileManager.addTeam(*name, currentTeamFile) == 0) beginCurrentTeam();
+    TView::destroy(dialog);
+}
+
+void editTeamName(TDeskTop* deskTop) {
+    if (!currentTeamFile.teamExists()) return;
+    TDialog* dialog = teamNameDialog("Edit Team Name", hcEditTeamName);
+    if (!dialog) return;
+    const teamNameRec current = toRec(currentTeamFile.teamName());
+    dialog->setData(current.data());
+    const std::optional<std::string> name = askUnusedTeamName(deskTop, dialog);
+    if (name && currentTeamFile.setTeamName(*name, teamFileManager) == 0)
+        showTeam(currentTeamFile.teamName());
+    TView::destroy(dialog);
+}
+
+void removeTeam(TDeskTop* deskTop) {
+    if (teamFileManager.nameFileList().empty()) {
+        messageBox("There are no teams in this directory.  Change directories.",
+                   mfInformation | mfOKButton);
+        return;
+    }
+    std::string name;
+    if (getTeam(deskTop, "Remove Team", hcRemoveTeam, name) != cmOK) return;
+    if (messageBox("All statistics for the team \"" + name + "\" will be removed.  Continue?",
+                   mfWarning | mfOKCancel) != cmOK)
+        return;
+    const std::string fileName = teamFileManager.fileNameOf(name);
+    if (fileName.empty()) return;
+    const std::filesystem::path dir = currentDirectory();
+    if (!removeGamesOf(dir, fileName)) return;
+    if (isCurrentTeam(dir, fileName)) {
+        currentTeamFile.closeTeamFile();
+        showTeam("NONE");
+    }
+    if (removeFile(dir / fileName)) {
+        teamFileManager.markDirty();
+    } else {
+        messageBox("Unable to remove team.  Check the disk.", mfWarning | mfOKButton);
+    }
+}

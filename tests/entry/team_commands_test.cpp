@@ -1,0 +1,375 @@
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/desktop_views.h"
+#include "app/globals.h"
+#include "data/file_faults.h"
+#include "entry/team_commands.h"
+#include "team_roster_support.h"
+
+namespace {
+
+using TeamCommandTest = CommandTest;
+
+const std::vector<std::string> pickerControls{
+    "button (40,4,50,6) ~O~K 10 default",
+    "button (40,7,50,9) ~C~ancel 11",
+    "scrollbar (36,3,37,10)",
+    "sortedlist (4,3,36,10) #2",
+    "label (4,2,24,3) Select team: #3",
+};
+
+std::vector<std::string> nameControls(const std::string& text) {
+    return {
+        "button (6,5,16,7) ~O~K 10 default",
+        "button (22,5,32,7) ~C~ancel 11",
+        "input (4,3,36,4) 31 \"" + text + "\"",
+        "label (4,2,24,3) Team Name #2",
+    };
+}
+
+// The names of the files in the directory.
+std::set<std::string> filesIn(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// From the OK button, where a team dialog starts, to the control after Cancel.
+void tabTwice(HeadlessTerminal& term) {
+    term.keys({kbTab, kbTab});
+}
+
+TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnOK) {
+    struct dialogCase {
+        void (*command)(TDeskTop*);
+        dialogShape shape;
+    };
+    const dialogCase cases[] = {
+        {selectTeam, {"Select Team", TRect(13, 4, 67, 16), 12, pickerControls, 0}},
+        {removeTeam, {"Remove Team", TRect(13, 4, 67, 16), 18, pickerControls, 0}},
+        {addTeam, {"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 0}},
+        {editTeamName, {"Edit Team Name", TRect(20, 6, 60, 14), 14, nameControls("Lions"), 0}},
+    };
+    makeTeam("Lions");
+    for (const auto& c : cases) {
+        expectDialog(c.shape);
+        term->key(kbEsc);
+        c.command(TProgram::deskTop);
+        EXPECT_EQ(filesIn(dir), std::set<std::string>{"TEAM001.CBT"}) << c.shape.title;
+        EXPECT_EQ(currentTeamFile.teamName(), "Lions");
+    }
+}
+
+TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
+    tabTwice(*term);
+    term->type("Lions");
+    term->key(kbEnter);
+    addTeam(TProgram::deskTop);
+
+    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(currentTeamFile.teamName(), "Lions");
+    ASSERT_NE(currentGFM, nullptr);
+    EXPECT_EQ(currentGFM->teamFileName(), "TEAM001.CBT");
+    EXPECT_EQ(teamViewText(), "| Team: Lions");
+    EXPECT_EQ(gameViewText(), " Game: NONE");
+
+    addGame(5, "Central");
+    EXPECT_EQ(gameViewText(), " Game: Central");
+    tabTwice(*term);
+    term->type("LIONS");
+    term->key(kbEnter);
+    addTeam(TProgram::deskTop);
+
+    EXPECT_EQ(fileText(dir / "TEAM002.CBT"), "LIONS\r\n");
+    EXPECT_EQ(currentTeamFile.fileName(), "TEAM002.CBT");
+    EXPECT_EQ(currentGFM->teamFileName(), "TEAM002.CBT");
+    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(teamViewText(), "| Team: LIONS");
+    EXPECT_EQ(gameViewText(), " Game: NONE");
+    EXPECT_EQ(teamFileManager.nameList(), (std::vector<std::string>{"LIONS", "Lions"}));
+    EXPECT_TRUE(std::filesystem::exists(dir / "T001G001.CBG")) << "the first team keeps its game";
+}
+
+TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
+    struct refusalCase {
+        const char* what;
+        void (*command)(TDeskTop*);
+        std::function<void(HeadlessTerminal&)> typeName;
+        std::string kept;
+        std::string message;
+    };
+    const std::string lionsExists =
+        "The team name \"Lions\" already exists.  Use a different team name.";
+    const refusalCase cases[] = {
+        {"add, empty", addTeam, [](HeadlessTerminal& t) { t.key(kbEnter); }, "",
+         "Enter a team name or Cancel."},
+        {"add, used name", addTeam,
+         [](HeadlessTerminal& t) {
+             tabTwice(t);
+             t.type("Lions");
+             t.key(kbEnter);
+         },
+         "Lions", lionsExists},
+        {"edit, emptied", editTeamName,
+         [](HeadlessTerminal& t) {
+             tabTwice(t);
+             t.keys({kbBack, kbEnter});
+         },
+         "", "Enter a team name or Cancel."},
+        {"edit, unchanged", editTeamName, [](HeadlessTerminal& t) { t.key(kbEnter); }, "Lions",
+         lionsExists},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTeam("Lions");
+        c.typeName(*term);
+        answer("Error", c.message);
+        expectInputs({c.kept});
+        expectFocus(0);  // back on the first control, the OK button
+        tabTwice(*term);
+        term->type("Tigers");
+        term->key(kbEnter);
+        c.command(TProgram::deskTop);
+
+        const bool added = c.command == addTeam;
+        const std::set<std::string> files =
+            added ? std::set<std::string>{"TEAM001.CBT", "TEAM002.CBT"}
+                  : std::set<std::string>{"TEAM001.CBT"};
+        EXPECT_EQ(filesIn(dir), files);
+        EXPECT_EQ(fileText(dir / (added ? "TEAM002.CBT" : "TEAM001.CBT")), "Tigers\r\n");
+        EXPECT_EQ(teamViewText(), "| Team: Tigers");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TeamCommandTest, TheTwentiethTeamIsTheLastOneAdded) {
+    for (int i = 1; i <= 19; ++i)
+        ASSERT_EQ(teamFileManager.addTeam("Team " + std::to_string(i), currentTeamFile), 0);
+    tabTwice(*term);
+    term->type("Team 20");
+    term->key(kbEnter);
+    addTeam(TProgram::deskTop);
+    EXPECT_EQ(fileText(dir / "TEAM020.CBT"), "Team 20\r\n");
+
+    answer("Information",
+           "A team cannot be added.  This directory contains the maximum number of teams.");
+    addTeam(TProgram::deskTop);
+    EXPECT_EQ(filesIn(dir).size(), 20u);
+    EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
+}
+
+TEST_F(TeamCommandTest, SelectTeamOpensTheFirstFileOfTheChosenNameAndDropsTheGame) {
+    makeTeam("Lions", {{"Adams", "Bob"}});
+    makeTeam("Bears");
+    makeTeam("Lions", {{"Zeta", ""}});
+    openTeam("TEAM002.CBT");
+    addGame(5, "Central");
+
+    checkpoint([&] {
+        // The list starts on screen line 8, its text one column into the list box.
+        EXPECT_EQ(rawText(18, 8, 6), "Bears ");
+        EXPECT_EQ(rawText(18, 9, 6), "Lions ");
+        EXPECT_EQ(rawText(18, 10, 6), "      ") << "a name of two files is listed once";
+    });
+    tabTwice(*term);
+    term->type("L");
+    term->key(kbEnter);
+    selectTeam(TProgram::deskTop);
+
+    EXPECT_EQ(currentTeamFile.fileName(), "TEAM001.CBT");
+    EXPECT_EQ(currentTeamFile.roster()[0].fullName(), "Adams, Bob");
+    ASSERT_NE(currentGFM, nullptr);
+    EXPECT_EQ(currentGFM->teamFileName(), "TEAM001.CBT");
+    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(teamViewText(), "| Team: Lions");
+    EXPECT_EQ(gameViewText(), " Game: NONE");
+}
+
+TEST_F(TeamCommandTest, SelectAndRemoveWithoutTeamsSaySo) {
+    const std::pair<void (*)(TDeskTop*), std::string> cases[] = {
+        {selectTeam,
+         "There are no teams in this directory.  Change directories or add a new team."},
+        {removeTeam, "There are no teams in this directory.  Change directories."},
+    };
+    for (const auto& [command, message] : cases) {
+        answer("Information", message);
+        command(TProgram::deskTop);
+        EXPECT_FALSE(app->exitRequested()) << "no dialog after the message: " << message;
+    }
+}
+
+TEST_F(TeamCommandTest, ATeamWhoseFileCannotBeReadLeavesNoTeamOpen) {
+    makeTeam("Lions");
+    makeTeam("Bears");
+    addGame(5, "Central");
+    tabTwice(*term);
+    term->type("L");
+    checkpoint([] { failNext(fileOp::open); });
+    term->key(kbEnter);
+    answer("Error", "Unable to update team information.  Check the disk.");
+    selectTeam(TProgram::deskTop);
+
+    EXPECT_FALSE(currentTeamFile.teamExists());
+    EXPECT_EQ(currentGFM, nullptr);
+    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(teamViewText(), "| Team: NONE");
+    EXPECT_EQ(gameViewText(), " Game: NONE");
+    StatApp::updateCommands();
+    EXPECT_FALSE(TView::commandEnabled(cmEditTeamName));
+    EXPECT_FALSE(TView::commandEnabled(cmAddPlayer));
+}
+
+TEST_F(TeamCommandTest, ARenameThatCannotBeWrittenKeepsTheOldName) {
+    makeTeam("Lions");
+    tabTwice(*term);
+    term->type("Tigers");
+    checkpoint([] { failNext(fileOp::rename); });
+    term->key(kbEnter);
+    answer("Error", "Error updating team information.  Check the disk.");
+    editTeamName(TProgram::deskTop);
+
+    EXPECT_EQ(currentTeamFile.teamName(), "Lions");
+    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(teamViewText(), "| Team: Lions");
+    EXPECT_EQ(filesIn(dir), std::set<std::string>{"TEAM001.CBT"});
+}
+
+TEST_F(TeamCommandTest, RemoveTeamDeletesTheTeamAndItsGames) {
+    struct removalCase {
+        const char* what;
+        const char* typed;  // in the list
+        const char* name;
+        uint16_t answerKey;
+        std::set<std::string> filesLeft;
+        bool lionsOpen;
+    };
+    const std::set<std::string> all{"TEAM001.CBT", "T001G001.CBG", "T001G002.CBG", "TEAM002.CBT",
+                                    "T002G001.CBG"};
+    const removalCase cases[] = {
+        {"the current team", "L", "Lions", kbEnter, {"TEAM002.CBT", "T002G001.CBG"}, false},
+        {"another team",
+         "B",
+         "Bears",
+         kbEnter,
+         {"TEAM001.CBT", "T001G001.CBG", "T001G002.CBG"},
+         true},
+        {"not confirmed", "L", "Lions", kbEsc, all, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTeam("Lions");
+        addGame(5, "Central");
+        addGame(9, "East");
+        makeTeam("Bears");
+        addGame(3, "North");
+        openTeam("TEAM001.CBT");
+        currentGameFile = std::make_unique<gameFile>(dir / "T001G002.CBG");
+        gameView->update("East");
+        const gameFileMgr* lionsGames = currentGFM.get();
+        const gameFile* lionsGame = currentGameFile.get();
+        ASSERT_EQ(filesIn(dir), all);
+
+        tabTwice(*term);
+        term->type(c.typed);
+        term->key(kbEnter);
+        answer("Warning",
+               std::string("All statistics for the team \"") + c.name +
+                   "\" will be removed.  Continue?",
+               c.answerKey);
+        removeTeam(TProgram::deskTop);
+
+        EXPECT_EQ(filesIn(dir), c.filesLeft);
+        EXPECT_EQ(currentTeamFile.teamExists(), c.lionsOpen);
+        EXPECT_EQ(currentGFM.get(), c.lionsOpen ? lionsGames : nullptr);
+        EXPECT_EQ(currentGameFile.get(), c.lionsOpen ? lionsGame : nullptr);
+        EXPECT_EQ(teamViewText(), c.lionsOpen ? "| Team: Lions" : "| Team: NONE");
+        EXPECT_EQ(gameViewText(), c.lionsOpen ? " Game: East" : " Game: NONE");
+        StatApp::updateCommands();
+        EXPECT_EQ(TView::commandEnabled(cmEditTeamName), c.lionsOpen);
+        std::vector<std::string> expectedNames{"Bears", "Lions"};
+        if (c.answerKey == kbEnter) std::erase(expectedNames, std::string(c.name));
+        EXPECT_EQ(teamFileManager.nameList(), expectedNames);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TeamCommandTest, RemoveTeamStopsWhenAFileCannotBeDeleted) {
+    struct failureCase {
+        const char* what;
+        const char* typed;
+        std::string message;
+        std::set<std::string> filesLeft;
+    };
+    const failureCase cases[] = {
+        // The team and all its games stay, so no game is left for a later team of number 001.
+        {"a game file",
+         "L",
+         "Unable to remove game information.  Check the disk.",
+         {"TEAM001.CBT", "T001G001.CBG", "T001G002.CBG", "TEAM002.CBT"}},
+        {"the team file of a team without games",
+         "B",
+         "Unable to remove team.  Check the disk.",
+         {"TEAM001.CBT", "T001G001.CBG", "T001G002.CBG", "TEAM002.CBT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTeam("Lions");
+        addGame(5, "Central");
+        addGame(9, "East");
+        makeTeam("Bears");
+        openTeam("TEAM001.CBT");
+
+        tabTwice(*term);
+        term->type(c.typed);
+        term->key(kbEnter);
+        checkpoint([] { failNext(fileOp::remove); });
+        term->key(kbEnter);  // confirms
+        answer("Warning", c.message);
+        removeTeam(TProgram::deskTop);
+
+        EXPECT_EQ(filesIn(dir), c.filesLeft);
+        EXPECT_TRUE(currentTeamFile.teamExists());
+        ASSERT_NE(currentGFM, nullptr);
+        EXPECT_EQ(currentGFM->getDFList().size(), 2u);
+        EXPECT_EQ(teamViewText(), "| Team: Lions");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAlone) {
+    makeTeam("Lions");
+    const std::filesystem::path other = dir / "other";
+    std::filesystem::create_directory(other);
+    std::filesystem::current_path(other);
+    teamFileManager.markDirty();
+    ASSERT_EQ(teamFileManager.addTeam("Bears", currentTeamFile), 0);
+    openTeam("TEAM001.CBT");  // Bears, now current...
+    std::filesystem::current_path(dir);
+    teamFileManager.markDirty();
+    openTeam("TEAM001.CBT");  // ...and Lions again, as after Change Dir
+    std::filesystem::current_path(other);
+    teamFileManager.markDirty();
+
+    tabTwice(*term);
+    term->key(kbEnter);
+    answer("Warning", "All statistics for the team \"Bears\" will be removed.  Continue?");
+    removeTeam(TProgram::deskTop);
+
+    EXPECT_FALSE(std::filesystem::exists(other / "TEAM001.CBT"));
+    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(currentTeamFile.teamName(), "Lions");
+    EXPECT_NE(currentGFM, nullptr);
+    EXPECT_EQ(teamViewText(), "| Team: Lions");
+}
+
+}  // namespace
