@@ -210,7 +210,8 @@ std::string scheduleItem::getDateOpntStr() const {
     out += opponent_;
     if (out.size() < padTo) out.append(std::min(padTo - out.size(), maxPad), ' ');
     out += home_ ? " HOME" : " AWAY";
-    return out;
+    // Only a day out of range (from a damaged file) makes it longer; keep the field's width.
+    return fixedText(out, displayStringWidth);
 }
 
 std::string scheduleItem::getDateStr() const {

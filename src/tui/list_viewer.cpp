@@ -36,7 +36,8 @@ TListViewer::TListViewer(const TRect& bounds, int aNumCols, TScrollBar* aHScroll
 }
 
 const TPalette& TListViewer::getPalette() const {
-    static const TPalette palette({1, 2, 3, 4, 5});
+    // Into a dialog's palette: its list viewer entries (normal twice, focused, selected, divider).
+    static const TPalette palette({26, 26, 27, 28, 29});
     return palette;
 }
 
