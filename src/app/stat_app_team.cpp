@@ -1,10 +1,11 @@
 // StatApp: the Team and Player menus, each command forwarding to its operation.
 #include "app/stat_app.h"
+#include "entry/team_commands.h"
 
-void StatApp::selectTeam(TDeskTop*) {}
-void StatApp::editTeamName(TDeskTop*) {}
-void StatApp::addTeam(TDeskTop*) {}
-void StatApp::removeTeam(TDeskTop*) {}
+void StatApp::selectTeam(TDeskTop* deskTop) { ::selectTeam(deskTop); }
+void StatApp::editTeamName(TDeskTop* deskTop) { ::editTeamName(deskTop); }
+void StatApp::addTeam(TDeskTop* deskTop) { ::addTeam(deskTop); }
+void StatApp::removeTeam(TDeskTop* deskTop) { ::removeTeam(deskTop); }
 void StatApp::addPlayer(TDeskTop*) {}
 void StatApp::removePlayer(TDeskTop*) {}
 void StatApp::editPlayerName(TDeskTop*) {}
