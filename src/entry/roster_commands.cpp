@@ -1,0 +1,248 @@
+#include "entry/roster_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "app/globals.h"
+#include "data/fixed_text.h"
+#include "entry/sel_list_box.h"
+#include "tui/button.h"
+#include "tui/dialog.h"
+#include "tui/input_line.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/program.h"
+#include "tui/scroll_bar.h"
+#include "tui/sorted_list_box.h"
+
+namespace {
+
+constexpr uint16_t hcAddPlayer = 31;
+constexpr uint16_t hcRemovePlayer = 33;
+constexpr uint16_t hcEditPlayerName = 35;
+constexpr uint16_t hcSelectPlayers = 56;
+
+const std::string noPlayersMessage = "There are no players entered for this team.";
+
+// The player name dialog's transfer record: the last-name text, then the first-name text.
+struct playerNameRec {
+    std::array<char, lastNameWidth + 1> last{};
+    std::array<char, firstNameWidth + 1> first{};
+};
+static_assert(sizeof(playerNameRec) == lastNameWidth + 1 + firstNameWidth + 1);
+
+template <std::size_t N>
+void copyText(std::string_view text, std::array<char, N>& field) {
+    const std::string cut = fixedText(text, N - 1);
+    std::copy(cut.begin(), cut.end(), field.begin());
+}
+
+template <std::size_t N>
+std::string textOf(const std::array<char, N>& field) {
+    return std::string(field.begin(), std::find(field.begin(), field.end(), '\0'));
+}
+
+struct playerNameDialog {
+    TDialog* dialog;
+    TInputLine* lastNameLine;  // the dialog's first control
+};
+
+// The dialog of Add Player and Edit Player Name: the first name is shown above the last
+// name, but the last name comes first in the focus order.
+playerNameDialog makePlayerNameDialog(std::string_view title, uint16_t helpCtx) {
+    auto* dialog = new TDialog(TRect(18, 4, 62, 13), title);
+    auto* lastNameLine = new TInputLine(TRect(18, 4, 41, 5), lastNameWidth + 1);
+    dialog->insert(lastNameLine);
+    dialog->insert(new TLabel(TRect(4, 4, 16, 5), "Last Name:", lastNameLine));
+    dialog->insert(new TButton(TRect(8, 6, 18, 8), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(24, 6, 34, 8), "~C~ancel", cmCancel, bfNormal));
+    auto* firstNameLine = new TInputLine(TRect(18, 2, 31, 3), firstNameWidth + 1);
+    dialog->insert(firstNameLine);
+    dialog->insert(new TLabel(TRect(4, 2, 16, 3), "First Name:", firstNameLine));
+    dialog->helpCtx = helpCtx;
+    return {TProgram::application->validView(dialog), lastNameLine};
+}
+
+// Runs the player name dialog until it is cancelled or holds a last name and a name that
+// no roster entry has; a refused entry is reported and the dialog runs again with the
+// typed names kept and the focus on the last name.
+std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, const playerNameDialog& d) {
+    while (deskTop->execView(d.dialog) != cmCancel) {
+        playerNameRec rec;
+        d.dialog->getData(&rec);
+        const playerName name(textOf(rec.last), textOf(rec.first));
+        if (name.lastName().empty()) {
+            messageBox("A player cannot be added without a last name.", mfError | mfOKButton);
+        } else if (currentTeamFile.roster().find(name) != nullptr) {
+            messageBox("This player is already a member of the roster.", mfError | mfOKButton);
+        } else {
+            return name;
+        }
+        d.lastNameLine->select();
+    }
+    return std::nullopt;
+}
+
+// Adds the player to the roster, then to every game; false (the reason shown) when either
+// failed, which ends the command.
+bool addToRosterAndGames(const playerName& name) {
+    if (currentTeamFile.addPlayer(name) != 1) return false;
+    if (currentGFM && currentGFM->addPlayer(name, currentGameFile.get()) != 1) {
+        messageBox(
+            "This player was only partially added!  Fix the source of the error, remove the "
+            "player, and add the player again.",
+            mfWarning | mfOKButton);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> rosterNames() {
+    std::vector<std::string> names;
+    currentTeamFile.getPlayerNames(names);
+    return names;
+}
+
+// Runs "Select Players for Report" over `names`; unless it is cancelled, `marks` receives
+// one word per name, 1 = marked. Returns the closing command, or cmError.
+uint16_t markPlayers(TDeskTop* deskTop, const std::vector<std::string>& names,
+                     std::vector<uint16_t>& marks) {
+    auto* dialog = new TDialog(TRect(15, 2, 65, 18), "Select Players for Report");
+    dialog->insert(new TButton(TRect(36, 6, 46, 8), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(36, 9, 46, 11), "~C~ancel", cmCancel, bfNormal));
+    auto* scrollBar = new TScrollBar(TRect(32, 3, 33, 14));
+    dialog->insert(scrollBar);
+    auto* list = new SelListBox(
+        TRect(4, 3, 32, 14), 1, scrollBar,
+        static_cast<uint16_t>(std::min<std::size_t>(names.size(), SelListBox::maxItems)));
+    list->newList(&names);
+    dialog->insert(list);
+    dialog->insert(new TLabel(TRect(4, 2, 30, 3), "Select players:", list));
+    dialog->helpCtx = hcSelectPlayers;
+    if (!TProgram::application->validView(dialog)) return cmError;
+
+    const uint16_t result = deskTop->execView(dialog);
+    if (result != cmCancel) marks = list->getSelData();
+    TView::destroy(dialog);
+    return result;
+}
+
+bool isMarked(const std::vector<uint16_t>& marks, std::size_t i) {
+    return i < marks.size() && marks[i] == 1;
+}
+
+}  // namespace
+
+void addPlayer(TDeskTop* deskTop) {
+    if (currentTeamFile.roster().size() >= maxRosterSize) {
+        messageBox(
+            "A player cannot be added.  This team already has the maximum number of players.",
+            mfInformation | mfOKButton);
+        return;
+    }
+    for (;;) {
+        const playerNameDialog d = makePlayerNameDialog("Add Player to Roster", hcAddPlayer);
+        if (!d.dialog) return;
+        const std::optional<playerName> name = askNewPlayerName(deskTop, d);
+        TView::destroy(d.dialog);
+        if (!name || !addToRosterAndGames(*name)) return;
+    }
+}
+
+void removePlayer(TDeskTop* deskTop) {
+    const std::vector<std::string> names = rosterNames();
+    if (names.empty()) {
+        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        return;
+    }
+    std::string chosen;
+    if (getPlayer(deskTop, names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK)
+        return;
+    if (currentTeamFile.getDataEntered(chosen) == 1) {
+        messageBox("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
+                   mfInformation | mfOKButton);
+        return;
+    }
+    if (messageBox("Confirm removal of \"" + chosen + "\" from the team roster.",
+                   mfWarning | mfOKCancel) != cmOK)
+        return;
+    if (currentGFM) currentGFM->removePlayer(chosen, currentGameFile.get());
+    currentTeamFile.removePlayer(chosen);
+}
+
+void editPlayerName(TDeskTop* deskTop) {
+    const std::vector<std::string> names = rosterNames();
+    if (names.empty()) {
+        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        return;
+    }
+    std::string chosen;
+    if (getPlayer(deskTop, names, "Edit Player Name", hcEditPlayerName, chosen) != cmOK) return;
+    // The entry itself, not a split of its display name: a name with a comma or a leading
+    // blank would not split back into the names it was made of.
+    const playerName* entry = currentTeamFile.roster().findByFullName(chosen);
+    if (entry == nullptr) return;
+    const playerName oldName = *entry;
+
+    const playerNameDialog d = makePlayerNameDialog("Edit Player Name", hcEditPlayerName);
+    if (!d.dialog) return;
+    playerNameRec rec;
+    copyText(oldName.lastName(), rec.last);
+    copyText(oldName.firstName(), rec.first);
+    d.dialog->setData(&rec);
+    if (const std::optional<playerName> newName = askNewPlayerName(deskTop, d)) {
+        if (currentGFM) currentGFM->editPlayerName(oldName, *newName, currentGameFile.get());
+        currentTeamFile.editPlayerName(oldName, *newName);
+    }
+    TView::destroy(d.dialog);
+}
+
+uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
+                   const std::string& title, uint16_t helpCtx, std::string& name) {
+    auto* dialog = new TDialog(TRect(15, 4, 65, 16), title);
+    dialog->insert(new TButton(TRect(36, 4, 46, 6), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(36, 7, 46, 9), "~C~ancel", cmCancel, bfNormal));
+    auto* scrollBar = new TScrollBar(TRect(32, 3, 33, 10));
+    dialog->insert(scrollBar);
+    auto* list = new TSortedListBox(TRect(4, 3, 32, 10), 1, scrollBar);
+    list->newList(&names);
+    dialog->insert(list);
+    dialog->insert(new TLabel(TRect(4, 2, 30, 3), "Select player:", list));
+    dialog->helpCtx = helpCtx;
+    if (!TProgram::application->validView(dialog)) return cmError;
+
+    const uint16_t result = deskTop->execView(dialog);
+    if (result != cmCancel) name = list->getText(list->focused, fullNameWidth);
+    TView::destroy(dialog);
+    return result;
+}
+
+uint16_t getPlNames(TDeskTop* deskTop, std::vector<std::string>& names) {
+    currentTeamFile.getPlayerNames(names);
+    if (names.empty()) {
+        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        return cmOK;
+    }
+    std::vector<uint16_t> marks;
+    const uint16_t result = markPlayers(deskTop, names, marks);
+    if (result == cmCancel || result == cmError) return result;
+    for (std::size_t i = names.size(); i-- > 0;) {
+        if (!isMarked(marks, i)) names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return result;
+}
+
+uint16_t getPlayers(TDeskTop* deskTop, playerRecordList& records) {
+    const std::vector<std::string> names = rosterNames();
+    std::vector<uint16_t> marks;
+    const uint16_t result = markPlayers(deskTop, names, marks);
+    if (result == cmCancel || result == cmError || !currentGameFile) return result;
+    const playerRecordList& game = currentGameFile->getPlayerRecList();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!isMarked(marks, i)) continue;
+        if (const playerRecord* record = game.findPlayerRec(names[i])) records.insert(*record);
+    }
+    return result;
+}

@@ -1,0 +1,436 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "entry/roster_commands.h"
+#include "entry/sel_list_box.h"
+#include "team_roster_support.h"
+#include "tui/dialog.h"
+
+namespace {
+
+using RosterCommandTest = CommandTest;
+
+const std::string rosterFull =
+    "A player cannot be added.  This team already has the maximum number of players.";
+const std::string noPlayers = "There are no players entered for this team.";
+const std::string alreadyMember = "This player is already a member of the roster.";
+
+std::vector<std::string> nameControls(const std::string& last, const std::string& first) {
+    return {
+        "input (18,4,41,5) 21 \"" + last + "\"",  "label (4,4,16,5) Last Name: #0",
+        "button (8,6,18,8) ~O~K 10 default",      "button (24,6,34,8) ~C~ancel 11",
+        "input (18,2,31,3) 11 \"" + first + "\"", "label (4,2,16,3) First Name: #4",
+    };
+}
+
+const std::vector<std::string> pickerControls{
+    "button (36,4,46,6) ~O~K 10 default",
+    "button (36,7,46,9) ~C~ancel 11",
+    "scrollbar (32,3,33,10)",
+    "sortedlist (4,3,32,10) #2",
+    "label (4,2,30,3) Select player: #3",
+};
+
+const std::vector<std::string> markingControls{
+    "button (36,6,46,8) ~O~K 10 default",
+    "button (36,9,46,11) ~C~ancel 11",
+    "scrollbar (32,3,33,14)",
+    "marklist (4,3,32,14) #2",
+    "label (4,2,30,3) Select players: #3",
+};
+
+const dialogShape markingShape{"Select Players for Report", TRect(15, 2, 65, 18), 56,
+                               markingControls, 0};
+
+// From the OK button, where a picker starts, to its list.
+void toTheList(HeadlessTerminal& term) {
+    term.keys({kbTab, kbTab});
+}
+
+// From the last name, where the player name dialog starts, to the first name.
+void toFirstName(HeadlessTerminal& term) {
+    term.keys({kbTab, kbTab, kbTab});
+}
+
+std::vector<std::string> namesOf(const playerRecordList& records) {
+    std::vector<std::string> names;
+    for (const auto& r : records)
+        names.push_back(r.name().fullName());
+    return names;
+}
+
+std::vector<std::string> rosterNames() {
+    std::vector<std::string> names;
+    for (const auto& p : currentTeamFile.roster())
+        names.push_back(p.fullName());
+    return names;
+}
+
+// The player records of a game file, read afresh.
+playerRecordList recordsIn(const std::filesystem::path& path) {
+    gameFile game(path);
+    return game.getPlayerRecList();
+}
+
+playerStats someStats() {
+    playerStats s{};
+    s[playerStat::quartersPlayed] = 4;
+    s[playerStat::twoPtAtt] = 9;
+    s[playerStat::twoPtMade] = 5;
+    return s;
+}
+
+TEST_F(RosterCommandTest, DialogsShowTheirControlsInOrder) {
+    makeTeam("Lions", {{"Adams", "Bob"}, {"Baker", ""}});
+    addGame(5, "Central");
+
+    expectDialog({"Add Player to Roster", TRect(18, 4, 62, 13), 31, nameControls("", ""), 0});
+    term->key(kbEsc);
+    addPlayer(TProgram::deskTop);
+
+    expectDialog({"Remove Player from Roster", TRect(15, 4, 65, 16), 33, pickerControls, 0});
+    term->key(kbEsc);
+    removePlayer(TProgram::deskTop);
+
+    expectDialog({"Edit Player Name", TRect(15, 4, 65, 16), 35, pickerControls, 0});
+    term->key(kbEnter);  // the first name of the list
+    expectDialog({"Edit Player Name", TRect(18, 4, 62, 13), 35, nameControls("Adams", "Bob"), 0});
+    term->key(kbEsc);
+    editPlayerName(TProgram::deskTop);
+
+    const std::function<uint16_t()> markingPickers[] = {
+        [] {
+            std::vector<std::string> names;
+            return getPlNames(TProgram::deskTop, names);
+        },
+        [] {
+            playerRecordList records;
+            return getPlayers(TProgram::deskTop, records);
+        },
+    };
+    for (const auto& picker : markingPickers) {
+        expectDialog(markingShape);
+        term->key(kbEsc);
+        EXPECT_EQ(picker(), cmCancel);
+    }
+    EXPECT_FALSE(app->exitRequested());
+    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
+}
+
+TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
+    makeTeam("Lions");
+    addGame(5, "Central");
+    addGame(9, "East");
+
+    term->type("Jones");
+    term->key(kbEnter);
+    expectDialog({"Add Player to Roster", TRect(18, 4, 62, 13), 31, nameControls("", ""), 0});
+    term->type("Jones");
+    toFirstName(*term);
+    term->type("Mike");
+    term->key(kbEnter);
+    term->type("JONES");
+    term->key(kbEnter);
+    // No last name: refused, the first name kept, the focus on the last name.
+    toFirstName(*term);
+    term->type("Bob");
+    term->key(kbEnter);
+    answer("Error", "A player cannot be added without a last name.");
+    expectInputs({"", "Bob"});
+    expectFocus(0);
+    term->type("Adams");
+    term->key(kbEnter);
+    // The same last and first name again: refused, both kept.
+    term->type("Jones");
+    term->key(kbEnter);
+    answer("Error", alreadyMember);
+    expectInputs({"Jones", ""});
+    expectFocus(0);
+    term->key(kbEsc);
+    addPlayer(TProgram::deskTop);
+
+    EXPECT_FALSE(app->exitRequested());
+    EXPECT_EQ(fileText(dir / "TEAM001.CBT"),
+              "Lions\r\n"
+              "Adams\r\nBob\r\n1 0\r\n"
+              "JONES\r\n\r\n1 0\r\n"
+              "Jones\r\n\r\n1 0\r\n"
+              "Jones\r\nMike\r\n1 0\r\n");
+    const std::vector<std::string> added{"Adams, Bob", "JONES, ", "Jones, ", "Jones, Mike"};
+    for (const char* game : {"T001G001.CBG", "T001G002.CBG"}) {
+        const playerRecordList records = recordsIn(dir / game);
+        EXPECT_EQ(namesOf(records), added) << game;
+        for (const auto& r : records)
+            EXPECT_FALSE(r.played()) << game << " " << r.name().fullName();
+    }
+    EXPECT_TRUE(currentGameFile->needsReload());
+}
+
+TEST_F(RosterCommandTest, TheTwentyFifthPlayerIsTheLast) {
+    makeTeam("Lions");
+    for (int i = 1; i <= 24; ++i)
+        ASSERT_EQ(currentTeamFile.addPlayer(playerName("Player" + std::to_string(i), "")), 1);
+
+    term->type("Last");
+    term->key(kbEnter);
+    term->type("More");
+    term->key(kbEnter);
+    answer("Error", rosterFull);  // from the team file: the command ends
+    addPlayer(TProgram::deskTop);
+    EXPECT_FALSE(app->exitRequested()) << "no dialog after the full roster";
+    EXPECT_EQ(currentTeamFile.roster().size(), 25u);
+    EXPECT_NE(currentTeamFile.roster().find(playerName("Last", "")), nullptr);
+    EXPECT_EQ(currentTeamFile.roster().find(playerName("More", "")), nullptr);
+
+    answer("Information", rosterFull);  // before any dialog
+    addPlayer(TProgram::deskTop);
+    EXPECT_FALSE(app->exitRequested()) << "no dialog after the full roster";
+}
+
+TEST_F(RosterCommandTest, APlayerOnlyPartlyAddedIsReported) {
+    makeTeam("Lions");
+    addGame(5, "Central");
+    addGame(9, "East");
+    ASSERT_EQ(currentGFM->getDFList().size(), 2u);
+    std::filesystem::remove(dir / "T001G002.CBG");  // gone behind the program's back
+
+    term->type("Late");
+    term->key(kbEnter);
+    // Opening the game reads it, adding the record tries once more.
+    answer("Error", "Unable to access game information.  Check the disk.");
+    answer("Error", "Unable to access game information.  Check the disk.");
+    answer("Warning",
+           "This player was only partially added!  Fix the source of the error, remove the "
+           "player, and add the player again.");
+    addPlayer(TProgram::deskTop);
+
+    EXPECT_FALSE(app->exitRequested()) << "the command ends";
+    EXPECT_EQ(rosterNames(), std::vector<std::string>{"Late, "});
+    EXPECT_EQ(namesOf(recordsIn(dir / "T001G001.CBG")), std::vector<std::string>{"Late, "});
+}
+
+TEST_F(RosterCommandTest, RemovePlayerDeletesOnlyAPlayerWithoutStatistics) {
+    struct removalCase {
+        const char* what;
+        const char* typed;  // in the list
+        std::string message;
+        std::string title;
+        uint16_t answerKey;
+        std::vector<std::string> rosterAfter;
+    };
+    const std::vector<std::string> both{"Adams, Bob", "Baker, "};
+    const removalCase cases[] = {
+        {"without statistics",
+         "Ba",
+         "Confirm removal of \"Baker, \" from the team roster.",
+         "Warning",
+         kbEnter,
+         {"Adams, Bob"}},
+        {"not confirmed", "Ba", "Confirm removal of \"Baker, \" from the team roster.", "Warning",
+         kbEsc, both},
+        {"with statistics", "Ad",
+         "Stats were entered for \"Adams, Bob.\"  This player cannot be removed.", "Information",
+         kbEnter, both},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTeam("Lions", {{"Adams", "Bob"}, {"Baker", ""}});
+        addGame(5, "Central");
+        enterStats("Adams", "Bob", someStats());
+        addGame(9, "East");
+        const std::string teamBefore = fileText(dir / "TEAM001.CBT");
+
+        toTheList(*term);
+        term->type(c.typed);
+        term->key(kbEnter);
+        answer(c.title, c.message, c.answerKey);
+        removePlayer(TProgram::deskTop);
+
+        EXPECT_FALSE(app->exitRequested());
+        EXPECT_EQ(rosterNames(), c.rosterAfter);
+        for (const char* game : {"T001G001.CBG", "T001G002.CBG"})
+            EXPECT_EQ(namesOf(recordsIn(dir / game)), c.rosterAfter) << game;
+        if (c.rosterAfter.size() == 1) {
+            EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\nAdams\r\nBob\r\n1 1\r\n");
+        } else {
+            EXPECT_EQ(fileText(dir / "TEAM001.CBT"), teamBefore);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(RosterCommandTest, RemoveAndEditNameWithoutPlayersSaySo) {
+    makeTeam("Lions");
+    for (auto command : {removePlayer, editPlayerName}) {
+        answer("Information", noPlayers);
+        command(TProgram::deskTop);
+        EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
+    }
+}
+
+TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord) {
+    makeTeam("Lions", {{"Adams", "Bob"}, {"Baker", ""}});
+    addGame(5, "Central");
+    enterStats("Adams", "Bob", someStats());
+    addGame(9, "East");
+
+    toTheList(*term);
+    term->type("Ad");
+    term->key(kbEnter);
+    expectInputs({"Adams", "Bob"});
+    term->key(kbEnter);  // unchanged: the name is on the roster
+    answer("Error", alreadyMember);
+    expectInputs({"Adams", "Bob"});
+    expectFocus(0);
+    term->key(kbEnd);
+    term->type("on");
+    toFirstName(*term);
+    term->type("Bobby");
+    term->key(kbEnter);
+    editPlayerName(TProgram::deskTop);
+
+    EXPECT_FALSE(app->exitRequested());
+    EXPECT_EQ(fileText(dir / "TEAM001.CBT"),
+              "Lions\r\nAdamson\r\nBobby\r\n1 1\r\nBaker\r\n\r\n1 0\r\n");
+    const std::vector<std::string> renamed{"Adamson, Bobby", "Baker, "};
+    for (const char* game : {"T001G001.CBG", "T001G002.CBG"})
+        EXPECT_EQ(namesOf(recordsIn(dir / game)), renamed) << game;
+    const playerRecordList first = recordsIn(dir / "T001G001.CBG");
+    EXPECT_EQ(first[0].getStatRecord(), someStats()) << "the statistics keep the new name";
+    EXPECT_TRUE(currentGameFile->needsReload());
+}
+
+TEST_F(RosterCommandTest, EditPlayerNameFindsANameThatDoesNotSplitBack) {
+    // Display names that do not split back at their first comma into the names they came
+    // from: the player is still found and renamed everywhere.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Smith, Jr", "Al"},
+        {"Smith", " Al"},
+    };
+    for (const auto& [last, first] : cases) {
+        SCOPED_TRACE(last + "|" + first);
+        makeTeam("Lions", {{last, first}});
+        addGame(5, "Central");
+
+        toTheList(*term);
+        term->key(kbEnter);
+        expectInputs({last, first});
+        term->type("Smyth");  // replaces the selected last name
+        toFirstName(*term);
+        term->type("Al");
+        term->key(kbEnter);
+        editPlayerName(TProgram::deskTop);
+
+        EXPECT_EQ(rosterNames(), std::vector<std::string>{"Smyth, Al"});
+        EXPECT_EQ(namesOf(recordsIn(dir / "T001G001.CBG")), std::vector<std::string>{"Smyth, Al"});
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(RosterCommandTest, GetPlayerHandsBackTheFocusedName) {
+    const std::vector<std::string> names{"Adams, Bob", "Baker, ", "Carter, Cy"};
+    struct pickCase {
+        std::vector<uint16_t> keys;
+        uint16_t result;
+        std::string name;
+    };
+    const pickCase cases[] = {
+        {{kbTab, kbTab, kbDown, kbEnter}, cmOK, "Baker, "},
+        {{kbTab, kbTab, kbDown, kbEsc}, cmCancel, "untouched"},
+        {{kbEnter}, cmOK, "Adams, Bob"},
+    };
+    for (const auto& c : cases) {
+        for (uint16_t k : c.keys)
+            term->key(k);
+        std::string name = "untouched";
+        EXPECT_EQ(getPlayer(TProgram::deskTop, names, "Enter Stats by Player", 41, name), c.result);
+        EXPECT_EQ(name, c.name);
+    }
+    EXPECT_FALSE(app->exitRequested());
+}
+
+TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
+    makeTeam(
+        "Lions",
+        {{"Adams", "Al"}, {"Baker", "Bo"}, {"Carter", "Cy"}, {"Drake", "Di"}, {"Evans", "Ed"}});
+    // The list's first item is on screen line 6, its text from column 20.
+    const auto itemAt = [](int i) { return TPoint{21, 6 + i}; };
+
+    toTheList(*term);
+    term->key(kbIns);  // Adams marked
+    term->key(kbDown);
+    term->keys({kbIns, kbIns});  // Baker marked and unmarked
+    term->key(kbDown);
+    term->keys({kbIns, kbDel});  // Carter marked and cleared
+    term->key(kbDown);
+    term->key(kbSpace);  // Drake: no mark
+    term->key(kbDel);    // Del only clears
+    checkpoint([&] {
+        auto* list = dynamic_cast<SelListBox*>(openDialog()->subviews()[4]);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getSelData(), (std::vector<uint16_t>{1, 0, 0, 0, 0}));
+        EXPECT_EQ(term->attr(21, 6), list->mapColor(4)) << "Adams drawn marked";
+        EXPECT_EQ(term->attr(21, 7), list->mapColor(1)) << "Baker drawn plain";
+        EXPECT_NE(list->mapColor(4), list->mapColor(1));
+        EXPECT_EQ(rawText(20, 10, 9), "Evans, Ed");
+    });
+    term->click(itemAt(4));  // Evans marked
+    term->setStepMs(50);     // close enough for double clicks
+    term->click(itemAt(0));
+    term->click(itemAt(0));  // a double click on a marked name leaves it marked
+    term->click(itemAt(2));
+    term->click(itemAt(2));  // ...and on an unmarked one, unmarked
+    term->key(kbEnter);
+    std::vector<std::string> names;
+    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmOK);
+    EXPECT_EQ(names, (std::vector<std::string>{"Adams, Al", "Evans, Ed"}));
+
+    term->keys({kbTab, kbTab, kbIns, kbEsc});
+    names.clear();
+    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmCancel);
+    EXPECT_EQ(names.size(), 5u) << "cancelled: the names stay as filled";
+    EXPECT_FALSE(app->exitRequested());
+}
+
+TEST_F(RosterCommandTest, GetPlNamesWithoutPlayersSaysSoAndGivesNoNames) {
+    makeTeam("Lions");
+    answer("Information", noPlayers);
+    std::vector<std::string> names;
+    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmOK);
+    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
+}
+
+TEST_F(RosterCommandTest, GetPlayersGivesTheCurrentGamesRecordsOfTheMarkedPlayers) {
+    makeTeam("Lions", {{"Adams", "Bob"}, {"Baker", ""}, {"Carter", "Cy"}});
+    addGame(5, "Central");
+    enterStats("Adams", "Bob", someStats());
+    playerStats carter{};
+    carter[playerStat::fouls] = 3;
+    enterStats("Carter", "Cy", carter);
+
+    term->keys({kbTab, kbTab, kbIns, kbDown, kbDown, kbIns, kbEnter});
+    playerRecordList records;
+    EXPECT_EQ(getPlayers(TProgram::deskTop, records), cmOK);
+    ASSERT_EQ(namesOf(records), (std::vector<std::string>{"Adams, Bob", "Carter, Cy"}));
+    EXPECT_EQ(records[0].getStatRecord(), someStats());
+    EXPECT_EQ(records[1].getStatRecord(), carter);
+}
+
+TEST_F(RosterCommandTest, GetPlayersWithoutPlayersShowsAnEmptyList) {
+    makeTeam("Lions");
+    addGame(5, "Central");
+    expectDialog(markingShape);
+    checkpoint([&] { EXPECT_EQ(rawText(20, 6, 7), "<empty>"); });
+    term->key(kbEnter);
+    playerRecordList records;
+    EXPECT_EQ(getPlayers(TProgram::deskTop, records), cmOK);
+    EXPECT_TRUE(records.empty());
+}
+
+}  // namespace
