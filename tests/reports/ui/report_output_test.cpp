@@ -87,10 +87,7 @@ TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAl
         EXPECT_EQ(rawText(1, 3, 78), line2.substr(4, 78)) << "up to column 82";
     });
     run();
-    std::string printerLines = text;
-    for (size_t at = 0; (at = printerLines.find("\r\n", at)) != std::string::npos; at += 2)
-        printerLines.replace(at, 2, "\n\r");
-    EXPECT_EQ(printed(), printerLines + "\f") << "every line whole";
+    EXPECT_EQ(printed(), printerBytesOf(text)) << "every line whole";
     EXPECT_EQ(readBytes(dir / "long.txt"), text);
 }
 

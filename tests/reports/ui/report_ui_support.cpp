@@ -48,12 +48,14 @@ void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::strin
               0);
 }
 
-void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t players) {
+void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t players,
+                                bool rating) {
     gameReportWords words = gameReport().getGameReport();
     words[0] = screen;
     words[1] = printer;
     words[2] = file;
     words[3] = players;
+    words[38] = rating;
     gameReport options;
     options.setGameReport(words);
     ASSERT_EQ(rptMgr.setGmRpt(options), 0);
@@ -66,6 +68,11 @@ void ReportUiTest::runTeamGameReport() {
 void ReportUiTest::acceptOptions() {
     // The OK button at (30, 20) of the dialog at (9, 0) of the desktop, which starts on line 1.
     term->click({9 + 33, 1 + 20});
+}
+
+void ReportUiTest::acceptRating() {
+    // The OK button at (30, 7) of the dialog at (18, 1) of the desktop.
+    term->click({18 + 33, 1 + 1 + 7});
 }
 
 std::string ReportUiTest::expectedTGReport(const std::vector<std::string>& players) const {
@@ -82,6 +89,12 @@ std::string ReportUiTest::expectedTGReport(const std::vector<std::string>& playe
 std::string ReportUiTest::readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReportUiTest::printerBytesOf(std::string reportText) {
+    for (size_t at = 0; (at = reportText.find("\r\n", at)) != std::string::npos; at += 2)
+        reportText.replace(at, 2, "\n\r");
+    return reportText + "\f";
 }
 
 std::string ReportUiTest::printed() const {

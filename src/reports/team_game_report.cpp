@@ -1,0 +1,184 @@
+#include "reports/team_game_report.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/globals.h"
+#include "entry/rating_dialog.h"
+#include "entry/roster_commands.h"
+#include "reports/report_output.h"
+#include "reports/team_game_writer.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/static_text.h"
+
+namespace {
+
+constexpr uint16_t hcGameReportOptions = 45;
+
+// Option words of the Team Game report.
+constexpr std::size_t playersWord = 3;
+constexpr std::size_t firstHeadingWord = 4;
+constexpr std::size_t firstColumnWord = 13;
+constexpr std::size_t secondColumnWord = 25;
+constexpr std::size_t teamTotalWord = 39;
+constexpr std::size_t keyWord = 41;
+constexpr std::size_t ratingWord = 38;
+
+// The players choice of word 3.
+constexpr uint16_t allPlayers = 0;
+constexpr uint16_t playersWhoPlayed = 1;
+constexpr uint16_t selectedPlayers = 2;
+
+const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
+const std::vector<std::string> playerItems{"~A~ll", "~P~layed", "~S~elect..."};
+const std::vector<std::string> headingItems{
+    "~T~eam Names",      "~D~ate",           "~C~/NC/Tournmt",
+    "~H~ome/Away",       "~F~inal Score",    "Team ~R~ecord",
+    "~O~pponent Record", "~Q~uarter Scores", "~S~eason Qtr Scores"};
+const std::vector<std::string> firstColumnItems{
+    "~Q~uarters", "T~o~tal Pts", "Pt~s~/Qtr", "3pt ~A~tt", "3pt ~M~ade", "~3~pt %",
+    "2~p~t Att",  "2pt Ma~d~e",  "~2~pt %",   "2&3 A~t~t", "2~&~3 Made", "2&3 ~%~"};
+const std::vector<std::string> secondColumnItems{
+    "~F~T Att",    "FT ~M~ade", "FT ~%~",      "~A~ssists",  "~O~ff Reb",
+    "~D~ef Reb",   "~T~ot Reb", "Fou~l~s",     "~S~teals",   "T~u~rnovers",
+    "~B~lk Shots", "~C~hg Tkn", "~P~ts Agnst", "~R~ating..."};
+const std::vector<std::string> totalItems{"~T~eam", "~O~pponent"};
+const std::vector<std::string> keyItems{"~A~bbr Key"};
+
+// The dialog and its destination cluster, which gets the focus whenever the dialog runs.
+struct optionsDialog {
+    TDialog* dialog;
+    TCheckBoxes* destination;
+};
+
+optionsDialog makeOptionsDialog() {
+    auto* d = new TDialog(TRect(9, 0, 71, 23), "Game Report Options");
+    auto* destination = new TCheckBoxes(TRect(2, 3, 25, 6), destinationItems);
+    d->insert(destination);
+    d->insert(new TLabel(TRect(2, 2, 16, 3), "Destination:", destination));
+    auto* players = new TRadioButtons(TRect(2, 8, 25, 11), playerItems);
+    d->insert(players);
+    d->insert(new TLabel(TRect(2, 7, 10, 8), "Players:", players));
+    auto* heading = new TCheckBoxes(TRect(2, 13, 25, 22), headingItems);
+    d->insert(heading);
+    d->insert(new TLabel(TRect(2, 12, 11, 13), "Heading:", heading));
+    d->insert(new TCheckBoxes(TRect(27, 3, 43, 15), firstColumnItems));
+    d->insert(new TCheckBoxes(TRect(45, 3, 60, 17), secondColumnItems));
+    d->insert(new TStaticText(TRect(33, 2, 53, 3), "Main Report Columns"));
+    auto* totals = new TCheckBoxes(TRect(27, 17, 43, 19), totalItems);
+    d->insert(totals);
+    d->insert(new TLabel(TRect(27, 16, 40, 17), "Team Totals:", totals));
+    d->insert(new TCheckBoxes(TRect(45, 18, 60, 19), keyItems));
+    d->insert(new TButton(TRect(30, 20, 40, 22), "~O~K", cmOK, bfNormal));
+    d->insert(new TButton(TRect(46, 20, 56, 22), "~C~ancel", cmCancel, bfNormal));
+    d->helpCtx = hcGameReportOptions;
+    return {d, destination};
+}
+
+// Bit k of the result is set where words[first + k] is 1.
+uint16_t bitsOf(const gameReportWords& words, std::size_t first, std::size_t count) {
+    uint16_t bits = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (words[first + k] == 1) bits |= static_cast<uint16_t>(1u << k);
+    return bits;
+}
+
+void setWords(gameReportWords& words, std::size_t first, std::size_t count, uint16_t bits) {
+    for (std::size_t k = 0; k < count; ++k)
+        words[first + k] = (bits >> k) & 1u;
+}
+
+// The rows of the report by the players choice; false when there is no report to make.
+bool choosePlayers(TDeskTop* deskTop, uint16_t choice, playerRecordList& players) {
+    if (choice == playersWhoPlayed) {
+        currentGameFile->playersWhoPlayed(players);
+        if (players.empty()) {
+            messageBox("No player data is entered for this game.", mfInformation | mfOKButton);
+            return false;
+        }
+        return true;
+    }
+    if (choice == selectedPlayers) return getPlayers(deskTop, players) == cmOK;
+    players = currentGameFile->getPlayerRecList();
+    return true;
+}
+
+}  // namespace
+
+gameOptionData getOptionData(const gameReportWords& words) {
+    gameOptionData data{};
+    data.destination = bitsOf(words, 0, 3);
+    data.players = words[playersWord];
+    data.heading = bitsOf(words, firstHeadingWord, headingItems.size());
+    data.columns1 = bitsOf(words, firstColumnWord, firstColumnItems.size());
+    data.columns2 = bitsOf(words, secondColumnWord, secondColumnItems.size());
+    data.totals = bitsOf(words, teamTotalWord, totalItems.size());
+    data.key = bitsOf(words, keyWord, keyItems.size());
+    return data;
+}
+
+gameReportWords getGameReport(const gameOptionData& data) {
+    gameReportWords words{};
+    setWords(words, 0, 3, data.destination);
+    words[playersWord] = data.players;
+    setWords(words, firstHeadingWord, headingItems.size(), data.heading);
+    setWords(words, firstColumnWord, firstColumnItems.size(), data.columns1);
+    setWords(words, secondColumnWord, secondColumnItems.size(), data.columns2);
+    setWords(words, teamTotalWord, totalItems.size(), data.totals);
+    setWords(words, keyWord, keyItems.size(), data.key);
+    return words;
+}
+
+uint16_t getReportSpec(TDeskTop* deskTop) {
+    static_assert(sizeof(gameOptionData) == 7 * sizeof(uint16_t), "one word per control");
+    const optionsDialog options = makeOptionsDialog();
+    gameOptionData data = getOptionData(rptMgr.getGmRpt().getGameReport());
+    options.dialog->setData(&data);
+    options.destination->select();
+    uint16_t result = deskTop->execView(options.dialog);
+    while (result != cmCancel) {
+        options.dialog->getData(&data);
+        if (data.destination != 0) {
+            gameReport chosen;
+            chosen.setGameReport(getGameReport(data));
+            rptMgr.setGmRpt(chosen);
+            break;
+        }
+        messageBox("One or more report destinations must be selected.", mfInformation | mfOKButton);
+        options.destination->select();
+        result = deskTop->execView(options.dialog);
+    }
+    TView::destroy(options.dialog);
+    return result;
+}
+
+void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRecordList& players) {
+    const reportDestinations to = reportDestinations::of(rptMgr.getGmRpt().getGameReport());
+    makeReport(deskTop, "Game Report", to, fileName, [&](std::ostream& out) {
+        const tgReportData data = gatherTGData(currentTeamFile, *currentGameFile, *currentGFM,
+                                               players, rptMgr.getRteRec());
+        writeTGReport(out, rptMgr.getGmRpt(), data);
+    });
+}
+
+void teamGameReport(TDeskTop* deskTop) {
+    if (!currentGameFile || !currentGFM) return;
+    if (!currentGameFile->dataEntered()) {
+        messageBox("There are no stats entered for this game.", mfInformation | mfOKButton);
+        return;
+    }
+    if (getReportSpec(deskTop) != cmOK) return;
+    const gameReportWords words = rptMgr.getGmRpt().getGameReport();
+    std::string fileName;
+    if (words[2] == 1 && getFileName(deskTop, fileName) == cmCancel) return;
+    playerRecordList players;
+    if (!choosePlayers(deskTop, words[playersWord], players)) return;
+    if (words[ratingWord] == 1 && getRating(deskTop) == cmCancel) return;
+    showNoticeWhile(deskTop, [&] { makeTGReport(deskTop, fileName, players); });
+}

@@ -1,0 +1,54 @@
+// A StatApp with a small season (three games, four players) for the season report commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/game_file.h"
+#include "reports/ui/report_ui_support.h"
+
+class TDialog;
+
+class SeasonReportTest : public ReportUiTest {
+  protected:
+    void SetUp() override;
+
+    // Opens "Eagles": Brown, Tom without statistics; Jones, Mike and Smith, Al with
+    // statistics; Young, Zed marked as having statistics but without a quarter played. Games
+    // in date order: Hawks (conference), Lions (nonconference), Montréal (conference).
+    void makeSeason();
+    // The same team without games.
+    void makeTeamWithoutGames();
+
+    // Report menu items, picked by their keys.
+    void pickPlayerSeason();
+    void pickTeamSeasonGames();
+    void pickTeamSeasonPlayers();
+    // Moves the focus of a list picker (whose OK button has it) to item `index` and presses OK.
+    void choose(int index);
+    // Presses OK in an options dialog whose destination cluster has the focus.
+    void acceptReportOptions();
+    // Presses OK in the rating weights dialog, whose first field has the focus.
+    void acceptRating();
+    // In an options dialog whose destination cluster has the focus (on Screen): toggles the
+    // named destinations and leaves the focus there.
+    void toggleDestinations(bool screen, bool printer, bool file);
+
+    // The dialog on the desktop with this title, or null.
+    static TDialog* dialogTitled(const std::string& title);
+    // One line per control of the dialog, in insertion order (frame left out): its kind, its
+    // bounds, its texts and settings.
+    static std::vector<std::string> describe(const TDialog* dialog);
+
+    // The season's display strings in date order, and those of one game type.
+    static schedList allGames();
+    static schedList gamesOfType(uint16_t type);
+
+    // True when the report window's interior holds `report`'s first lines and the screen
+    // shows them.
+    bool windowShows(const std::string& title, const std::string& report) const;
+    // A report as the file copy stores it.
+    static std::string asFile(const std::string& report);
+    bool settingsFileExists() const;
+};
