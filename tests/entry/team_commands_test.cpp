@@ -97,6 +97,23 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     EXPECT_TRUE(std::filesystem::exists(dir / "T001G001.CBG")) << "the first team keeps its game";
 }
 
+TEST_F(TeamCommandTest, TheTeamMenuAddsATeamAndOffersItsCommands) {
+    term->key(kbAltT);
+    term->type("A");
+    expectDialog({"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 0});
+    tabTwice(*term);
+    term->type("Lions");
+    term->key(kbEnter);
+    term->wait(50);  // an idle turn of the application's loop
+    checkpoint([&] {
+        EXPECT_EQ(rawText(21, 24, 13), "| Team: Lions");
+        EXPECT_TRUE(TView::commandEnabled(cmEditTeamName));
+        EXPECT_TRUE(TView::commandEnabled(cmAddPlayer));
+    });
+    run();
+    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+}
+
 TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
     struct refusalCase {
         const char* what;
