@@ -1,7 +1,6 @@
 #include "reports/team_game_report.h"
 
-#include <memory>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "app/globals.h"
@@ -30,8 +29,7 @@ constexpr std::size_t teamTotalWord = 39;
 constexpr std::size_t keyWord = 41;
 constexpr std::size_t ratingWord = 38;
 
-// The players choice of word 3.
-constexpr uint16_t allPlayers = 0;
+// The players choice of word 3 besides 0, every player of the game.
 constexpr uint16_t playersWhoPlayed = 1;
 constexpr uint16_t selectedPlayers = 2;
 
