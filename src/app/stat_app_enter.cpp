@@ -1,7 +1,16 @@
 // StatApp: the Enter menu, each command forwarding to its operation.
 #include "app/stat_app.h"
+#include "entry/stats_commands.h"
 
-void StatApp::enterGameScore(TDeskTop*) {}
-void StatApp::enterOpntStats(TDeskTop*) {}
-void StatApp::enterPlayerStats(TDeskTop*) {}
-void StatApp::enterTeamStats(TDeskTop*) {}
+void StatApp::enterGameScore(TDeskTop* deskTop) {
+    ::enterGameScore(deskTop);
+}
+void StatApp::enterOpntStats(TDeskTop* deskTop) {
+    ::enterOpntStats(deskTop);
+}
+void StatApp::enterPlayerStats(TDeskTop* deskTop) {
+    ::enterPlayerStats(deskTop);
+}
+void StatApp::enterTeamStats(TDeskTop* deskTop) {
+    ::enterTeamStats(deskTop);
+}

@@ -1,0 +1,369 @@
+#include "entry/stats_commands.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/globals.h"
+#include "entry/num_input_line.h"
+#include "entry/roster_commands.h"
+#include "tui/button.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/program.h"
+#include "tui/static_text.h"
+
+namespace {
+
+constexpr uint16_t hcEnterGameScore = 37;
+constexpr uint16_t hcEnterOpntStats = 39;
+constexpr uint16_t hcEnterPlayerStats = 41;
+constexpr uint16_t hcEnterTeamStats = 43;
+
+// Results of the player statistics dialogs besides the closing commands.
+constexpr uint16_t statsStored = 0;
+constexpr uint16_t statsNotStored = 2;
+
+const std::string noPlayersMessage = "There are no players entered for this team.";
+
+// A dialog of number fields; `fields` are in the order of its transfer record.
+struct entryDialog {
+    TDialog* dialog = nullptr;
+    std::vector<TNumInputLine*> fields;
+};
+
+// A number field on line y at columns 24 to 28, after its label that starts at labelLeft.
+struct labelledField {
+    const char* label;
+    int labelLeft;
+    int y;
+    int length;
+    int max;
+};
+
+// The opponent's counters, in record order (games won and lost set apart by an empty line).
+constexpr labelledField opntFields[] = {
+    {"3 Point Attempts:", 5, 4, 3, 99},
+    {"3 Point Made:", 9, 5, 3, 99},
+    {"2 Point Attempts:", 5, 6, 3, 99},
+    {"2 Point Made:", 9, 7, 3, 99},
+    {"Free Throw Attempts:", 2, 8, 3, 99},
+    {"Free Throw Made:", 6, 9, 3, 99},
+    {"Offensive Rebounds:", 3, 10, 3, 99},
+    {"Defensive Rebounds:", 3, 11, 3, 99},
+    {"Fouls:", 16, 12, 3, 99},
+    {"Turnovers:", 12, 13, 3, 99},
+    {"Blocked Shots:", 8, 14, 3, 99},
+    {"Games Won:", 12, 16, 3, 99},
+    {"Games Lost:", 11, 17, 3, 99},
+};
+static_assert(std::size(opntFields) == std::tuple_size_v<opntStats>);
+
+// A player's counters, in record order. Quarters and fouls take one digit; the dialog
+// checks their limits itself.
+constexpr labelledField playerFields[] = {
+    {"Quarters Played:", 6, 4, 2, 9},      {"3 Point Attempts:", 5, 5, 3, 99},
+    {"3 Point Made:", 9, 6, 3, 99},        {"2 Point Attempts:", 5, 7, 3, 99},
+    {"2 Point Made:", 9, 8, 3, 99},        {"Free Throw Attempts:", 2, 9, 3, 99},
+    {"Free Throw Made:", 6, 10, 3, 99},    {"Offensive Rebounds:", 3, 11, 3, 99},
+    {"Defensive Rebounds:", 3, 12, 3, 99}, {"Fouls:", 16, 13, 2, 9},
+    {"Assists:", 14, 14, 3, 99},           {"Steals:", 15, 15, 3, 99},
+    {"Turnovers:", 12, 16, 3, 99},         {"Blocked Shots:", 8, 17, 3, 99},
+    {"Charges Taken:", 8, 18, 3, 99},      {"Points Against:", 7, 19, 3, 99},
+};
+static_assert(std::size(playerFields) == std::tuple_size_v<playerStats>);
+
+// The two forms of the player statistics dialog.
+struct playerForm {
+    const char* title;
+    uint16_t helpCtx;
+    bool withSkip;
+};
+constexpr playerForm byPlayer{"Enter Stats by Player", hcEnterPlayerStats, false};
+constexpr playerForm byTeam{"Enter Stats by Team", hcEnterTeamStats, true};
+
+void warn(std::string_view text) {
+    messageBox(text, mfWarning | mfOKButton);
+}
+
+TNumInputLine* addField(entryDialog& d, const TRect& bounds, int length, int min, int max) {
+    auto* field = new TNumInputLine(bounds, length, min, max);
+    d.dialog->insert(field);
+    d.fields.push_back(field);
+    return field;
+}
+
+// Each field goes in before its label.
+void addLabelledFields(entryDialog& d, std::span<const labelledField> table) {
+    for (const labelledField& f : table) {
+        TNumInputLine* field = addField(d, TRect(24, f.y, 29, f.y + 1), f.length, 0, f.max);
+        d.dialog->insert(new TLabel(TRect(f.labelLeft, f.y, 23, f.y + 1), f.label, field));
+    }
+}
+
+// A one-line text centred on line 2 of a dialog 44 columns wide.
+void addCentredText(entryDialog& d, const std::string& text) {
+    const int n = static_cast<int>(text.size());
+    d.dialog->insert(new TStaticText(TRect(22 - n / 2, 2, n - n / 2 + 22, 3), text));
+}
+
+void addButton(entryDialog& d, const TRect& bounds, std::string_view title, uint16_t command,
+               uint8_t flags = bfNormal) {
+    d.dialog->insert(new TButton(bounds, title, command, flags));
+}
+
+// Gives the dialog its help context and checks it; the dialog is null when it failed.
+entryDialog finish(entryDialog d, uint16_t helpCtx) {
+    d.dialog->helpCtx = helpCtx;
+    d.dialog = TProgram::application->validView(d.dialog);
+    return d;
+}
+
+entryDialog makeScoreDialog(const std::string& team, const std::string& opponent) {
+    entryDialog d;
+    d.dialog = new TDialog(TRect(3, 4, 76, 14), "Enter Game Score");
+    d.dialog->insert(new TStaticText(TRect(37, 2, 52, 3), "Quarter Scores"));
+    d.dialog->insert(new TStaticText(TRect(35, 3, 70, 4), "1st   2nd   3rd   4th    OT  Final"));
+    // The names end just left of their rows of fields.
+    const int n = static_cast<int>(team.size());
+    const int m = static_cast<int>(opponent.size());
+    d.dialog->insert(new TStaticText(TRect(32 - n, 4, 33, 5), team));
+    d.dialog->insert(new TStaticText(TRect(32 - m, 5, 33, 6), opponent));
+    // Quarter by quarter, the team's score above the opponent's, as the record keeps them.
+    for (int k = 0; k < 5; ++k) {
+        for (int y : {4, 5})
+            addField(d, TRect(34 + 6 * k, y, 39 + 6 * k, y + 1), 3, 0, 99);
+    }
+    addField(d, TRect(64, 4, 70, 5), 4, 0, 300);
+    addField(d, TRect(64, 5, 70, 6), 4, 0, 300);
+    addButton(d, TRect(25, 7, 35, 9), "~O~K", cmOK, bfDefault);
+    addButton(d, TRect(41, 7, 51, 9), "~C~ancel", cmCancel);
+    return finish(std::move(d), hcEnterGameScore);
+}
+
+entryDialog makeOpntDialog(const std::string& opponent) {
+    entryDialog d;
+    d.dialog = new TDialog(TRect(18, 1, 62, 21), "Enter Opponent Stats");
+    addCentredText(d, "Opponent: " + opponent);
+    addLabelledFields(d, opntFields);
+    addButton(d, TRect(30, 6, 40, 8), "~O~K", cmOK);
+    addButton(d, TRect(30, 11, 40, 13), "~C~ancel", cmCancel);
+    return finish(std::move(d), hcEnterOpntStats);
+}
+
+entryDialog makePlayerDialog(const playerForm& form, const playerName& name) {
+    entryDialog d;
+    d.dialog = new TDialog(TRect(19, 0, 63, 22), form.title);
+    addCentredText(d, "Player: " + name.fullName());
+    addLabelledFields(d, playerFields);
+    if (form.withSkip) {
+        addButton(d, TRect(30, 6, 40, 8), "~O~K", cmOK);
+        addButton(d, TRect(30, 10, 40, 12), "~S~kip", cmNo);
+        addButton(d, TRect(30, 14, 40, 16), "~C~ancel", cmCancel);
+    } else {
+        addButton(d, TRect(30, 8, 40, 10), "~O~K", cmOK);
+        addButton(d, TRect(30, 13, 40, 15), "~C~ancel", cmCancel);
+    }
+    return finish(std::move(d), form.helpCtx);
+}
+
+// Why a record was refused: the message and the field (its index in the record) to correct.
+struct refusal {
+    std::string_view message;
+    std::size_t field;
+};
+
+// Runs the dialog with `rec` until it is cancelled or skipped, or until the typed record
+// passes `check`; a refused record is reported and the dialog runs again with the entries
+// kept and the focus on the field to correct. The dialog stays on the desktop behind the
+// message, and is destroyed at the end. Returns the closing command.
+template <class Record, class Check>
+uint16_t runChecked(TDeskTop* deskTop, const entryDialog& d, Record& rec, Check check) {
+    d.dialog->setData(rec.data());
+    deskTop->insert(d.dialog);
+    uint16_t result;
+    for (;;) {
+        result = deskTop->execView(d.dialog);
+        if (result == cmCancel || result == cmNo) break;
+        Record typed{};
+        d.dialog->getData(typed.data());
+        const std::optional<refusal> refused = check(typed);
+        if (!refused) {
+            rec = typed;
+            break;
+        }
+        messageBox(refused->message, mfError | mfOKButton);
+        d.fields[refused->field]->select();
+    }
+    TView::destroy(d.dialog);
+    return result;
+}
+
+std::optional<refusal> checkScores(const scoreRecord& scores) {
+    if (scores[scoreStat::teamFinal] == 0 && scores[scoreStat::opntFinal] == 0)
+        return refusal{"A zero to zero game score cannot be entered.", scoreStat::teamFinal};
+    return std::nullopt;
+}
+
+// The sum of one side's quarter and overtime scores, `first` being its 1st quarter.
+int quarterSum(const scoreRecord& scores, std::size_t first) {
+    int sum = 0;
+    for (std::size_t i = first; i < scoreStat::teamFinal; i += 2)
+        sum += scores[i];
+    return sum;
+}
+
+void warnIfQuartersDiffer(const scoreRecord& scores) {
+    if (quarterSum(scores, scoreStat::teamQ1) != scores[scoreStat::teamFinal])
+        warn("The team quarter scores entered do not add up to the final score.");
+    else if (quarterSum(scores, scoreStat::opntQ1) != scores[scoreStat::opntFinal])
+        warn("The opponent quarter scores entered do not add up to the final score.");
+}
+
+// Made above attempted, for records that keep the three pairs of attempts and made in a
+// row from `threePtAtt` on.
+template <std::size_t N>
+std::optional<refusal> checkShots(const std::array<uint16_t, N>& rec, std::size_t threePtAtt) {
+    const std::pair<std::size_t, std::string_view> shots[] = {
+        {threePtAtt,
+         "The number of three point baskets made cannot be larger than the number of shots "
+         "taken."},
+        {threePtAtt + 2,
+         "The number of two point baskets made cannot be larger than the number of shots "
+         "taken."},
+        {threePtAtt + 4, "The number of free throws made cannot be larger than the number taken."},
+    };
+    for (const auto& [attempts, message] : shots) {
+        if (rec[attempts] < rec[attempts + 1]) return refusal{message, attempts};
+    }
+    return std::nullopt;
+}
+static_assert(opntStat::freeThrowMade == opntStat::threePtAtt + 5);
+static_assert(playerStat::freeThrowMade == playerStat::threePtAtt + 5);
+
+std::optional<refusal> checkOpntStats(const opntStats& stats) {
+    return checkShots(stats, opntStat::threePtAtt);
+}
+
+std::optional<refusal> checkPlayerStats(const playerStats& stats) {
+    if (stats[playerStat::quartersPlayed] > 4)
+        return refusal{"The maximum number of quarters is 4.", playerStat::quartersPlayed};
+    if (std::optional<refusal> refused = checkShots(stats, playerStat::threePtAtt)) return refused;
+    if (stats[playerStat::fouls] > 5)
+        return refusal{"The maximum number of fouls is 5.", playerStat::fouls};
+    return std::nullopt;
+}
+
+// The player's counters in the current game (read anew when the game is marked for it);
+// none when the game has no record for him or cannot be read.
+std::optional<playerStats> recordedStats(const playerName& name) {
+    if (!currentGameFile) return std::nullopt;
+    const playerRecord* record = currentGameFile->getPlayerRec(name);
+    if (!record) return std::nullopt;
+    return record->getStatRecord();
+}
+
+// Stores the counters in the current game, which is read anew before its next use, and marks
+// the player in the team file as having data. Returns statsStored or statsNotStored.
+uint16_t storePlayerStats(const playerName& name, const playerStats& stats) {
+    const int result = currentGameFile->setPlayerRec(name, stats);
+    currentGameFile->markReload();
+    if (currentGameFile->getTotalPts() > currentGameFile->getTeamScore())
+        warn("The number of points entered for players exceeds the team score.");
+    if (result != 0) return statsNotStored;
+    currentTeamFile.setDataEntered(name);
+    return statsStored;
+}
+
+uint16_t enterRecordedStats(TDeskTop* deskTop, const entryDialog& d, const playerName& name,
+                            playerStats stats) {
+    const uint16_t result = runChecked(deskTop, d, stats, checkPlayerStats);
+    if (result == cmCancel || result == cmNo) return result;
+    return storePlayerStats(name, stats);
+}
+
+}  // namespace
+
+void enterGameScore(TDeskTop* deskTop) {
+    if (!currentGameFile) return;
+    const entryDialog d =
+        makeScoreDialog(currentTeamFile.teamName(), currentGameFile->schedItem().opponent());
+    if (!d.dialog) return;
+    scoreRecord scores = currentGameFile->getScores();
+    if (runChecked(deskTop, d, scores, checkScores) == cmCancel) return;
+    warnIfQuartersDiffer(scores);
+    currentGameFile->setScores(scores);
+}
+
+void enterOpntStats(TDeskTop* deskTop) {
+    if (!currentGameFile) return;
+    const entryDialog d = makeOpntDialog(currentGameFile->schedItem().opponent());
+    if (!d.dialog) return;
+    opntStats stats = currentGameFile->opntRec().getOpntRecord();
+    if (runChecked(deskTop, d, stats, checkOpntStats) == cmCancel) return;
+    opntRecord rec;
+    rec.setOpntRecord(stats);
+    currentGameFile->setOpntRec(rec);
+    if (rec.getTotalPts() != currentGameFile->getOpntScore())
+        warn("The number of points entered is not the same as the total team score.");
+}
+
+uint16_t getPlayerStats(TDeskTop* deskTop, const playerName& name) {
+    const entryDialog d = makePlayerDialog(byPlayer, name);
+    if (!d.dialog) return cmOK;
+    const std::optional<playerStats> stats = recordedStats(name);
+    if (!stats) {
+        TView::destroy(d.dialog);
+        return statsNotStored;
+    }
+    return enterRecordedStats(deskTop, d, name, *stats);
+}
+
+uint16_t getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name) {
+    const std::optional<playerStats> stats = recordedStats(name);
+    if (!stats) return statsNotStored;
+    const entryDialog d = makePlayerDialog(byTeam, name);
+    if (!d.dialog) return cmOK;
+    return enterRecordedStats(deskTop, d, name, *stats);
+}
+
+void enterPlayerStats(TDeskTop* deskTop) {
+    std::vector<std::string> names;
+    currentTeamFile.getPlayerNames(names);
+    if (names.empty()) {
+        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        return;
+    }
+    for (;;) {
+        std::string chosen;
+        if (getPlayer(deskTop, names, byPlayer.title, hcEnterPlayerStats, chosen) != cmOK) return;
+        // The roster entry itself, not a split of its display name: a last name holding a
+        // comma would not split back into the names the game file keeps.
+        const playerName* entry = currentTeamFile.roster().findByFullName(chosen);
+        if (!entry) return;
+        const playerName player = *entry;
+        const uint16_t result = getPlayerStats(deskTop, player);
+        if (result == cmCancel || result == statsNotStored) return;
+    }
+}
+
+void enterTeamStats(TDeskTop* deskTop) {
+    const playerList& roster = currentTeamFile.roster();
+    if (roster.empty()) {
+        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        return;
+    }
+    const std::vector<playerName> players(roster.begin(), roster.end());
+    for (const playerName& player : players) {
+        const uint16_t result = getPlayerStatsOrSkip(deskTop, player);
+        if (result == cmCancel || result == statsNotStored) return;
+    }
+    if (currentGameFile && currentGameFile->getTotalPts() < currentGameFile->getTeamScore())
+        warn("The number of points entered for players is less than the team score.");
+}

@@ -1,0 +1,431 @@
+// The Enter menu on the real application: game score, opponent and player statistics, typed
+// as a user types them, checked on the screen and in the game and team files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/globals.h"
+#include "entry/stats_commands.h"
+#include "stats_test_support.h"
+#include "tui/dialog.h"
+
+namespace {
+
+using StatsCommandsTest = StatsEntryTest;
+
+std::string rect(int l, int t, int r, int b) {
+    return "(" + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
+           std::to_string(b) + ")";
+}
+
+std::string number(const std::string& at, int length, int min, int max, const std::string& text) {
+    return "number " + at + " " + std::to_string(length) + " " + std::to_string(min) + ".." +
+           std::to_string(max) + " \"" + text + "\"";
+}
+
+// One line of a statistics dialog: label bounds, field bounds and field settings.
+struct statLine {
+    const char* label;
+    int labelLeft, labelRight;
+    int fieldLeft, fieldRight;
+    int y;
+    int length, max;
+};
+
+// The lines as the dialogs lay them out: each field, then its label linked to it.
+void addStatLines(std::vector<std::string>& controls, const std::vector<statLine>& lines,
+                  const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const statLine& l = lines[i];
+        const int field = static_cast<int>(controls.size());
+        controls.push_back(
+            number(rect(l.fieldLeft, l.y, l.fieldRight, l.y + 1), l.length, 0, l.max, texts[i]));
+        controls.push_back("label " + rect(l.labelLeft, l.y, l.labelRight, l.y + 1) + " " +
+                           l.label + " #" + std::to_string(field));
+    }
+}
+
+const std::vector<statLine> opntLines = {
+    {"3 Point Attempts:", 5, 23, 24, 29, 4, 3, 99},
+    {"3 Point Made:", 9, 23, 24, 29, 5, 3, 99},
+    {"2 Point Attempts:", 5, 23, 24, 29, 6, 3, 99},
+    {"2 Point Made:", 9, 23, 24, 29, 7, 3, 99},
+    {"Free Throw Attempts:", 2, 23, 24, 29, 8, 3, 99},
+    {"Free Throw Made:", 6, 23, 24, 29, 9, 3, 99},
+    {"Offensive Rebounds:", 3, 23, 24, 29, 10, 3, 99},
+    {"Defensive Rebounds:", 3, 23, 24, 29, 11, 3, 99},
+    {"Fouls:", 16, 23, 24, 29, 12, 3, 99},
+    {"Turnovers:", 12, 23, 24, 29, 13, 3, 99},
+    {"Blocked Shots:", 8, 23, 24, 29, 14, 3, 99},
+    {"Games Won:", 12, 23, 24, 29, 16, 3, 99},
+    {"Games Lost:", 11, 23, 24, 29, 17, 3, 99},
+};
+
+const std::vector<statLine> playerLines = {
+    {"Quarters Played:", 6, 23, 24, 29, 4, 2, 9},
+    {"3 Point Attempts:", 5, 23, 24, 29, 5, 3, 99},
+    {"3 Point Made:", 9, 23, 24, 29, 6, 3, 99},
+    {"2 Point Attempts:", 5, 23, 24, 29, 7, 3, 99},
+    {"2 Point Made:", 9, 23, 24, 29, 8, 3, 99},
+    {"Free Throw Attempts:", 2, 23, 24, 29, 9, 3, 99},
+    {"Free Throw Made:", 6, 23, 24, 29, 10, 3, 99},
+    {"Offensive Rebounds:", 3, 23, 24, 29, 11, 3, 99},
+    {"Defensive Rebounds:", 3, 23, 24, 29, 12, 3, 99},
+    {"Fouls:", 16, 23, 24, 29, 13, 2, 9},
+    {"Assists:", 14, 23, 24, 29, 14, 3, 99},
+    {"Steals:", 15, 23, 24, 29, 15, 3, 99},
+    {"Turnovers:", 12, 23, 24, 29, 16, 3, 99},
+    {"Blocked Shots:", 8, 23, 24, 29, 17, 3, 99},
+    {"Charges Taken:", 8, 23, 24, 29, 18, 3, 99},
+    {"Points Against:", 7, 23, 24, 29, 19, 3, 99},
+};
+
+const std::string scoreTitle = "Enter Game Score";
+const std::string opntTitle = "Enter Opponent Stats";
+const std::string byPlayerTitle = "Enter Stats by Player";
+const std::string byTeamTitle = "Enter Stats by Team";
+
+const std::string threePtMessage =
+    "The number of three point baskets made cannot be larger than the number of shots taken.";
+const std::string twoPtMessage =
+    "The number of two point baskets made cannot be larger than the number of shots taken.";
+const std::string freeThrowMessage =
+    "The number of free throws made cannot be larger than the number taken.";
+const std::string noPlayersMessage = "There are no players entered for this team.";
+const std::string lessThanMessage =
+    "The number of points entered for players is less than the team score.";
+
+dialogShape scoreShape(const std::vector<std::string>& texts) {
+    std::vector<std::string> controls = {
+        "static " + rect(37, 2, 52, 3) + " Quarter Scores",
+        "static " + rect(35, 3, 70, 4) + " 1st   2nd   3rd   4th    OT  Final",
+        "static " + rect(24, 4, 33, 5) + " Wildcats",  // 32 - 8
+        "static " + rect(25, 5, 33, 6) + " Central",   // 32 - 7
+    };
+    for (int k = 0; k < 5; ++k) {
+        controls.push_back(number(rect(34 + 6 * k, 4, 39 + 6 * k, 5), 3, 0, 99, texts[2 * k]));
+        controls.push_back(number(rect(34 + 6 * k, 5, 39 + 6 * k, 6), 3, 0, 99, texts[2 * k + 1]));
+    }
+    controls.push_back(number(rect(64, 4, 70, 5), 4, 0, 300, texts[10]));
+    controls.push_back(number(rect(64, 5, 70, 6), 4, 0, 300, texts[11]));
+    controls.push_back("button " + rect(25, 7, 35, 9) + " ~O~K 10 default");
+    controls.push_back("button " + rect(41, 7, 51, 9) + " ~C~ancel 11");
+    return {scoreTitle, TRect(3, 4, 76, 14), 37, controls, 4};
+}
+
+dialogShape opntShape(const std::vector<std::string>& texts) {
+    // "Opponent: Central" has 17 characters: (22 - 8, 2)-(17 - 8 + 22, 3).
+    std::vector<std::string> controls = {"static " + rect(14, 2, 31, 3) + " Opponent: Central"};
+    addStatLines(controls, opntLines, texts);
+    controls.push_back("button " + rect(30, 6, 40, 8) + " ~O~K 10");
+    controls.push_back("button " + rect(30, 11, 40, 13) + " ~C~ancel 11");
+    return {opntTitle, TRect(18, 1, 62, 21), 39, controls, 1};
+}
+
+// "Player: Adams, Bob" has 18 characters: (22 - 9, 2)-(18 - 9 + 22, 3).
+dialogShape playerShape(bool byTeam, const std::vector<std::string>& texts) {
+    std::vector<std::string> controls = {"static " + rect(13, 2, 31, 3) + " Player: Adams, Bob"};
+    addStatLines(controls, playerLines, texts);
+    if (byTeam) {
+        controls.push_back("button " + rect(30, 6, 40, 8) + " ~O~K 10");
+        controls.push_back("button " + rect(30, 10, 40, 12) + " ~S~kip 13");
+        controls.push_back("button " + rect(30, 14, 40, 16) + " ~C~ancel 11");
+        return {byTeamTitle, TRect(19, 0, 63, 22), 43, controls, 1};
+    }
+    controls.push_back("button " + rect(30, 8, 40, 10) + " ~O~K 10");
+    controls.push_back("button " + rect(30, 13, 40, 15) + " ~C~ancel 11");
+    return {byPlayerTitle, TRect(19, 0, 63, 22), 41, controls, 1};
+}
+
+std::vector<std::string> zeros(std::size_t n) {
+    return std::vector<std::string>(n, "0");
+}
+
+// A score record: team 40 (10 12 8 10 0) to opponent 38 (8 9 11 10 0).
+scoreRecord scored() {
+    return {10, 8, 12, 9, 8, 11, 10, 10, 0, 0, 40, 38};
+}
+
+const playerName adams("Adams", "Bob");
+const playerName baker("Baker", "");
+const playerName cole("Cole", "Dan");
+
+TEST_F(StatsCommandsTest, GameScoreRefusesZeroToZeroWithTheFocusOnTheTeamFinal) {
+    openGame({adams});
+    const std::string before = fileText(gamePath);
+    enterMenu('G');
+    expectDialog(scoreShape(zeros(12)));
+    checkpoint([&] {
+        // The dialog's origin is (3, 4) on the desktop, which begins on screen line 1: the
+        // names end just left of the fields.
+        EXPECT_EQ(rawText(27, 9, 8), "Wildcats");
+        EXPECT_EQ(rawText(28, 10, 7), "Central");
+        EXPECT_EQ(rawText(40, 7, 14), "Quarter Scores");
+    });
+    term->key(kbEnter);  // the default button
+    answer("Error", "A zero to zero game score cannot be entered.");
+    expectFocusedField(scoreTitle, 10);
+    term->key(kbEsc);
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(fileText(gamePath), before);
+}
+
+struct scoreCase {
+    const char* what;
+    std::vector<std::string> typed;  // in record order; "\b" empties a field
+    const char* warning;             // "" for none
+    const char* storedLine;
+};
+
+TEST_F(StatsCommandsTest, ScoresAreStoredWithAtMostOneQuarterWarning) {
+    const char* teamWarning = "The team quarter scores entered do not add up to the final score.";
+    const char* opntWarning =
+        "The opponent quarter scores entered do not add up to the final score.";
+    const scoreCase cases[] = {
+        {"both add up",
+         {"10", "8", "12", "9", "8", "11", "10", "10", "0", "0", "40", "38"},
+         "",
+         "10 8 12 9 8 11 10 10 0 0 40 38 "},
+        {"team quarters off",
+         {"10", "8", "12", "9", "8", "11", "9", "10", "0", "0", "40", "38"},
+         teamWarning,
+         "10 8 12 9 8 11 9 10 0 0 40 38 "},
+        {"opponent quarters off",
+         {"10", "8", "12", "9", "8", "11", "10", "10", "0", "2", "40", "38"},
+         opntWarning,
+         "10 8 12 9 8 11 10 10 0 2 40 38 "},
+        {"both off: the team's warning only",
+         {"1", "1", "1", "1", "1", "1", "1", "1", "0", "0", "40", "38"},
+         teamWarning,
+         "1 1 1 1 1 1 1 1 0 0 40 38 "},
+        {"1 to 0 with all quarters empty",
+         {"\b", "\b", "\b", "\b", "\b", "\b", "\b", "\b", "\b", "\b", "1", "\b"},
+         teamWarning,
+         "0 0 0 0 0 0 0 0 0 0 1 0 "},
+    };
+    for (const scoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        openGame({adams});
+        enterMenu('G');
+        fill(c.typed);
+        term->key(kbAltO);
+        if (*c.warning) answer("Warning", c.warning);
+        expectNothingOpen();
+        // Opened again, the dialog shows what was stored.
+        enterMenu('G');
+        std::vector<std::string> shown;
+        for (const std::string& t : c.typed)
+            shown.push_back(t == "\b" ? "0" : t);
+        expectFields(scoreTitle, shown);
+        term->key(kbEsc);
+        run();
+        const std::vector<std::string> lines = gameLines();
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[3], c.storedLine);
+    }
+}
+
+TEST_F(StatsCommandsTest, ANonzeroScoreEnablesTheStatisticsCommands) {
+    openGame({adams});
+    const uint16_t statsCommands[] = {cmEnterOpntStats, cmEnterPlayerStats, cmEnterTeamStats};
+    term->wait(100);  // an idle event: the enabled set follows the state
+    checkpoint([&] {
+        for (uint16_t command : statsCommands)
+            EXPECT_FALSE(TView::commandEnabled(command)) << command;
+    });
+    enterMenu('G');
+    fill({"3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "3"});
+    term->key(kbAltO);
+    expectNothingOpen();
+    term->wait(100);
+    checkpoint([&] {
+        for (uint16_t command : statsCommands)
+            EXPECT_TRUE(TView::commandEnabled(command)) << command;
+    });
+    enterMenu('O');
+    expectFields(opntTitle, zeros(13));
+    term->key(kbEsc);
+    run();
+}
+
+TEST_F(StatsCommandsTest, OpponentStatsAreCheckedInOrderThenStoredWithThePointsWarning) {
+    openGame({adams}, scored());
+    enterMenu('O');
+    expectDialog(opntShape(zeros(13)));
+    checkpoint([&] { EXPECT_EQ(rawText(18 + 14, 1 + 1 + 2, 17), "Opponent: Central"); });
+    // Without a default button Enter in a field does nothing.
+    term->key(kbEnter);
+    expectFields(opntTitle, zeros(13));
+    expectFocusedField(opntTitle, 0);
+    // Made one above attempted, for all three kinds of shots.
+    fill({"4", "5", "10", "11", "5", "6", "7", "20", "99", "12", "3", "2", "1"});
+    term->key(kbAltO);
+    answer("Error", threePtMessage);
+    expectFocusedField(opntTitle, 0);
+    term->type("5");
+    term->key(kbAltO);
+    answer("Error", twoPtMessage);
+    expectFocusedField(opntTitle, 2);
+    term->type("11");
+    term->key(kbAltO);
+    answer("Error", freeThrowMessage);
+    expectFocusedField(opntTitle, 4);
+    term->type("6");
+    term->key(kbAltO);
+    // 15 + 22 + 6 = 43 points, against an opponent final of 38.
+    answer("Warning", "The number of points entered is not the same as the total team score.");
+    expectNothingOpen();
+    enterMenu('O');
+    expectFields(opntTitle, {"5", "5", "11", "11", "6", "6", "7", "20", "99", "12", "3", "2", "1"});
+    term->key(kbEsc);
+    run();
+    const std::vector<std::string> lines = gameLines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[4], "5 5 11 11 6 6 7 20 99 12 3 2 1");
+}
+
+TEST_F(StatsCommandsTest, OpponentPointsEqualToTheFinalGiveNoMessage) {
+    openGame({adams}, scored());
+    enterMenu('O');
+    // 3 x 4 + 2 x 10 + 6 = 38.
+    fill({"10", "4", "30", "10", "8", "6"});
+    term->key(kbAltO);
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(gameLines()[4], "10 4 30 10 8 6 0 0 0 0 0 0 0");
+}
+
+TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFiles) {
+    openGame({cole, adams, baker}, scored());
+    enterMenu('P');
+    checkpoint([&] {
+        TDialog* d = frontDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, byPlayerTitle);
+        EXPECT_EQ(d->helpCtx, 41);
+    });
+    term->key(kbEnter);  // the first name of the list: Adams, Bob
+    expectDialog(playerShape(false, zeros(16)));
+    // 5 quarters, 6 fouls, and made equal to attempted.
+    const std::vector<std::string> typed = {"5", "3", "3", "6", "5", "4", "4", "2",
+                                            "5", "6", "1", "2", "3", "0", "1", "7"};
+    fill(std::vector<std::string>(typed.begin(), typed.end() - 1));
+    term->type(typed.back());
+    term->key(kbEnter);  // in a field, without a default button: nothing happens
+    expectFields(byPlayerTitle, typed);
+    term->key(kbAltO);
+    answer("Error", "The maximum number of quarters is 4.");
+    expectFocusedField(byPlayerTitle, 0);
+    term->type("4");
+    term->key(kbAltO);
+    answer("Error", "The maximum number of fouls is 5.");
+    expectFocusedField(byPlayerTitle, 9);
+    term->type("5");
+    term->key(kbAltO);  // 9 + 10 + 4 = 23 points, below the team's 40: no warning
+    // Back to the player list for the next player; Adams again shows what was stored.
+    checkpoint([&] {
+        TDialog* d = frontDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, byPlayerTitle);
+        EXPECT_EQ(d->helpCtx, 41);
+        EXPECT_TRUE(onScreen("Select player:"));
+    });
+    term->key(kbEnter);
+    expectFields(byPlayerTitle,
+                 {"4", "3", "3", "6", "5", "4", "4", "2", "5", "5", "1", "2", "3", "0", "1", "7"});
+    term->key(kbEsc);  // Cancel in the statistics dialog ends the command
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 3 3 6 5 4 4 2 5 5 1 2 3 0 1 7");
+    EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    const std::vector<std::string> game = gameLines();
+    EXPECT_EQ(game[5] + "|" + game[7], "Adams|1 1");
+    EXPECT_EQ(fileText(currentTeamFile.path()),
+              "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
+}
+
+TEST_F(StatsCommandsTest, PlayerPointsAboveTheTeamFinalAreStoredWithAWarning) {
+    scoreRecord scores{};
+    scores[scoreStat::teamFinal] = 10;
+    scores[scoreStat::teamQ1] = 10;
+    openGame({adams}, scores);
+    enterMenu('P');
+    term->key(kbEnter);
+    fill({"4", "0", "0", "6", "6"});  // 12 points
+    term->key(kbAltO);
+    answer("Warning", "The number of points entered for players exceeds the team score.");
+    checkpoint([&] { EXPECT_TRUE(onScreen("Select player:")); });
+    term->key(kbEsc);
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 0 0 6 6 0 0 0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(StatsCommandsTest, ByTeamWalkStoresOkSkipsSkipAndComparesAfterTheLastPlayer) {
+    openGame({adams, baker, cole}, scored());
+    enterMenu('T');
+    expectDialog(playerShape(true, zeros(16)));
+    fill({"4", "2", "1", "5", "3"});  // 3 + 6 = 9 points
+    term->key(kbAltO);
+    expectFields(byTeamTitle, zeros(16));
+    checkpoint([&] { EXPECT_TRUE(onScreen("Player: Baker, ")); });
+    // Skip checks the fields first: a letter is refused instead of skipping.
+    term->type("x");
+    term->key(kbAltS);
+    answer("Error", "Number must contain numeric characters only.");
+    expectFocusedField(byTeamTitle, 0);
+    term->type("3");
+    term->key(kbAltS);
+    checkpoint([&] { EXPECT_TRUE(onScreen("Player: Cole, Dan")); });
+    fill({"2", "0", "0", "4", "4", "2", "1"});  // 8 + 1 = 9 points
+    term->key(kbAltO);
+    // 18 points of the team's 40, after the whole roster.
+    answer("Warning", lessThanMessage);
+    expectNothingOpen();
+    // Opened again, the walk shows what was stored.
+    enterMenu('T');
+    expectFields(byTeamTitle,
+                 {"4", "2", "1", "5", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    term->key(kbAltC);
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 2 1 5 3 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(statsLineOf("Cole", "Dan"), "2 0 0 4 4 2 1 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(fileText(currentTeamFile.path()),
+              "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 1\r\n");
+}
+
+TEST_F(StatsCommandsTest, CancelStopsTheWalkKeepingWhatWasStored) {
+    openGame({adams, baker, cole}, scored());
+    enterMenu('T');
+    fill({"4", "0", "0", "2", "1"});
+    term->key(kbAltO);
+    checkpoint([&] { EXPECT_TRUE(onScreen("Player: Baker, ")); });
+    term->type("9");
+    term->key(kbEsc);  // no check, no comparison, no third player
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(fileText(currentTeamFile.path()),
+              "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
+}
+
+TEST_F(StatsCommandsTest, AnEmptyRosterHasNoStatisticsToEnter) {
+    openGame({}, scored());
+    enterMenu('P');
+    answer("Information", noPlayersMessage);
+    expectNothingOpen();
+    enterMenu('T');
+    answer("Information", noPlayersMessage);
+    expectNothingOpen();
+    run();
+}
+
+}  // namespace
