@@ -165,6 +165,8 @@ TEST_F(StatsCommandsTest, GameScoreRefusesZeroToZeroWithTheFocusOnTheTeamFinal) 
         EXPECT_EQ(rawText(40, 7, 14), "Quarter Scores");
     });
     term->key(kbEnter);  // the default button
+    // The dialog stays on the screen behind the message, so the user sees what to correct.
+    checkpoint([&] { EXPECT_EQ(rawText(40, 7, 14), "Quarter Scores"); });
     answer("Error", "A zero to zero game score cannot be entered.");
     expectFocusedField(scoreTitle, 10);
     term->key(kbEsc);
