@@ -351,6 +351,22 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
 }
 
+TEST_F(StatsCommandsTest, ByPlayerFindsAPlayerWhoseLastNameHoldsAComma) {
+    // "Smith, Jr, John" would split at its first comma into names no record carries.
+    openGame({playerName("Smith, Jr", "John")}, scored());
+    enterMenu('P');
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_TRUE(onScreen("Player: Smith, Jr, John")); });
+    fill({"4", "0", "0", "2", "1"});
+    term->key(kbAltO);
+    checkpoint([&] { EXPECT_TRUE(onScreen("Select player:")); });
+    term->key(kbEsc);
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(statsLineOf("Smith, Jr", "John"), "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(fileText(currentTeamFile.path()), "Wildcats\r\nSmith, Jr\r\nJohn\r\n1 1\r\n");
+}
+
 TEST_F(StatsCommandsTest, PlayerPointsAboveTheTeamFinalAreStoredWithAWarning) {
     scoreRecord scores{};
     scores[scoreStat::teamFinal] = 10;
