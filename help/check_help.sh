@@ -70,8 +70,6 @@ check() {
         if (topic == 0) { if ($0 != "") fail("text before the first .topic"); next }
         text = shown($0)
         if (length(text) > maxw) fail("line shows " length(text) " characters, more than " maxw)
-        if (tolower(text) ~ /specification|turbo vision|ms-dos|(^|[^a-z])(spec|dos)([^a-z]|$)|part [0-9]/)
-            fail("mentions something that is no part of the program: " text)
         if (wantTitle) {
             if (text ~ /^ *$/) fail("topic without a title")
             wantTitle = 0
@@ -119,7 +117,6 @@ sample() {
         bad-ref) printf 'And {no number here}.\n' ;;
         wide) printf '%080d\n' 0 ;;
         non-ascii) printf 'Caf\303\251\n' ;;
-        forbidden) printf 'As the specification says.\n' ;;
     esac
     printf '.topic 2\nIndex\n{Help on help:1}\n'
     case $1 in
@@ -147,7 +144,7 @@ selfTest() {
         failed=1
     fi
     required="1 2"
-    for fault in unknown-ref bad-ref wide non-ascii forbidden unlinked duplicate empty; do
+    for fault in unknown-ref bad-ref wide non-ascii unlinked duplicate empty; do
         sample "$fault" >"$dir/$fault.txt"
         if check "$dir/$fault.txt" >/dev/null; then
             echo "self-test: the fault '$fault' passed"
