@@ -1,6 +1,17 @@
 // StatApp: the three season reports, each command forwarding to its operation.
 #include "app/stat_app.h"
+#include "reports/player_season_report.h"
+#include "reports/team_season_games_report.h"
+#include "reports/team_season_players_report.h"
 
-void StatApp::teamSeasonGmRpt(TDeskTop*) {}
-void StatApp::teamSeasonReport(TDeskTop*) {}
-void StatApp::playerSeasonReport(TDeskTop*) {}
+void StatApp::teamSeasonGmRpt(TDeskTop* deskTop) {
+    ::teamSeasonGmRpt(deskTop);
+}
+
+void StatApp::teamSeasonReport(TDeskTop* deskTop) {
+    ::teamSeasonReport(deskTop);
+}
+
+void StatApp::playerSeasonReport(TDeskTop* deskTop) {
+    ::playerSeasonReport(deskTop);
+}

@@ -7,7 +7,10 @@
 
 #include "app/globals.h"
 #include "reports/file_viewer.h"
+#include "reports/player_season_writer.h"
 #include "reports/report_output.h"
+#include "reports/team_season_games_writer.h"
+#include "reports/team_season_players_writer.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/cp437.h"
@@ -136,7 +139,18 @@ void SeasonReportTest::pickTeamSeasonGames() {
 
 void SeasonReportTest::pickTeamSeasonPlayers() {
     term->key(kbAltR);
-    term->type("S");
+    term->click({50, 4});  // S picks the item above it
+}
+
+void SeasonReportTest::mark(const std::vector<int>& items) {
+    term->keys({kbTab, kbTab});
+    int at = 0;
+    for (int item : items) {
+        for (; at < item; ++at)
+            term->key(kbDown);
+        term->key(kbIns);
+    }
+    term->key(kbEnter);
 }
 
 void SeasonReportTest::choose(int index) {
@@ -146,8 +160,10 @@ void SeasonReportTest::choose(int index) {
     term->key(kbEnter);
 }
 
-void SeasonReportTest::acceptReportOptions() {
-    term->keys({kbShiftTab, kbShiftTab, kbEnter});  // Cancel, then OK, before the clusters
+void SeasonReportTest::acceptReportOptions(int tabs) {
+    for (int i = 0; i < tabs + 2; ++i)
+        term->key(kbShiftTab);  // back to the destinations, then Cancel, then OK
+    term->key(kbEnter);
 }
 
 void SeasonReportTest::acceptRating() {
@@ -187,8 +203,8 @@ schedList SeasonReportTest::allGames() {
 
 schedList SeasonReportTest::gamesOfType(uint16_t type) {
     schedList list;
-    for (const seasonGame& g : season)
-        if (g.item.gameType() == type) list.push_back(g.item.getDateOpntStr());
+    for (const scheduleItem& item : currentGFM->getScheduleList())
+        if (item.gameType() == type) list.push_back(item.getDateOpntStr());
     return list;
 }
 
@@ -215,10 +231,51 @@ bool SeasonReportTest::windowShows(const std::string& title, const std::string& 
     return true;
 }
 
+std::string SeasonReportTest::expectedPS(const std::string& player, const schedList& games) {
+    const psReportData data =
+        gatherPSData(currentTeamFile, player, *currentGFM, games, rptMgr.getRteRec());
+    std::ostringstream out;
+    writePSReport(out, rptMgr.getPSRpt(), data);
+    return out.str();
+}
+
+std::string SeasonReportTest::expectedTSG(const schedList& games) {
+    const tsgReportData data =
+        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    std::ostringstream out;
+    writeTSGReport(out, rptMgr.getTSGRpt(), data);
+    return out.str();
+}
+
+std::string SeasonReportTest::expectedTS(const schedList& games,
+                                         const std::vector<std::string>& players) {
+    const tsReportData data =
+        gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    std::ostringstream out;
+    writeTSReport(out, rptMgr.getTSRpt(), data);
+    return out.str();
+}
+
 std::string SeasonReportTest::asFile(const std::string& report) {
     return cp437ToUtf8String(report);
 }
 
 bool SeasonReportTest::settingsFileExists() const {
     return std::filesystem::exists(dir / "CBOPTS.RPT");
+}
+
+std::vector<std::string> SeasonReportTest::settingsLines() const {
+    std::vector<std::string> lines;
+    std::istringstream text(readBytes(dir / "CBOPTS.RPT"));
+    for (std::string line; readReportLine(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool SeasonReportTest::noReportMade() const {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".CBT" && ext != ".CBG" && ext != ".RPT") return false;
+    }
+    return reportWindow == nullptr;
 }

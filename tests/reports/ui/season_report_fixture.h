@@ -25,10 +25,13 @@ class SeasonReportTest : public ReportUiTest {
     void pickPlayerSeason();
     void pickTeamSeasonGames();
     void pickTeamSeasonPlayers();
+    // Marks the items of a marking list (whose OK button has the focus) and presses OK.
+    void mark(const std::vector<int>& items);
     // Moves the focus of a list picker (whose OK button has it) to item `index` and presses OK.
     void choose(int index);
-    // Presses OK in an options dialog whose destination cluster has the focus.
-    void acceptReportOptions();
+    // Presses OK in an options dialog after `tabs` Tab keys took the focus on from its
+    // destination cluster.
+    void acceptReportOptions(int tabs = 0);
     // Presses OK in the rating weights dialog, whose first field has the focus.
     void acceptRating();
     // In an options dialog whose destination cluster has the focus (on Screen): toggles the
@@ -48,7 +51,16 @@ class SeasonReportTest : public ReportUiTest {
     // True when the report window's interior holds `report`'s first lines and the screen
     // shows them.
     bool windowShows(const std::string& title, const std::string& report) const;
+    // The reports the writers make from the stored options and weights.
+    static std::string expectedPS(const std::string& player, const schedList& games);
+    static std::string expectedTSG(const schedList& games);
+    static std::string expectedTS(const schedList& games, const std::vector<std::string>& players);
     // A report as the file copy stores it.
     static std::string asFile(const std::string& report);
     bool settingsFileExists() const;
+    // The report settings file's lines.
+    std::vector<std::string> settingsLines() const;
+    // Nothing printed, no report window, no file but the data and settings files, no
+    // temporary file left.
+    bool noReportMade() const;
 };

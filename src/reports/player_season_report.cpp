@@ -1,0 +1,174 @@
+#include "reports/player_season_report.h"
+
+#include <vector>
+
+#include "app/globals.h"
+#include "entry/roster_commands.h"
+#include "reports/player_season_writer.h"
+#include "reports/report_output.h"
+#include "reports/season_report_common.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/static_text.h"
+
+namespace {
+
+constexpr uint16_t hcPlayerSeasonReport = 51;
+
+// Option words of the Player Season report.
+constexpr std::size_t fileWord = 2;
+constexpr std::size_t gamesWord = 3;
+constexpr std::size_t firstHeadingWord = 4;
+constexpr std::size_t firstColumnWord = 7;
+constexpr std::size_t secondColumnWord = 22;
+constexpr std::size_t ratingWord = 32;
+constexpr std::size_t totalsWord = 33;
+constexpr std::size_t keyWord = 35;
+
+const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
+const std::vector<std::string> gameItems{"~A~ll", "~C~onference", "~N~onconference", "~T~ournament",
+                                         "~S~elect..."};
+const std::vector<std::string> headingItems{"~T~itle", "Team ~N~ame", "~P~layer Name"};
+const std::vector<std::string> firstColumnItems{
+    "Q~u~arters", "T~o~tal Pts", "Pts/~Q~tr",  "~3~pt Att",   "3pt ~M~ade",
+    "3pt ~%~",    "~2~pt Att",   "2~p~t Made", "2p~t~ %",     "2&3 ~A~tt",
+    "2&3 Ma~d~e", "2~&~3 %",     "~F~r T Att", "Fr T Mad~e~", "F~r~ T %"};
+const std::vector<std::string> secondColumnItems{
+    "~A~ssists",   "~O~ff Reb",   "~D~ef Reb", "~T~ot Reb",   "~F~ouls",    "~S~teals",
+    "T~u~rnovers", "~B~lk Shots", "~C~hg Tkn", "~P~ts Agnst", "~R~ating..."};
+const std::vector<std::string> totalItems{"~T~otals", "~A~verages"};
+const std::vector<std::string> keyItems{"~A~bbr Key"};
+
+// The player's display name centred on the dialog's second row.
+TRect playerTextBounds(std::string_view playerText) {
+    const int half = static_cast<int>(playerText.size() / 2);
+    return {29 - half, 1, half + 30, 2};
+}
+
+TDialog* makeOptionsDialog(std::string_view playerText, TCheckBoxes*& destination) {
+    auto* d = new TDialog(TRect(10, 0, 69, 23), "Player Season Report Options");
+    d->insert(new TStaticText(playerTextBounds(playerText), playerText));
+    destination = new TCheckBoxes(TRect(2, 4, 21, 7), destinationItems);
+    d->insert(destination);
+    d->insert(new TLabel(TRect(2, 3, 16, 4), "Destination:", destination));
+    auto* games = new TRadioButtons(TRect(2, 9, 21, 14), gameItems);
+    d->insert(games);
+    d->insert(new TLabel(TRect(2, 8, 10, 9), "Games:", games));
+    auto* heading = new TCheckBoxes(TRect(2, 16, 21, 19), headingItems);
+    d->insert(heading);
+    d->insert(new TLabel(TRect(2, 15, 16, 16), "Heading:", heading));
+    d->insert(new TCheckBoxes(TRect(24, 4, 40, 19), firstColumnItems));
+    d->insert(new TCheckBoxes(TRect(42, 4, 57, 15), secondColumnItems));
+    d->insert(new TStaticText(TRect(34, 3, 50, 4), "Report Columns"));
+    auto* totals = new TCheckBoxes(TRect(42, 17, 57, 19), totalItems);
+    d->insert(totals);
+    d->insert(new TLabel(TRect(42, 16, 50, 17), "Totals:", totals));
+    d->insert(new TCheckBoxes(TRect(42, 20, 57, 21), keyItems));
+    d->insert(new TButton(TRect(9, 20, 19, 22), "~O~K", cmOK, bfNormal));
+    d->insert(new TButton(TRect(24, 20, 34, 22), "~C~ancel", cmCancel, bfNormal));
+    d->helpCtx = hcPlayerSeasonReport;
+    return d;
+}
+
+// The player chosen from the roster; empty when there is none to report on or the choice was
+// cancelled.
+std::string choosePlayer(TDeskTop* deskTop) {
+    std::vector<std::string> names;
+    currentTeamFile.getPlayerNames(names);
+    if (names.empty()) {
+        messageBox("There are no players entered for this team.", mfInformation | mfOKButton);
+        return {};
+    }
+    std::string chosen;
+    if (getPlayer(deskTop, names, "Player Season Report", hcPlayerSeasonReport, chosen) != cmOK)
+        return {};
+    return chosen;
+}
+
+bool statsEntered(const std::string& playerText) {
+    std::string last;
+    std::string first;
+    stringToName(playerText, last, first);
+    return currentTeamFile.getDataEntered(playerName(last, first)) != 0;
+}
+
+}  // namespace
+
+namespace ps {
+
+PSOptionData getOptionData(const psReportWords& words) {
+    PSOptionData data{};
+    data.destination = optionBits(words, 0, destinationItems.size());
+    data.games = words[gamesWord];
+    data.heading = optionBits(words, firstHeadingWord, headingItems.size());
+    data.columns1 = optionBits(words, firstColumnWord, firstColumnItems.size());
+    data.columns2 = optionBits(words, secondColumnWord, secondColumnItems.size());
+    data.totals = optionBits(words, totalsWord, totalItems.size());
+    data.key = optionBits(words, keyWord, keyItems.size());
+    return data;
+}
+
+psReportWords getPSReport(const PSOptionData& data) {
+    psReportWords words{};
+    setOptionWords(words, 0, destinationItems.size(), data.destination);
+    words[gamesWord] = data.games;
+    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
+    setOptionWords(words, firstColumnWord, firstColumnItems.size(), data.columns1);
+    setOptionWords(words, secondColumnWord, secondColumnItems.size(), data.columns2);
+    setOptionWords(words, totalsWord, totalItems.size(), data.totals);
+    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    return words;
+}
+
+}  // namespace ps
+
+uint16_t getPSRptSpec(TDeskTop* deskTop, std::string_view playerText) {
+    static_assert(sizeof(PSOptionData) == 7 * sizeof(uint16_t), "one word per control");
+    TCheckBoxes* destination = nullptr;
+    TDialog* dialog = makeOptionsDialog(playerText, destination);
+    return runReportOptions<PSOptionData>(deskTop, dialog, destination,
+                                          ps::getOptionData(rptMgr.getPSRpt().getPSReport()),
+                                          [](const PSOptionData& data) {
+                                              PSReport chosen;
+                                              chosen.setPSReport(ps::getPSReport(data));
+                                              rptMgr.setPSRpt(chosen);
+                                          });
+}
+
+void makePSReport(TDeskTop* deskTop, const std::string& fileName, const psReportData& data) {
+    const reportDestinations to = reportDestinations::of(rptMgr.getPSRpt().getPSReport());
+    makeReport(deskTop, "Player Season Report", to, fileName,
+               [&](std::ostream& out) { writePSReport(out, rptMgr.getPSRpt(), data); });
+}
+
+void playerSeasonReport(TDeskTop* deskTop) {
+    if (!currentGFM) return;
+    const std::string playerText = choosePlayer(deskTop);
+    if (playerText.empty()) return;
+    if (!statsEntered(playerText)) {
+        messageBox("There are no stats entered for this player.", mfInformation | mfOKButton);
+        return;
+    }
+    if (getPSRptSpec(deskTop, playerText) != cmOK) return;
+    const psReportWords words = rptMgr.getPSRpt().getPSReport();
+    std::string fileName;
+    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
+    schedList games;
+    const uint16_t listed = listGames(deskTop, words[gamesWord], games);
+    // The rows are looked at before a cancelled marking is: a player without a row in any of
+    // the listed games hears so either way.
+    psReportData data =
+        gatherPSData(currentTeamFile, playerText, *currentGFM, games, rptMgr.getRteRec());
+    if (data.rows.empty()) {
+        messageBox("For the games selected, there are no stats entered for this player.",
+                   mfInformation | mfOKButton);
+        return;
+    }
+    if (listed != cmOK || !confirmRating(deskTop, words[ratingWord] == 1)) return;
+    data.weights = rptMgr.getRteRec();  // as the rating dialog may just have changed them
+    showNoticeWhile(deskTop, [&] { makePSReport(deskTop, fileName, data); });
+}

@@ -1,0 +1,73 @@
+#include "reports/season_report_common.h"
+
+#include "app/globals.h"
+#include "entry/game_commands.h"
+#include "entry/rating_dialog.h"
+#include "reports/report_output.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/message_box.h"
+#include "tui/program.h"
+
+uint16_t optionBits(std::span<const uint16_t> words, std::size_t first, std::size_t count) {
+    uint16_t bits = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        if (words[first + k] != 0) bits |= static_cast<uint16_t>(1u << k);
+    return bits;
+}
+
+void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t count,
+                    uint16_t bits) {
+    for (std::size_t k = 0; k < count; ++k)
+        words[first + k] = (bits >> k) & 1u;
+}
+
+uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list) {
+    switch (choice) {
+        case allGames:
+            currentGFM->getDateOpntStrings(list);
+            return cmOK;
+        case conferenceGames:
+            currentGFM->getConfDOStrings(list);
+            return cmOK;
+        case nonconferenceGames:
+            currentGFM->getNConfDOStrings(list);
+            return cmOK;
+        case tournamentGames:
+            currentGFM->getTrmtDOStrings(list);
+            return cmOK;
+        default:
+            currentGFM->getDateOpntStrings(list);
+            return getGames(deskTop, list);
+    }
+}
+
+uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination, void* data,
+                          const std::function<bool()>& destinationChosen,
+                          const std::function<void()>& store) {
+    if (!TProgram::application->validView(dialog)) return cmError;
+    dialog->setData(data);
+    destination->select();
+    uint16_t result = deskTop->execView(dialog);
+    while (result != cmCancel) {
+        dialog->getData(data);
+        if (destinationChosen()) {
+            store();
+            break;
+        }
+        messageBox("One or more report destinations must be selected.", mfInformation | mfOKButton);
+        destination->select();
+        result = deskTop->execView(dialog);
+    }
+    TView::destroy(dialog);
+    return result;
+}
+
+bool askFileName(TDeskTop* deskTop, bool fileChosen, std::string& fileName) {
+    fileName.clear();
+    return !fileChosen || getFileName(deskTop, fileName) != cmCancel;
+}
+
+bool confirmRating(TDeskTop* deskTop, bool ratingChosen) {
+    return !ratingChosen || getRating(deskTop) != cmCancel;
+}

@@ -1,0 +1,54 @@
+// What the three season reports share: option bits, the game list, the options dialog's loop.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "data/game_file.h"
+
+class TDeskTop;
+class TDialog;
+class TView;
+
+// Bit k of the result is set where words[first + k] is not 0.
+uint16_t optionBits(std::span<const uint16_t> words, std::size_t first, std::size_t count);
+// Sets words[first + k] to bit k of `bits` (1 or 0).
+void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t count, uint16_t bits);
+
+// Word 3 of a season report: which games it covers. Any value past tournamentGames means the
+// games the user marks.
+enum gameChoice : uint16_t { allGames, conferenceGames, nonconferenceGames, tournamentGames };
+
+// Fills `list` with the display strings of the chosen games in date order; for marked games,
+// lists every game and lets the user keep some. Returns cmOK, or the marking dialog's result
+// (cmCancel, cmError) with the list unchanged.
+uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list);
+
+// Runs an options dialog over its transfer record `data` with the focus on its destination
+// cluster. OK with no destination bit (`destinationChosen` false) is refused with a message
+// and the dialog runs again; OK with one calls `store`. Destroys the dialog. Returns cmOK or
+// cmCancel, or cmError when the dialog cannot be built.
+uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination, void* data,
+                          const std::function<bool()>& destinationChosen,
+                          const std::function<void()>& store);
+
+// The same over a transfer record whose `destination` word holds the destination bits; the
+// record is copied into the dialog and `store` gets the confirmed one.
+template <class OptionData>
+uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination, OptionData data,
+                          const std::function<void(const OptionData&)>& store) {
+    return runReportOptions(
+        deskTop, dialog, destination, &data, [&] { return data.destination != 0; },
+        [&] { store(data); });
+}
+
+// The "Report File Name" dialog when the File destination is chosen; false when it was
+// cancelled. `fileName` is empty when no file is to be written.
+bool askFileName(TDeskTop* deskTop, bool fileChosen, std::string& fileName);
+
+// The rating weights dialog when the report shows ratings, so the user sees and may change
+// the weights first; false when it was cancelled.
+bool confirmRating(TDeskTop* deskTop, bool ratingChosen);

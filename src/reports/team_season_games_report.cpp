@@ -1,0 +1,134 @@
+#include "reports/team_season_games_report.h"
+
+#include <vector>
+
+#include "app/globals.h"
+#include "reports/report_output.h"
+#include "reports/season_report_common.h"
+#include "reports/team_season_games_writer.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/static_text.h"
+
+namespace {
+
+constexpr uint16_t hcTeamSeasonGamesOptions = 47;
+
+// Option words of the Team Season Games report.
+constexpr std::size_t fileWord = 2;
+constexpr std::size_t gamesWord = 3;
+constexpr std::size_t firstHeadingWord = 4;
+constexpr std::size_t firstColumnWord = 12;
+constexpr std::size_t secondColumnWord = 25;
+constexpr std::size_t ratingWord = 34;
+constexpr std::size_t firstTotalWord = 35;
+constexpr std::size_t keyWord = 39;
+
+const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
+const std::vector<std::string> gameItems{"~A~ll", "~C~onference", "~N~onconf", "~T~ournament",
+                                         "~S~elect..."};
+const std::vector<std::string> headingItems{
+    "Team ~N~ame",      "~T~itle",        "~C~onf Record", "~N~onconf Record",
+    "T~o~urnmt Record", "Total ~R~ecord", "Team ~Q~tr Sc", "O~p~nt Qtr Sc"};
+const std::vector<std::string> firstColumnItems{
+    "T~o~tal Pts", "3pt ~A~tt",   "3pt ~M~ade",  "~3~pt %",      "2~p~t Att",
+    "2pt Ma~d~e",  "~2~pt %",     "2&3pt A~t~t", "2&3pt Mad~e~", "2~&~3pt %",
+    "~F~r T Att",  "F~r~ T Made", "Fr T ~%~"};
+const std::vector<std::string> secondColumnItems{
+    "~A~ssists", "~O~ff Reb",   "~D~ef Reb",   "~T~ot Reb", "~F~ouls",
+    "~S~teals",  "T~u~rnovers", "~B~lk Shots", "~C~hg Tkn", "~R~ating..."};
+const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "~O~pnt Totals",
+                                          "O~p~nt Avgs"};
+const std::vector<std::string> keyItems{"~A~bbr Key"};
+
+TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
+    auto* d = new TDialog(TRect(3, 1, 77, 22), "Team Season Games Report Options");
+    destination = new TCheckBoxes(TRect(2, 3, 18, 6), destinationItems);
+    d->insert(destination);
+    d->insert(new TLabel(TRect(2, 2, 16, 3), "Destination:", destination));
+    auto* games = new TRadioButtons(TRect(2, 8, 18, 13), gameItems);
+    d->insert(games);
+    d->insert(new TLabel(TRect(2, 7, 10, 8), "Games:", games));
+    auto* heading = new TCheckBoxes(TRect(19, 3, 38, 11), headingItems);
+    d->insert(heading);
+    d->insert(new TLabel(TRect(19, 2, 34, 3), "Heading:", heading));
+    d->insert(new TCheckBoxes(TRect(39, 3, 54, 16), firstColumnItems));
+    d->insert(new TCheckBoxes(TRect(55, 3, 72, 13), secondColumnItems));
+    d->insert(new TStaticText(TRect(47, 2, 63, 3), "Report Columns"));
+    auto* totals = new TCheckBoxes(TRect(55, 15, 72, 19), totalItems);
+    d->insert(totals);
+    d->insert(new TLabel(TRect(55, 14, 63, 15), "Totals:", totals));
+    d->insert(new TCheckBoxes(TRect(19, 13, 38, 14), keyItems));
+    d->insert(new TButton(TRect(22, 17, 32, 19), "~O~K", cmOK, bfNormal));
+    d->insert(new TButton(TRect(40, 17, 50, 19), "~C~ancel", cmCancel, bfNormal));
+    d->helpCtx = hcTeamSeasonGamesOptions;
+    return d;
+}
+
+}  // namespace
+
+TSGOptionData getTSGOptData(const tsgReportWords& words) {
+    TSGOptionData data{};
+    data.destination = optionBits(words, 0, destinationItems.size());
+    data.games = words[gamesWord];
+    data.heading = optionBits(words, firstHeadingWord, headingItems.size());
+    data.columnsA = optionBits(words, firstColumnWord, firstColumnItems.size());
+    data.columnsB = optionBits(words, secondColumnWord, secondColumnItems.size());
+    data.totals = optionBits(words, firstTotalWord, totalItems.size());
+    data.key = optionBits(words, keyWord, keyItems.size());
+    return data;
+}
+
+tsgReportWords getTSGReport(const TSGOptionData& data) {
+    tsgReportWords words{};
+    setOptionWords(words, 0, destinationItems.size(), data.destination);
+    words[gamesWord] = data.games;
+    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
+    setOptionWords(words, firstColumnWord, firstColumnItems.size(), data.columnsA);
+    setOptionWords(words, secondColumnWord, secondColumnItems.size(), data.columnsB);
+    setOptionWords(words, firstTotalWord, totalItems.size(), data.totals);
+    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    return words;
+}
+
+uint16_t getTSGRptSpec(TDeskTop* deskTop) {
+    static_assert(sizeof(TSGOptionData) == 7 * sizeof(uint16_t), "one word per control");
+    TCheckBoxes* destination = nullptr;
+    TDialog* dialog = makeOptionsDialog(destination);
+    return runReportOptions<TSGOptionData>(deskTop, dialog, destination,
+                                           getTSGOptData(rptMgr.getTSGRpt().getTSGReport()),
+                                           [](const TSGOptionData& data) {
+                                               TSGReport chosen;
+                                               chosen.setTSGReport(getTSGReport(data));
+                                               rptMgr.setTSGRpt(chosen);
+                                           });
+}
+
+void makeTSGReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games) {
+    const reportDestinations to = reportDestinations::of(rptMgr.getTSGRpt().getTSGReport());
+    makeReport(deskTop, "Team Season Games Report", to, fileName, [&](std::ostream& out) {
+        const tsgReportData data =
+            gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+        writeTSGReport(out, rptMgr.getTSGRpt(), data);
+    });
+}
+
+void teamSeasonGmRpt(TDeskTop* deskTop) {
+    if (!currentGFM) return;
+    if (currentGFM->getScheduleList().empty()) {
+        messageBox("There are no games entered for this team.", mfInformation | mfOKButton);
+        return;
+    }
+    if (getTSGRptSpec(deskTop) != cmOK) return;
+    const tsgReportWords words = rptMgr.getTSGRpt().getTSGReport();
+    std::string fileName;
+    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
+    schedList games;
+    if (listGames(deskTop, words[gamesWord], games) != cmOK) return;
+    if (!confirmRating(deskTop, words[ratingWord] == 1)) return;
+    showNoticeWhile(deskTop, [&] { makeTSGReport(deskTop, fileName, games); });
+}

@@ -1,0 +1,164 @@
+#include "reports/team_season_players_report.h"
+
+#include "app/globals.h"
+#include "entry/roster_commands.h"
+#include "reports/report_output.h"
+#include "reports/season_report_common.h"
+#include "reports/team_season_players_writer.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+#include "tui/static_text.h"
+
+namespace {
+
+constexpr uint16_t hcTeamSeasonPlayersOptions = 49;
+
+// Option words of the Team Season Players report.
+constexpr std::size_t fileWord = 2;
+constexpr std::size_t gamesWord = 3;
+constexpr std::size_t playersWord = 4;
+constexpr std::size_t firstHeadingWord = 5;
+constexpr std::size_t columnWordsA = 13;
+constexpr std::size_t columnWordsB = 21;
+constexpr std::size_t columnWordsC = 30;
+constexpr std::size_t columnWordsD = 38;
+constexpr std::size_t ratingWord = 45;
+constexpr std::size_t firstTotalWord = 46;
+constexpr std::size_t keyWord = 50;
+
+const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
+const std::vector<std::string> gameItems{"~A~ll", "~C~onf", "~N~onconf", "~T~ournament",
+                                         "~S~elect..."};
+const std::vector<std::string> playerItems{"~A~ll", "~S~elect..."};
+const std::vector<std::string> headingItems{
+    "~T~eam Name",      "~R~eport Title", "~C~onf Record", "~N~onconf Record",
+    "To~u~rnmt Record", "Tota~l~ Record", "Team ~Q~tr Sc", "~O~pnt Qtr Sc"};
+const std::vector<std::string> columnItemsA{"~G~ames",    "~Q~uarters", "~T~otal Pts", "~P~ts/Qtr",
+                                            "Pts~/~Game", "~3~pt Att",  "3pt ~M~ade",  "3pt ~%~"};
+const std::vector<std::string> columnItemsB{"~2~pt Att", "2pt ~M~ade", "2~p~t %",
+                                            "2&3 ~A~tt", "2~&~3 Made", "2&~3~ %",
+                                            "~F~T Att",  "F~T~ Made",  "FT ~%~"};
+const std::vector<std::string> columnItemsC{"~A~ssists", "Ast/~G~ame", "~O~ff Reb", "~D~ef Reb",
+                                            "~T~ot Reb", "~R~eb/Game", "~F~ouls",   "~S~teals"};
+const std::vector<std::string> columnItemsD{"~S~tl/Game",     "~T~urnovers", "TrnOvr/~G~ame",
+                                            "~B~lk Shots",    "~C~hg Tkn",   "~P~ts Agnst",
+                                            "Pts ~A~gn/Game", "~R~ating..."};
+const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "~O~pnt Totals",
+                                          "O~p~nt Avgs"};
+const std::vector<std::string> keyItems{"~A~bbr Key"};
+
+TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
+    auto* d = new TDialog(TRect(3, 0, 77, 23), "Team Season Players Report Options");
+    destination = new TCheckBoxes(TRect(2, 3, 18, 6), destinationItems);
+    d->insert(destination);
+    d->insert(new TLabel(TRect(2, 2, 16, 3), "Destination:", destination));
+    auto* games = new TRadioButtons(TRect(2, 8, 18, 13), gameItems);
+    d->insert(games);
+    d->insert(new TLabel(TRect(2, 7, 10, 8), "Games:", games));
+    auto* players = new TRadioButtons(TRect(2, 15, 18, 17), playerItems);
+    d->insert(players);
+    d->insert(new TLabel(TRect(2, 14, 10, 15), "Players:", players));
+    auto* heading = new TCheckBoxes(TRect(19, 3, 38, 11), headingItems);
+    d->insert(heading);
+    d->insert(new TLabel(TRect(19, 2, 34, 3), "Heading:", heading));
+    d->insert(new TCheckBoxes(TRect(39, 3, 54, 11), columnItemsA));
+    d->insert(new TCheckBoxes(TRect(39, 12, 54, 21), columnItemsB));
+    d->insert(new TCheckBoxes(TRect(55, 3, 72, 11), columnItemsC));
+    d->insert(new TCheckBoxes(TRect(55, 12, 72, 20), columnItemsD));
+    d->insert(new TStaticText(TRect(47, 2, 63, 3), "Report Columns"));
+    auto* totals = new TCheckBoxes(TRect(19, 13, 38, 17), totalItems);
+    d->insert(totals);
+    d->insert(new TLabel(TRect(19, 12, 27, 13), "Totals:", totals));
+    d->insert(new TCheckBoxes(TRect(19, 18, 38, 19), keyItems));
+    d->insert(new TButton(TRect(7, 20, 17, 22), "~O~K", cmOK, bfNormal));
+    d->insert(new TButton(TRect(22, 20, 32, 22), "~C~ancel", cmCancel, bfNormal));
+    d->helpCtx = hcTeamSeasonPlayersOptions;
+    return d;
+}
+
+// The players the report covers: the whole roster, or those the user marks; false when the
+// marking was cancelled.
+bool listPlayers(TDeskTop* deskTop, uint16_t choice, std::vector<std::string>& players) {
+    if (choice == 0) {
+        currentTeamFile.getPlayerNames(players);
+        return true;
+    }
+    return getPlNames(deskTop, players) == cmOK;
+}
+
+}  // namespace
+
+TSOptionData getTSOptData(const tsReportWords& words) {
+    TSOptionData data{};
+    data.destination = optionBits(words, 0, destinationItems.size());
+    data.games = words[gamesWord];
+    data.players = words[playersWord];
+    data.heading = optionBits(words, firstHeadingWord, headingItems.size());
+    data.columnsA = optionBits(words, columnWordsA, columnItemsA.size());
+    data.columnsB = optionBits(words, columnWordsB, columnItemsB.size());
+    data.columnsC = optionBits(words, columnWordsC, columnItemsC.size());
+    data.columnsD = optionBits(words, columnWordsD, columnItemsD.size());
+    data.totals = optionBits(words, firstTotalWord, totalItems.size());
+    data.key = optionBits(words, keyWord, keyItems.size());
+    return data;
+}
+
+tsReportWords getTSReport(const TSOptionData& data) {
+    tsReportWords words{};
+    setOptionWords(words, 0, destinationItems.size(), data.destination);
+    words[gamesWord] = data.games;
+    words[playersWord] = data.players;
+    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
+    setOptionWords(words, columnWordsA, columnItemsA.size(), data.columnsA);
+    setOptionWords(words, columnWordsB, columnItemsB.size(), data.columnsB);
+    setOptionWords(words, columnWordsC, columnItemsC.size(), data.columnsC);
+    setOptionWords(words, columnWordsD, columnItemsD.size(), data.columnsD);
+    setOptionWords(words, firstTotalWord, totalItems.size(), data.totals);
+    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    return words;
+}
+
+uint16_t getTSRptSpec(TDeskTop* deskTop) {
+    static_assert(sizeof(TSOptionData) == 10 * sizeof(uint16_t), "one word per control");
+    TCheckBoxes* destination = nullptr;
+    TDialog* dialog = makeOptionsDialog(destination);
+    return runReportOptions<TSOptionData>(deskTop, dialog, destination,
+                                          getTSOptData(rptMgr.getTSRpt().getTSReport()),
+                                          [](const TSOptionData& data) {
+                                              TSReport chosen;
+                                              chosen.setTSReport(getTSReport(data));
+                                              rptMgr.setTSRpt(chosen);
+                                          });
+}
+
+void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games,
+                  const std::vector<std::string>& players) {
+    const reportDestinations to = reportDestinations::of(rptMgr.getTSRpt().getTSReport());
+    makeReport(deskTop, "Team Season Player Report", to, fileName, [&](std::ostream& out) {
+        const tsReportData data =
+            gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+        writeTSReport(out, rptMgr.getTSRpt(), data);
+    });
+}
+
+void teamSeasonReport(TDeskTop* deskTop) {
+    if (!currentGFM) return;
+    if (currentGFM->getScheduleList().empty()) {
+        messageBox("There are no games entered for this team.", mfInformation | mfOKButton);
+        return;
+    }
+    if (getTSRptSpec(deskTop) != cmOK) return;
+    const tsReportWords words = rptMgr.getTSRpt().getTSReport();
+    std::string fileName;
+    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
+    schedList games;
+    if (listGames(deskTop, words[gamesWord], games) != cmOK) return;
+    std::vector<std::string> players;
+    if (!listPlayers(deskTop, words[playersWord], players)) return;
+    if (!confirmRating(deskTop, words[ratingWord] == 1)) return;
+    showNoticeWhile(deskTop, [&] { makeTSReport(deskTop, fileName, games, players); });
+}
