@@ -278,9 +278,9 @@ void editGame(TDeskTop* deskTop) {
             return false;
         }
         if (currentGameFile->setSchedItem(item) != 0) {
-            // Not stored (the write has said so): the next use reads the game as it is on
-            // disk, and the dialog stays open with the entries.
-            currentGameFile->markReload();
+            // Not stored (the write has said so): the game is taken back as it is on disk,
+            // and the dialog stays open with the entries.
+            currentGameFile->readGame();
             return false;
         }
         currentGFM->markDirty();

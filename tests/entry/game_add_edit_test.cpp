@@ -5,6 +5,7 @@
 
 #include "app/desktop_views.h"
 #include "app/globals.h"
+#include "data/file_faults.h"
 #include "entry/game_commands.h"
 #include "entry/game_test_support.h"
 #include "tui/cluster.h"
@@ -12,6 +13,8 @@
 #include "tui/input_line.h"
 
 namespace {
+
+using namespace gametest;
 
 using AddGameTest = GameCommandsTest;
 using EditGameTest = GameCommandsTest;
@@ -210,6 +213,54 @@ TEST_F(AddGameTest, FortyGamesAreTheLimit) {
     EXPECT_EQ(gameFiles().size(), 40u);
     EXPECT_EQ(currentGameFile, nullptr);
     EXPECT_EQ(trimmed(gameViewText()), " Game: NONE");
+}
+
+TEST_F(AddGameTest, AGameFileThatCannotBeCreatedKeepsTheDialogAndTheCurrentGame) {
+    openTeam();
+    makeCurrent(addGameData(1, 5, 95, "Central"));
+    start();
+    gameView->update("Central");
+    gameMenu('A');
+    term->type("2/1/95");
+    term->key(kbShiftTab);
+    term->type("Dover");
+    checkpoint([] { failNext(fileOp::create); });
+    term->key(kbAltO);
+    expectMessage("Error", "Unable to add game.  Check the disk.");
+    checkpoint([&] { EXPECT_EQ(gameInFront(), (shownGame{"2/1/95", 0, 0, "Dover"})); });
+    term->key(kbAltO);  // the disk is well again
+    term->key(kbEsc);
+    run();
+    EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG"}));
+    EXPECT_EQ(currentGameFile->path().filename(), "T001G002.CBG");
+    EXPECT_EQ(trimmed(gameViewText()), " Game: Dover");
+}
+
+TEST_F(EditGameTest, AFailedWriteKeepsTheDialogAndTheGameAsStored) {
+    openTeam();
+    makeCurrent(addGameData(1, 5, 95, "Central"));
+    const std::string before = fileText("T001G001.CBG");
+    start();
+    gameView->update("Central");
+    gameMenu('E');
+    term->type("2/2/95");
+    term->key(kbShiftTab);
+    term->type("Dover");
+    checkpoint([] { failNext(fileOp::rename); });
+    term->key(kbAltO);
+    expectMessage("Error", "Error updating game information.  Check the disk.");
+    checkpoint([&] {
+        ASSERT_NE(frontDialog(), nullptr);
+        EXPECT_EQ(gameInFront(), (shownGame{"2/2/95", 0, 0, "Dover"}));
+    });
+    term->key(kbEsc);
+    gameMenu('E');
+    checkpoint([&] { EXPECT_EQ(gameInFront(), (shownGame{"1/5/95", 0, 0, "Central"})); });
+    term->key(kbEsc);
+    run();
+    EXPECT_EQ(fileText("T001G001.CBG"), before);
+    EXPECT_EQ(currentGameFile->schedItem().opponent(), "Central");
+    EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
 
 TEST_F(EditGameTest, ShowsTheCurrentGameAndCancelChangesNothing) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace gametest;
+
 using SelectGameTest = GameCommandsTest;
 using RemoveGameTest = GameCommandsTest;
 

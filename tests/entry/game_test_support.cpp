@@ -20,6 +20,8 @@
 #include "tui/scroll_bar.h"
 #include "tui/static_text.h"
 
+using namespace gametest;
+
 namespace {
 
 std::string boundsText(const TRect& r) {
@@ -136,13 +138,13 @@ std::string GameCommandsTest::scheduleLines(const std::string& name) const {
     return text.substr(0, end);
 }
 
-TDialog* frontDialog() {
+TDialog* gametest::frontDialog() {
     if (!TProgram::deskTop || !TProgram::deskTop->current) return nullptr;
     auto* dialog = dynamic_cast<TDialog*>(TProgram::deskTop->current);
     return dialog && dialog->getState(sfModal) ? dialog : nullptr;
 }
 
-std::vector<std::string> describe(const TDialog& dialog) {
+std::vector<std::string> gametest::describe(const TDialog& dialog) {
     std::vector<std::string> lines;
     for (TView* v : dialog.subviews()) {
         if (!dynamic_cast<TFrame*>(v)) lines.push_back(describeControl(dialog, v));
@@ -150,7 +152,7 @@ std::vector<std::string> describe(const TDialog& dialog) {
     return lines;
 }
 
-int focusedControl(const TDialog& dialog) {
+int gametest::focusedControl(const TDialog& dialog) {
     return controlIndex(dialog, dialog.current);
 }
 
@@ -190,11 +192,11 @@ std::vector<std::string> GameCommandsTest::listRows(int firstScreenLine, int row
     return out;
 }
 
-std::string displayOf(int month, int day, std::string_view opponent, bool home) {
+std::string gametest::displayOf(int month, int day, std::string_view opponent, bool home) {
     return scheduleItem(month, day, 95, opponent, home, gtConference).getDateOpntStr();
 }
 
-std::string crlf(std::initializer_list<std::string> lines) {
+std::string gametest::crlf(std::initializer_list<std::string> lines) {
     std::string out;
     for (const std::string& line : lines)
         out += line + "\r\n";

@@ -49,6 +49,8 @@ class GameCommandsTest : public AppTest {
     std::vector<std::string> messages;
 };
 
+namespace gametest {
+
 // The modal dialog in front on the desktop, or null.
 TDialog* frontDialog();
 // Its controls in insertion order (its frame left out), one line each: kind, bounds and what
@@ -65,3 +67,5 @@ std::string crlf(std::initializer_list<std::string> lines);
 inline const std::string zeros16 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 inline const std::string zeros13 = "0 0 0 0 0 0 0 0 0 0 0 0 0";
 inline const std::string newScoreLine = "0 0 0 0 0 0 0 0 0 0 0 0";
+
+}  // namespace gametest
