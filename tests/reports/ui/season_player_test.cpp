@@ -31,6 +31,37 @@ class PlayerSeasonTest : public SeasonReportTest {
     }
 };
 
+TEST(PlayerSeasonOptions, OptionWordsAndDialogDataConvertBothWays) {
+    psReportWords words = PSReport().getPSReport();
+    words[3] = 4;
+    words[7] = 0;
+    words[32] = 2;  // any nonzero word sets its bit
+    const PSOptionData data = ps::getOptionData(words);
+    EXPECT_EQ(data.destination, 0b010);
+    EXPECT_EQ(data.games, 4);
+    EXPECT_EQ(data.heading, 0b111);
+    EXPECT_EQ(data.columns1, 0x7FFE);
+    EXPECT_EQ(data.columns2, 0x7FF);
+    EXPECT_EQ(data.totals, 0b11);
+    EXPECT_EQ(data.key, 1);
+    words[32] = 1;
+    EXPECT_EQ(ps::getPSReport(data), words);
+}
+
+TEST_F(SeasonReportTest, PlayerSeasonOfATeamWithoutPlayersIsToldSo) {
+    makeTeamWithoutPlayers();
+    start();
+    pickPlayerSeason();
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen("There are no players entered for this team."));
+        EXPECT_EQ(dialogTitled("Player Season Report"), nullptr);
+    });
+    term->key(kbEnter);
+    run();
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_TRUE(noReportMade());
+}
+
 TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
     runFor(jonesIndex);
     checkpoint([&] {
@@ -65,23 +96,6 @@ TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinat
     run();
     EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
     EXPECT_TRUE(noReportMade());
-}
-
-TEST_F(PlayerSeasonTest, OptionWordsAndDialogDataConvertBothWays) {
-    psReportWords words = PSReport().getPSReport();
-    words[3] = 4;
-    words[7] = 0;
-    words[32] = 2;  // any nonzero word sets its bit
-    const PSOptionData data = ps::getOptionData(words);
-    EXPECT_EQ(data.destination, 0b010);
-    EXPECT_EQ(data.games, 4);
-    EXPECT_EQ(data.heading, 0b111);
-    EXPECT_EQ(data.columns1, 0x7FFE);
-    EXPECT_EQ(data.columns2, 0x7FF);
-    EXPECT_EQ(data.totals, 0b11);
-    EXPECT_EQ(data.key, 1);
-    words[32] = 1;
-    EXPECT_EQ(ps::getPSReport(data), words);
 }
 
 TEST_F(PlayerSeasonTest, PlayerWithoutStatsIsToldSoBeforeTheOptions) {

@@ -110,6 +110,13 @@ void SeasonReportTest::makeTeamWithoutGames() {
     currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
 }
 
+void SeasonReportTest::makeTeamWithoutPlayers() {
+    ASSERT_EQ(teamFileManager.addTeam("Eagles", currentTeamFile), 0);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    std::unique_ptr<gameFile> game;
+    ASSERT_EQ(currentGFM->addGame(season[0].item, currentTeamFile.roster(), game), 1);
+}
+
 void SeasonReportTest::makeSeason() {
     makeTeamWithoutGames();
     for (const seasonGame& g : season) {

@@ -20,6 +20,8 @@ class SeasonReportTest : public ReportUiTest {
     void makeSeason();
     // The same team without games.
     void makeTeamWithoutGames();
+    // "Eagles" with an empty roster and one game, against the Hawks.
+    void makeTeamWithoutPlayers();
 
     // Report menu items, picked by their keys.
     void pickPlayerSeason();
