@@ -24,16 +24,16 @@ void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t co
 
 uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list) {
     switch (choice) {
-        case allGames:
+        case gcAll:
             currentGFM->getDateOpntStrings(list);
             return cmOK;
-        case conferenceGames:
+        case gcConference:
             currentGFM->getConfDOStrings(list);
             return cmOK;
-        case nonconferenceGames:
+        case gcNonconference:
             currentGFM->getNConfDOStrings(list);
             return cmOK;
-        case tournamentGames:
+        case gcTournament:
             currentGFM->getTrmtDOStrings(list);
             return cmOK;
         default:

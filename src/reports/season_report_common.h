@@ -18,9 +18,9 @@ uint16_t optionBits(std::span<const uint16_t> words, std::size_t first, std::siz
 // Sets words[first + k] to bit k of `bits` (1 or 0).
 void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t count, uint16_t bits);
 
-// Word 3 of a season report: which games it covers. Any value past tournamentGames means the
+// Word 3 of a season report: which games it covers. Any value past gcTournament means the
 // games the user marks.
-enum gameChoice : uint16_t { allGames, conferenceGames, nonconferenceGames, tournamentGames };
+enum gameChoice : uint16_t { gcAll, gcConference, gcNonconference, gcTournament };
 
 // Fills `list` with the display strings of the chosen games in date order; for marked games,
 // lists every game and lets the user keep some. Returns cmOK, or the marking dialog's result

@@ -30,6 +30,9 @@ constexpr std::size_t ratingWord = 45;
 constexpr std::size_t firstTotalWord = 46;
 constexpr std::size_t keyWord = 50;
 
+// The players choice of word 4; any other value means the players the user marks.
+constexpr uint16_t allPlayers = 0;
+
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> gameItems{"~A~ll", "~C~onf", "~N~onconf", "~T~ournament",
                                          "~S~elect..."};
@@ -83,7 +86,7 @@ TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
 // The players the report covers: the whole roster, or those the user marks; false when the
 // marking was cancelled.
 bool listPlayers(TDeskTop* deskTop, uint16_t choice, std::vector<std::string>& players) {
-    if (choice == 0) {
+    if (choice == allPlayers) {
         currentTeamFile.getPlayerNames(players);
         return true;
     }

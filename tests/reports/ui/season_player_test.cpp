@@ -138,6 +138,22 @@ TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) 
     }
 }
 
+TEST_F(PlayerSeasonTest, CancelledMarkingOfAPlayerWithoutARowStillTellsOfTheMissingRows) {
+    runFor(youngIndex);
+    term->key(kbTab);
+    for (int i = 0; i < 4; ++i)
+        term->key(kbDown);  // Select...
+    acceptReportOptions(1);
+    checkpoint([&] { EXPECT_NE(dialogTitled("Select Games for Report"), nullptr); });
+    term->key(kbEsc);
+    checkpoint([&] { EXPECT_TRUE(showing({"For the games selected,", "player."})); });
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
+    run();
+    EXPECT_TRUE(noReportMade());
+    EXPECT_EQ(rptMgr.getPSRpt().word(3), 4);
+}
+
 TEST_F(PlayerSeasonTest, OkWithoutADestinationIsRefusedWithTheFocusOnTheDestinations) {
     runFor(jonesIndex);
     toggleDestinations(false, true, false);  // the printer, the only one chosen, off
