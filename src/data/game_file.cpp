@@ -197,26 +197,33 @@ int gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
     if (!reloadIfStale()) return 2;
     playerRecord* record = players_.find(name);
     if (record == nullptr) return 2;
+    const playerRecord old = *record;
     record->setStatRecord(stats);
-    return writeGame();
+    if (writeGame() == 0) return 0;
+    *record = old;  // what is in memory stays what is on disk
+    return 2;
 }
 
 int gameFile::setScores(const scoreRecord& scores) {
-    if (!reloadIfStale()) return 2;
-    scores_ = scores;
-    return writeGame();
+    return storeAndWrite(scores_, scores);
 }
 
 int gameFile::setSchedItem(const scheduleItem& item) {
-    if (!reloadIfStale()) return 2;
-    schedItem_ = item;
-    return writeGame();
+    return storeAndWrite(schedItem_, item);
 }
 
 int gameFile::setOpntRec(const opntRecord& rec) {
+    return storeAndWrite(opntRec_, rec);
+}
+
+template <class T>
+int gameFile::storeAndWrite(T& field, const T& value) {
     if (!reloadIfStale()) return 2;
-    opntRec_ = rec;
-    return writeGame();
+    const T old = field;
+    field = value;
+    if (writeGame() == 0) return 0;
+    field = old;  // what is in memory stays what is on disk
+    return 2;
 }
 
 // gameFileMgr

@@ -77,6 +77,9 @@ class gameFile {
   private:
     bool reloadIfStale();
     std::string content(bool rewritten) const;
+    // Stores value into field and rewrites the file; on a failed write the old value is kept.
+    template <class T>
+    int storeAndWrite(T& field, const T& value);
 
     std::filesystem::path path_;
     bool reload_ = true;
