@@ -171,14 +171,16 @@ void TGroup::deliver(TView* p, TEvent& event) {
     if (event.what & p->eventMask) p->handleEvent(event);
 }
 
+// The pre- and post-process phases ask the most recently inserted view first, so where two
+// controls share a hot letter the one added later (a dialog's buttons come last) wins.
 void TGroup::routeFocused(TEvent& event) {
     phase = phPreProcess;
-    for (size_t i = 0; i < subviews_.size() && event.what != evNothing; ++i)
+    for (size_t i = subviews_.size(); i-- > 0 && event.what != evNothing;)
         if (subviews_[i]->options & ofPreProcess) deliver(subviews_[i], event);
     phase = phFocused;
     if (current && event.what != evNothing) deliver(current, event);
     phase = phPostProcess;
-    for (size_t i = 0; i < subviews_.size() && event.what != evNothing; ++i)
+    for (size_t i = subviews_.size(); i-- > 0 && event.what != evNothing;)
         if (subviews_[i]->options & ofPostProcess) deliver(subviews_[i], event);
     phase = phFocused;
 }

@@ -46,10 +46,11 @@ TEST_F(ClusterTest, KeysAndHotLetters) {
         {"radio Down wraps", {kbTab, kbDown, kbDown, kbDown}, 0x0, 0},
         {"radio Up wraps", {kbTab, kbUp}, 0x0, 2},
         {"the focused radio cluster takes its own letter", {kbTab, 's'}, 0x0, 2},
-        {"Alt+letter reaches the first cluster that has it", {kbTab, kbAltS}, 0x1, 0},
+        {"Alt+letter reaches the cluster added last that has it", {kbTab, kbAltS}, 0x0, 2},
+        {"Alt+letter from a button reaches the same cluster", {kbShiftTab, kbAltS}, 0x0, 2},
         {"plain letters reach clusters when a button is focused", {kbShiftTab, 'a', 'f'}, 0x4, 0},
         {"Space keeps the radio button chosen", {kbTab, kbDown, ' '}, 0x0, 1},
-        {"after Alt+letter Space acts on that cluster", {kbTab, kbAltP, ' '}, 0x0, 0},
+        {"after Alt+letter Space acts on that cluster", {kbTab, kbAltF, ' '}, 0x0, 0},
     };
     for (const ClusterCase& c : cases) {
         build();
@@ -146,6 +147,23 @@ TEST_F(ClusterTest, SixteenCheckBoxesFillTheWord) {
     keys({kbUp, ' '});  // clears the last one again
     checkpoint([&] { EXPECT_EQ(boxes->value, 0x7FFF); });
     run(d);
+    TView::destroy(d);
+}
+
+}  // namespace
+
+namespace {
+
+// Where a check box and the OK button added after it share the letter O, Alt-O presses OK.
+TEST_F(ClusterTest, ButtonsAddedLastWinASharedHotLetter) {
+    TDialog* d = dialog();
+    auto* boxes = new TCheckBoxes(TRect(2, 2, 24, 4), {"~O~pponent Record", "~Q~uarters"});
+    d->insert(boxes);
+    d->insert(new TButton(TRect(30, 2, 40, 4), "~O~K", cmOK, bfNormal));
+    d->insert(new TButton(TRect(30, 5, 40, 7), "~C~ancel", cmCancel, bfNormal));
+    keys({kbAltO});
+    EXPECT_EQ(run(d), cmOK);
+    EXPECT_EQ(boxes->value, 0);
     TView::destroy(d);
 }
 
