@@ -1,8 +1,9 @@
-// StatApp: the Team Game report and closing the report window, each command forwarding to its
-// operation.
+// StatApp: the Team Game report and closing the report window, each forwarding to its operation.
 #include "app/stat_app.h"
+#include "reports/file_viewer.h"
+#include "reports/team_game_report.h"
 
-void StatApp::teamGameReport(TDeskTop*) {}
+void StatApp::teamGameReport(TDeskTop* deskTop) { ::teamGameReport(deskTop); }
 
 // Closes the report window; its destructor clears reportWindow.
-void StatApp::closeReport() {}
+void StatApp::closeReport() { closeReportWindow(); }
