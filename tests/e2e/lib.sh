@@ -99,8 +99,8 @@ menu() {
     keys "$3"
 }
 
-# Answers a message box: waits for its text, presses Enter on its default button and waits
-# for the box to close.
+# Answers a message box: waits for its text (a part that fits on one of the box's wrapped
+# lines), presses Enter on its default button and waits for the box to close.
 answer() {
     wait_for "$1"
     keys Enter
