@@ -336,8 +336,10 @@ TEST_F(DialogTest, TransferRecordWalksTheControlsInInsertionOrder) {
     Record out{};
     d->getData(&out);
     EXPECT_STREQ(out.name, "Owls");
-    EXPECT_EQ(out.destinations, 0x7);
-    EXPECT_EQ(out.players, 1);
+    const uint16_t destinations = out.destinations;  // packed: copy before binding a reference
+    const uint16_t players = out.players;
+    EXPECT_EQ(destinations, 0x7);
+    EXPECT_EQ(players, 1);
     EXPECT_STREQ(out.opponent, "Ravens");
     TView::destroy(d);
 }
