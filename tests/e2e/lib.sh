@@ -10,7 +10,7 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-30}
 
 # Skips the script (exit 77) without tmux; makes the work directory and the cleanup trap.
 e2e_init() {
-    program=$1
+    program=$(realpath -- "$1")
     if ! command -v tmux >/dev/null; then
         echo "tmux is not installed: skipped"
         exit 77
@@ -158,4 +158,27 @@ expect_lines() {
         diff "$work/expected" "$work/found" | cat -A
         fail "the lines of $path from line $first"
     fi
+}
+
+# expect_window FILE [DX [DY]]: the report window (the whole desktop) shows FILE's lines from
+# line DY+1 on, each from its character DX+1 on, in its 78 columns by 21 rows.
+expect_window() {
+    local path=$1 dx=${2:-0} dy=${3:-0}
+    local LC_ALL=C.UTF-8
+    local -a rows lines
+    mapfile -t rows < <(screen | sed -n 3,23p)
+    mapfile -t lines < <(tr -d '\r' <"$path" | tail -n "+$((dy + 1))" | head -n 21)
+    local r want got
+    for r in $(seq 0 20); do
+        got=${rows[r]:1:78}
+        want=${lines[r]:-}
+        want=${want:dx:78}
+        got=${got%"${got##*[! ]}"}
+        want=${want%"${want##*[! ]}"}
+        if [[ $got != "$want" ]]; then
+            echo "row $((r + 1)) of the window: \"$got\""
+            echo "line $((dy + r + 1)) of $path from column $((dx + 1)): \"$want\""
+            fail "the report window does not show $path"
+        fi
+    done
 }
