@@ -21,6 +21,9 @@ tally attemptsOf(tally made) {
     }
 }
 
+// Points per quarter of a team divide by the four quarters of each game.
+constexpr std::uint32_t quartersPerGame = 4;
+
 std::uint16_t sum16(std::uint16_t a, std::uint16_t b) {
     return static_cast<std::uint16_t>(a + b);
 }
@@ -93,6 +96,47 @@ playerStats asPlayerCounters(const opntStats& o) {
     c[playerStat::turnovers] = o[opntStat::turnovers];
     c[playerStat::blockedShots] = o[opntStat::blockedShots];
     return c;
+}
+
+tableLine totalsOf(std::string_view label, std::size_t kind, const gameSums& sums,
+                   bool averagesChosen) {
+    return {.label = label,
+            .kind = kind,
+            .counters = sums.counters,
+            .rating = sums.rating,
+            .games = sums.games,
+            .perGame = sums.games,
+            .perQuarter = quartersPerGame * sums.games,
+            .averagesChosen = averagesChosen};
+}
+
+tableLine averagesOf(std::string_view label, std::size_t kind, const gameSums& sums) {
+    tableLine line = totalsOf(label, kind, sums, false);
+    line.averages = true;
+    line.averageOver = sums.games;
+    return line;
+}
+
+void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,
+                   const sumLines& lines, const gameSums& sums, bool withTotals,
+                   bool withAverages) {
+    if (withTotals) {
+        table.writeLine(out, group,
+                        totalsOf(lines.totalsLabel, lines.totalsKind, sums, withAverages));
+    }
+    if (withAverages) {
+        table.writeLine(out, group, averagesOf(lines.averagesLabel, lines.averagesKind, sums));
+    }
+}
+
+void writeOpponentSums(std::ostream& out, const reportTable& table, const columnGroup& group,
+                       const opntStats& totals, std::uint16_t games, bool withTotals,
+                       bool withAverages) {
+    const playerStats counters = asPlayerCounters(totals);
+    writeSumLines(out, table, group,
+                  {"Opponent Totals  ", seasonLine::opponentTotals, "Opponent Averages",
+                   seasonLine::opponentAverages},
+                  {.counters = counters, .games = games}, withTotals, withAverages);
 }
 
 reportTable::reportTable(std::span<const reportColumn> columns,

@@ -102,6 +102,34 @@ struct tableLine {
     bool averagesChosen = false;  // for cellRule::blankWithAverages
 };
 
+// Sums of counters over a number of games, for a table's totals and averages lines.
+struct gameSums {
+    const playerStats& counters;
+    std::int16_t rating = 0;
+    std::uint16_t games = 0;
+};
+
+// The totals line of `sums`: the games column prints the games, per-game figures divide by
+// them and per-quarter figures by four quarters a game.
+tableLine totalsOf(std::string_view label, std::size_t kind, const gameSums& sums,
+                   bool averagesChosen);
+// The averages line of `sums`: the totals line with counts and the rating divided by the games.
+tableLine averagesOf(std::string_view label, std::size_t kind, const gameSums& sums);
+
+// The labels and line kinds of a totals line and its averages line.
+struct sumLines {
+    std::string_view totalsLabel;
+    std::size_t totalsKind;
+    std::string_view averagesLabel;
+    std::size_t averagesKind;
+};
+
+// The kinds of line of a season table (Team Season Games and Team Season Players reports),
+// indexing its columns' cell rules.
+namespace seasonLine {
+enum kind : std::size_t { row, teamTotals, teamAverages, opponentTotals, opponentAverages };
+}
+
 // A report's table: its columns, the option words that select them and its label width.
 class reportTable {
   public:
@@ -130,6 +158,16 @@ class reportTable {
     std::uint16_t labelWidth_;
     std::vector<columnGroup> groups_;
 };
+
+// The totals line and the averages line of `sums`, as far as chosen.
+void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,
+                   const sumLines& lines, const gameSums& sums, bool withTotals, bool withAverages);
+
+// The Opponent Totals and Opponent Averages lines of a season table, as far as chosen: the
+// opponent records summed over `games` games.
+void writeOpponentSums(std::ostream& out, const reportTable& table, const columnGroup& group,
+                       const opntStats& totals, std::uint16_t games, bool withTotals,
+                       bool withAverages);
 
 // Adds `from` into `into`, counter by counter, wrapping in 16 bits.
 void addCounters(playerStats& into, const playerStats& from);

@@ -81,9 +81,6 @@ constexpr std::array<std::string_view, 13> abbreviationKey = {
     "   Blk Sht:  Blocked Shots",
 };
 
-// Team and opponent points per quarter divide by the four quarters of a game.
-constexpr std::uint32_t quartersPerGame = 4;
-
 std::string_view gameTypeName(std::uint16_t gameType) {
     switch (gameType) {
         case gtConference:
@@ -204,7 +201,10 @@ void writeFields(std::ostream& out, const gameReportWords& words, const tgReport
     playerStats team{};
     for (const playerRecord& player : data.players)
         addCounters(team, player.getStatRecord());
+    // The team and opponent lines are the sums of this one game.
+    const gameSums teamSums{team, calculateRating(team, data.weights), 1};
     const playerStats opponent = asPlayerCounters(data.opponent.getOpntRecord());
+    const gameSums opponentSums{.counters = opponent, .games = 1};
 
     for (const columnGroup& group : table.groups()) {
         endLine(out);
@@ -220,19 +220,11 @@ void writeFields(std::ostream& out, const gameReportWords& words, const tgReport
         }
         if (withPlayers) table.writeRule(out, group, '-');
         if (withTeam) {
-            table.writeLine(out, group,
-                            {.label = data.teamName,
-                             .kind = teamLine,
-                             .counters = team,
-                             .rating = calculateRating(team, data.weights),
-                             .perQuarter = quartersPerGame});
+            table.writeLine(out, group, totalsOf(data.teamName, teamLine, teamSums, false));
         }
         if (withOpponent) {
             table.writeLine(out, group,
-                            {.label = data.game.opponent(),
-                             .kind = opponentLine,
-                             .counters = opponent,
-                             .perQuarter = quartersPerGame});
+                            totalsOf(data.game.opponent(), opponentLine, opponentSums, false));
         }
         if (withTeam || withOpponent) table.writeRule(out, group, '=');
     }

@@ -20,15 +20,6 @@ enum word : std::size_t {
     keyWord = 39,
 };
 
-// The kinds of table line, indexing the columns' cell rules.
-enum lineKind : std::size_t {
-    gameLine,
-    teamTotalsLine,
-    teamAveragesLine,
-    opponentTotalsLine,
-    opponentAveragesLine
-};
-
 constexpr std::uint16_t labelWidth = 17;
 
 using enum columnFigure;
@@ -122,13 +113,12 @@ void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHead
 
 void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
-    const bool withTotals = words[teamTotalsWord] != 0;
-    const bool withAverages = words[teamAveragesWord] != 0;
-    const auto rows = static_cast<std::uint32_t>(data.rows.size());
     playerStats season{};
     for (const tsgGameRow& row : data.rows)
         addCounters(season, row.totals);
-    const std::int16_t seasonRating = calculateRating(season, data.weights);
+    // The team's averages are over the games with data entered.
+    const gameSums team{season, calculateRating(season, data.weights),
+                        static_cast<std::uint16_t>(data.rows.size())};
 
     for (const columnGroup& group : table.groups()) {
         endLine(out);
@@ -137,31 +127,16 @@ void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReport
         for (const tsgGameRow& row : data.rows) {
             table.writeLine(out, group,
                             {.label = row.opponent,
-                             .kind = gameLine,
+                             .kind = seasonLine::row,
                              .counters = row.totals,
                              .rating = calculateRating(row.totals, data.weights)});
         }
-        if (rows > 0) table.writeRule(out, group, '-');
-        if (withTotals) {
-            table.writeLine(out, group,
-                            {.label = "    Team Totals  ",
-                             .kind = teamTotalsLine,
-                             .counters = season,
-                             .rating = seasonRating,
-                             .averagesChosen = withAverages});
-        }
-        if (withAverages) {
-            table.writeLine(out, group,
-                            {.label = "    Team Averages",
-                             .kind = teamAveragesLine,
-                             .counters = season,
-                             .rating = seasonRating,
-                             .averages = true,
-                             .averageOver = rows});
-        }
-        if (words[opponentTotalsWord] != 0 || words[opponentAveragesWord] != 0) {
-            writeTSGTotals(out, words, data, table, group);
-        }
+        if (!data.rows.empty()) table.writeRule(out, group, '-');
+        writeSumLines(out, table, group,
+                      {"    Team Totals  ", seasonLine::teamTotals, "    Team Averages",
+                       seasonLine::teamAverages},
+                      team, words[teamTotalsWord] != 0, words[teamAveragesWord] != 0);
+        writeTSGTotals(out, words, data, table, group);
         // The next group's two line ends, or the key's, close this rule.
         if (anyWord(words, teamTotalsWord, opponentAveragesWord)) writeChar(out, group.width, '=');
     }
@@ -170,23 +145,8 @@ void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReport
 
 void writeTSGTotals(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
                     const reportTable& table, const columnGroup& group) {
-    const playerStats opponent = asPlayerCounters(data.opponentTotals);
-    const bool withAverages = words[opponentAveragesWord] != 0;
-    if (words[opponentTotalsWord] != 0) {
-        table.writeLine(out, group,
-                        {.label = "Opponent Totals  ",
-                         .kind = opponentTotalsLine,
-                         .counters = opponent,
-                         .averagesChosen = withAverages});
-    }
-    if (withAverages) {
-        table.writeLine(out, group,
-                        {.label = "Opponent Averages",
-                         .kind = opponentAveragesLine,
-                         .counters = opponent,
-                         .averages = true,
-                         .averageOver = data.opponentGames});
-    }
+    writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
+                      words[opponentTotalsWord] != 0, words[opponentAveragesWord] != 0);
 }
 
 }  // namespace tsg

@@ -19,18 +19,7 @@ enum word : std::size_t {
     keyWord = 50,
 };
 
-// The kinds of table line, indexing the columns' cell rules.
-enum lineKind : std::size_t {
-    playerLine,
-    teamTotalsLine,
-    teamAveragesLine,
-    opponentTotalsLine,
-    opponentAveragesLine
-};
-
 constexpr std::uint16_t labelWidth = 17;
-// The team's and the opponents' points per quarter divide by four quarters per listed game.
-constexpr std::uint32_t quartersPerGame = 4;
 
 using enum columnFigure;
 using enum cellRule;
@@ -141,10 +130,10 @@ void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeadin
 void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
     const bool withPlayers = !data.players.empty();
-    const std::uint16_t listed = data.listedGames;
-    playerStats team{};
+    playerStats teamSums{};
     for (const seasonRecord& player : data.players)
-        addCounters(team, player.getStatRec());
+        addCounters(teamSums, player.getStatRec());
+    const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
 
     for (const columnGroup& group : table.groups()) {
         endLine(out);
@@ -154,7 +143,7 @@ void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportDa
             const playerStats& stats = player.getStatRec();
             table.writeLine(out, group,
                             {.label = player.name(),
-                             .kind = playerLine,
+                             .kind = seasonLine::row,
                              .counters = stats,
                              .rating = calculateRating(stats, data.weights),
                              .games = player.games(),
@@ -164,16 +153,10 @@ void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportDa
         if (withPlayers) table.writeRule(out, group, '-');
         if (words[teamTotalsWord] != 0) {
             table.writeLine(out, group,
-                            {.label = "    Team Totals  ",
-                             .kind = teamTotalsLine,
-                             .counters = team,
-                             .rating = calculateRating(team, data.weights),
-                             .games = listed,
-                             .perGame = listed,
-                             .perQuarter = quartersPerGame * listed,
-                             .averagesChosen = words[teamAveragesWord] != 0});
+                            totalsOf("    Team Totals  ", seasonLine::teamTotals, team,
+                                     words[teamAveragesWord] != 0));
         }
-        writeTSPlTotals(out, words, data, team, table, group);
+        writeTSPlTotals(out, words, data, teamSums, table, group);
     }
 }
 
@@ -181,16 +164,9 @@ void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsRepo
                      const playerStats& teamSums, const reportTable& table,
                      const columnGroup& group) {
     if (words[teamAveragesWord] != 0) {
-        const std::uint16_t listed = data.listedGames;
+        const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
         table.writeLine(out, group,
-                        {.label = "    Team Averages",
-                         .kind = teamAveragesLine,
-                         .counters = teamSums,
-                         .rating = calculateRating(teamSums, data.weights),
-                         .perGame = listed,
-                         .perQuarter = quartersPerGame * listed,
-                         .averages = true,
-                         .averageOver = listed});
+                        averagesOf("    Team Averages", seasonLine::teamAverages, team));
     }
     writeTSPOpntTot(out, words, data, table, group);
     // The next group's two line ends, or the key's, close this rule.
@@ -199,29 +175,8 @@ void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsRepo
 
 void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,
                      const reportTable& table, const columnGroup& group) {
-    const playerStats opponent = asPlayerCounters(data.opponentTotals);
-    const std::uint16_t found = data.opponentGames;
-    const bool withAverages = words[opponentAveragesWord] != 0;
-    if (words[opponentTotalsWord] != 0) {
-        table.writeLine(out, group,
-                        {.label = "Opponent Totals  ",
-                         .kind = opponentTotalsLine,
-                         .counters = opponent,
-                         .games = found,
-                         .perGame = found,
-                         .perQuarter = quartersPerGame * found,
-                         .averagesChosen = withAverages});
-    }
-    if (withAverages) {
-        table.writeLine(out, group,
-                        {.label = "Opponent Averages",
-                         .kind = opponentAveragesLine,
-                         .counters = opponent,
-                         .perGame = found,
-                         .perQuarter = quartersPerGame * found,
-                         .averages = true,
-                         .averageOver = found});
-    }
+    writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
+                      words[opponentTotalsWord] != 0, words[opponentAveragesWord] != 0);
 }
 
 void writeTSPRAbbrev(std::ostream& out) {
