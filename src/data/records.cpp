@@ -283,126 +283,91 @@ void seasonRecord::incStatRec(const playerStats& in) {
     addCounters(totals_, in);
 }
 
-// playerList
+// nameOrderedList
 
-int playerList::compare(const playerName& a, const playerName& b) {
-    return b.compare(a);
+namespace {
+
+const playerName& nameOf(const playerName& name) {
+    return name;
 }
 
-std::vector<playerName>::iterator playerList::lowerBound(const playerName& name) {
+const playerName& nameOf(const playerRecord& record) {
+    return record.name();
+}
+
+}  // namespace
+
+template <class Entry>
+int nameOrderedList<Entry>::compare(const Entry& a, const Entry& b) {
+    return nameOf(b).compare(nameOf(a));
+}
+
+template <class Entry>
+typename std::vector<Entry>::iterator nameOrderedList<Entry>::lowerBound(const playerName& name) {
     return std::lower_bound(
-        names_.begin(), names_.end(), name,
-        [](const playerName& a, const playerName& b) { return compare(a, b) < 0; });
+        entries_.begin(), entries_.end(), name,
+        [](const Entry& a, const playerName& b) { return b.compare(nameOf(a)) < 0; });
 }
 
-bool playerList::insert(const playerName& name) {
-    auto at = lowerBound(name);
-    if (at != names_.end() && at->sameName(name)) return false;
-    names_.insert(at, name);
+template <class Entry>
+bool nameOrderedList<Entry>::insert(const Entry& entry) {
+    auto at = lowerBound(nameOf(entry));
+    if (at != entries_.end() && nameOf(*at).sameName(nameOf(entry))) return false;
+    entries_.insert(at, entry);
     return true;
 }
 
-bool playerList::remove(const playerName& name) {
+template <class Entry>
+bool nameOrderedList<Entry>::remove(const playerName& name) {
     auto at = lowerBound(name);
-    if (at == names_.end() || !at->sameName(name)) return false;
-    names_.erase(at);
+    if (at == entries_.end() || !nameOf(*at).sameName(name)) return false;
+    entries_.erase(at);
     return true;
 }
 
-playerName* playerList::find(const playerName& name) {
+template <class Entry>
+Entry* nameOrderedList<Entry>::find(const playerName& name) {
     auto at = lowerBound(name);
-    return at != names_.end() && at->sameName(name) ? &*at : nullptr;
+    return at != entries_.end() && nameOf(*at).sameName(name) ? &*at : nullptr;
 }
 
-const playerName* playerList::find(const playerName& name) const {
-    return const_cast<playerList*>(this)->find(name);
+template <class Entry>
+const Entry* nameOrderedList<Entry>::find(const playerName& name) const {
+    return const_cast<nameOrderedList*>(this)->find(name);
 }
 
-playerName* playerList::findByFullName(std::string_view fullName) {
-    auto at = std::find_if(names_.begin(), names_.end(),
-                           [&](const playerName& n) { return n.fullName() == fullName; });
-    return at != names_.end() ? &*at : nullptr;
+template <class Entry>
+Entry* nameOrderedList<Entry>::findFullName(std::string_view fullName) {
+    auto at = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& e) { return nameOf(e).fullName() == fullName; });
+    return at != entries_.end() ? &*at : nullptr;
 }
 
-const playerName* playerList::findByFullName(std::string_view fullName) const {
-    return const_cast<playerList*>(this)->findByFullName(fullName);
+template <class Entry>
+const Entry* nameOrderedList<Entry>::findFullName(std::string_view fullName) const {
+    return const_cast<nameOrderedList*>(this)->findFullName(fullName);
 }
 
-void playerList::read(textReader& in) {
-    names_.clear();
+template <class Entry>
+void nameOrderedList<Entry>::read(textReader& in) {
+    constexpr std::size_t usualEntries = 25;  // a full roster
+    entries_.clear();
+    entries_.reserve(usualEntries);
     while (!in.atEnd()) {
-        playerName name;
-        name.read(in);
-        // An entry without a last name (a blank line at the end of the file) is no player.
-        if (!name.lastName().empty()) insert(name);
+        Entry entry;
+        entry.read(in);
+        if (!nameOf(entry).lastName().empty()) insert(entry);
     }
 }
 
-void playerList::write(std::string& out) const {
-    for (const auto& name : names_)
-        name.write(out);
+template <class Entry>
+void nameOrderedList<Entry>::write(std::string& out) const {
+    for (const auto& entry : entries_)
+        entry.write(out);
 }
 
-// playerRecordList
-
-int playerRecordList::compare(const playerRecord& a, const playerRecord& b) {
-    return b.name().compare(a.name());
-}
-
-std::vector<playerRecord>::iterator playerRecordList::lowerBound(const playerName& name) {
-    return std::lower_bound(
-        records_.begin(), records_.end(), name,
-        [](const playerRecord& a, const playerName& b) { return b.compare(a.name()) < 0; });
-}
-
-bool playerRecordList::insert(const playerRecord& record) {
-    auto at = lowerBound(record.name());
-    if (at != records_.end() && at->name().sameName(record.name())) return false;
-    records_.insert(at, record);
-    return true;
-}
-
-bool playerRecordList::remove(const playerName& name) {
-    auto at = lowerBound(name);
-    if (at == records_.end() || !at->name().sameName(name)) return false;
-    records_.erase(at);
-    return true;
-}
-
-playerRecord* playerRecordList::find(const playerName& name) {
-    auto at = lowerBound(name);
-    return at != records_.end() && at->name().sameName(name) ? &*at : nullptr;
-}
-
-const playerRecord* playerRecordList::find(const playerName& name) const {
-    return const_cast<playerRecordList*>(this)->find(name);
-}
-
-playerRecord* playerRecordList::findPlayerRec(std::string_view fullName) {
-    auto at = std::find_if(records_.begin(), records_.end(),
-                           [&](const playerRecord& r) { return r.name().fullName() == fullName; });
-    return at != records_.end() ? &*at : nullptr;
-}
-
-const playerRecord* playerRecordList::findPlayerRec(std::string_view fullName) const {
-    return const_cast<playerRecordList*>(this)->findPlayerRec(fullName);
-}
-
-void playerRecordList::read(textReader& in) {
-    constexpr std::size_t usualRecords = 25;  // a full roster
-    records_.clear();
-    records_.reserve(usualRecords);
-    while (!in.atEnd()) {
-        playerRecord record;
-        record.read(in);
-        if (!record.name().lastName().empty()) insert(record);
-    }
-}
-
-void playerRecordList::write(std::string& out) const {
-    for (const auto& record : records_)
-        record.write(out);
-}
+template class nameOrderedList<playerName>;
+template class nameOrderedList<playerRecord>;
 
 // Free functions
 

@@ -257,70 +257,63 @@ class seasonRecord {
     playerStats totals_{};
 };
 
-// A team's roster: names sorted by last name, then first name; no two equal names.
-class playerList {
+// Entries in player name order (by last name, then first name, byte by byte), no two with
+// equal names: the common part of playerList and playerRecordList.
+template <class Entry>
+class nameOrderedList {
   public:
-    // Byte-wise order by last name, then first name: negative when `a` comes first.
-    static int compare(const playerName& a, const playerName& b);
+    // Negative when `a` comes first, 0 for equal names.
+    static int compare(const Entry& a, const Entry& b);
 
-    // Inserts in order; false (list unchanged) when an equal name is present.
-    bool insert(const playerName& name);
+    // Inserts in order; false (list unchanged) when an entry with equal names is present.
+    bool insert(const Entry& entry);
     // Removes the entry with the same last and first name; false when there is none.
     bool remove(const playerName& name);
     // The entry with the same last and first name, or null. Its names must not be changed.
-    playerName* find(const playerName& name);
-    const playerName* find(const playerName& name) const;
-    // The first entry whose display name equals `fullName`, or null.
-    playerName* findByFullName(std::string_view fullName);
-    const playerName* findByFullName(std::string_view fullName) const;
+    Entry* find(const playerName& name);
+    const Entry* find(const playerName& name) const;
 
-    std::size_t size() const { return names_.size(); }
-    bool empty() const { return names_.empty(); }
-    const playerName& operator[](std::size_t i) const { return names_[i]; }
-    std::vector<playerName>::const_iterator begin() const { return names_.begin(); }
-    std::vector<playerName>::const_iterator end() const { return names_.end(); }
-    void clear() { names_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const Entry& operator[](std::size_t i) const { return entries_[i]; }
+    typename std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    typename std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    void clear() { entries_.clear(); }
 
-    // Empties the list, then reads names to the end of the input.
+    // Empties the list, then reads entries to the end of the input, dropping any entry whose
+    // last name is empty (a blank line at the end of a file is no player).
     void read(textReader& in);
     void write(std::string& out) const;
 
+  protected:
+    // The first entry whose display name equals `fullName` exactly, or null.
+    Entry* findFullName(std::string_view fullName);
+    const Entry* findFullName(std::string_view fullName) const;
+
   private:
-    std::vector<playerName>::iterator lowerBound(const playerName& name);
-    std::vector<playerName> names_;
+    typename std::vector<Entry>::iterator lowerBound(const playerName& name);
+    std::vector<Entry> entries_;
 };
 
-// The player records of a game, in roster order; no two records with equal names.
-class playerRecordList {
+extern template class nameOrderedList<playerName>;
+extern template class nameOrderedList<playerRecord>;
+
+// A team's roster.
+class playerList : public nameOrderedList<playerName> {
   public:
-    static int compare(const playerRecord& a, const playerRecord& b);
+    playerName* findByFullName(std::string_view fullName) { return findFullName(fullName); }
+    const playerName* findByFullName(std::string_view fullName) const {
+        return findFullName(fullName);
+    }
+};
 
-    // Inserts in name order; false (list unchanged) when a record with equal names is present.
-    bool insert(const playerRecord& record);
-    // Removes the record with the same last and first name; false when there is none.
-    bool remove(const playerName& name);
-    // The record with the same last and first name, or null.
-    playerRecord* find(const playerName& name);
-    const playerRecord* find(const playerName& name) const;
-    // The first record whose display name equals `fullName` exactly, or null.
-    playerRecord* findPlayerRec(std::string_view fullName);
-    const playerRecord* findPlayerRec(std::string_view fullName) const;
-
-    std::size_t size() const { return records_.size(); }
-    bool empty() const { return records_.empty(); }
-    const playerRecord& operator[](std::size_t i) const { return records_[i]; }
-    std::vector<playerRecord>::const_iterator begin() const { return records_.begin(); }
-    std::vector<playerRecord>::const_iterator end() const { return records_.end(); }
-    void clear() { records_.clear(); }
-
-    // Empties the list, then reads records to the end of the input, dropping any record
-    // whose last name is empty.
-    void read(textReader& in);
-    void write(std::string& out) const;
-
-  private:
-    std::vector<playerRecord>::iterator lowerBound(const playerName& name);
-    std::vector<playerRecord> records_;
+// The player records of a game, in roster order.
+class playerRecordList : public nameOrderedList<playerRecord> {
+  public:
+    playerRecord* findPlayerRec(std::string_view fullName) { return findFullName(fullName); }
+    const playerRecord* findPlayerRec(std::string_view fullName) const {
+        return findFullName(fullName);
+    }
 };
 
 // Splits a display name at its first comma into last name (at most 21 characters) and first
