@@ -185,27 +185,28 @@ int reportMgr::write() {
     return rewriteFile(settingsPath_, content(), {updateReportMessage, updateReportMessage});
 }
 
-int reportMgr::setGmRpt(const gameReport& rpt) {
-    gmRpt_.setGameReport(rpt.getGameReport());
+template <class Record>
+int reportMgr::store(Record& kept, const Record& record) {
+    kept = record;
     return write();
+}
+
+int reportMgr::setGmRpt(const gameReport& rpt) {
+    return store(gmRpt_, rpt);
 }
 
 int reportMgr::setPSRpt(const PSReport& rpt) {
-    psRpt_.setPSReport(rpt.getPSReport());
-    return write();
+    return store(psRpt_, rpt);
 }
 
 int reportMgr::setTSGRpt(const TSGReport& rpt) {
-    tsgRpt_.setTSGReport(rpt.getTSGReport());
-    return write();
+    return store(tsgRpt_, rpt);
 }
 
 int reportMgr::setTSRpt(const TSReport& rpt) {
-    tsRpt_.setTSReport(rpt.getTSReport());
-    return write();
+    return store(tsRpt_, rpt);
 }
 
 int reportMgr::setRteRec(const ratingRecord& rec) {
-    rteRec_.setRatingRecord(rec.getRatingRecord());
-    return write();
+    return store(rteRec_, rec);
 }

@@ -142,6 +142,8 @@ class reportMgr {
 
   private:
     void load();
+    template <class Record>
+    int store(Record& kept, const Record& record);
 
     std::filesystem::path settingsPath_;
     gameReport gmRpt_;
