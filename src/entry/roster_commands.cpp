@@ -24,8 +24,6 @@ constexpr uint16_t hcRemovePlayer = 33;
 constexpr uint16_t hcEditPlayerName = 35;
 constexpr uint16_t hcSelectPlayers = 56;
 
-const std::string noPlayersMessage = "There are no players entered for this team.";
-
 // The player name dialog's transfer record: the last-name text, then the first-name text.
 struct playerNameRec {
     std::array<char, lastNameWidth + 1> last{};
@@ -154,7 +152,7 @@ void addPlayer(TDeskTop* deskTop) {
 void removePlayer(TDeskTop* deskTop) {
     const std::vector<std::string> names = rosterNames();
     if (names.empty()) {
-        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        tellNoPlayers();
         return;
     }
     std::string chosen;
@@ -173,28 +171,19 @@ void removePlayer(TDeskTop* deskTop) {
 }
 
 void editPlayerName(TDeskTop* deskTop) {
-    const std::vector<std::string> names = rosterNames();
-    if (names.empty()) {
-        messageBox(noPlayersMessage, mfInformation | mfOKButton);
-        return;
-    }
-    std::string chosen;
-    if (getPlayer(deskTop, names, "Edit Player Name", hcEditPlayerName, chosen) != cmOK) return;
-    // The entry itself, not a split of its display name: a name with a comma or a leading
-    // blank would not split back into the names it was made of.
-    const playerName* entry = currentTeamFile.roster().findByFullName(chosen);
-    if (entry == nullptr) return;
-    const playerName oldName = *entry;
+    const std::optional<playerName> oldName =
+        chooseRosterPlayer(deskTop, "Edit Player Name", hcEditPlayerName);
+    if (!oldName) return;
 
     const playerNameDialog d = makePlayerNameDialog("Edit Player Name", hcEditPlayerName);
     if (!d.dialog) return;
     playerNameRec rec;
-    copyText(oldName.lastName(), rec.last);
-    copyText(oldName.firstName(), rec.first);
+    copyText(oldName->lastName(), rec.last);
+    copyText(oldName->firstName(), rec.first);
     d.dialog->setData(&rec);
     if (const std::optional<playerName> newName = askNewPlayerName(deskTop, d)) {
-        if (currentGFM) currentGFM->editPlayerName(oldName, *newName, currentGameFile.get());
-        currentTeamFile.editPlayerName(oldName, *newName);
+        if (currentGFM) currentGFM->editPlayerName(*oldName, *newName, currentGameFile.get());
+        currentTeamFile.editPlayerName(*oldName, *newName);
     }
     TView::destroy(d.dialog);
 }
@@ -219,10 +208,30 @@ uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
     return result;
 }
 
+void tellNoPlayers() {
+    messageBox("There are no players entered for this team.", mfInformation | mfOKButton);
+}
+
+std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, const std::string& title,
+                                             uint16_t helpCtx) {
+    const std::vector<std::string> names = rosterNames();
+    if (names.empty()) {
+        tellNoPlayers();
+        return std::nullopt;
+    }
+    std::string chosen;
+    if (getPlayer(deskTop, names, title, helpCtx, chosen) != cmOK) return std::nullopt;
+    // The entry itself, not a split of its display name: a name with a comma or a leading
+    // blank would not split back into the names it was made of.
+    const playerName* entry = currentTeamFile.roster().findByFullName(chosen);
+    if (entry == nullptr) return std::nullopt;
+    return *entry;
+}
+
 uint16_t getPlNames(TDeskTop* deskTop, std::vector<std::string>& names) {
     currentTeamFile.getPlayerNames(names);
     if (names.empty()) {
-        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        tellNoPlayers();
         return cmOK;
     }
     std::vector<uint16_t> marks;

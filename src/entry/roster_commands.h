@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/records.h"
+
 class TDeskTop;
-class playerRecordList;
 
 // Adds players to the roster and to every game of the team, one after another, until Cancel.
 void addPlayer(TDeskTop* deskTop);
@@ -20,6 +22,12 @@ void editPlayerName(TDeskTop* deskTop);
 // cannot be built; on cmOK `name` receives the chosen display name.
 uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
                    const std::string& title, uint16_t helpCtx, std::string& name);
+// Tells the user in an information box that the team has no players.
+void tellNoPlayers();
+// Lets the user choose a player of the roster with getPlayer and gives his roster entry; none
+// when the dialog is not closed with OK. An empty roster is reported and gives none.
+std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, const std::string& title,
+                                             uint16_t helpCtx);
 // Adds the roster's display names to `names` and lets the user mark players; unless the
 // dialog is cancelled, only the marked names stay, in their sorted order. An empty roster is
 // reported and gives cmOK with no names. Returns the closing command, or cmError.

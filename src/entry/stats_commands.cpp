@@ -30,8 +30,6 @@ constexpr uint16_t hcEnterTeamStats = 43;
 constexpr uint16_t statsStored = 0;
 constexpr uint16_t statsNotStored = 2;
 
-const std::string noPlayersMessage = "There are no players entered for this team.";
-
 // A dialog of number fields; `fields` are in the order of its transfer record.
 struct entryDialog {
     TDialog* dialog = nullptr;
@@ -334,21 +332,11 @@ uint16_t getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name) {
 }
 
 void enterPlayerStats(TDeskTop* deskTop) {
-    std::vector<std::string> names;
-    currentTeamFile.getPlayerNames(names);
-    if (names.empty()) {
-        messageBox(noPlayersMessage, mfInformation | mfOKButton);
-        return;
-    }
     for (;;) {
-        std::string chosen;
-        if (getPlayer(deskTop, names, byPlayer.title, hcEnterPlayerStats, chosen) != cmOK) return;
-        // The roster entry itself, not a split of its display name: a last name holding a
-        // comma would not split back into the names the game file keeps.
-        const playerName* entry = currentTeamFile.roster().findByFullName(chosen);
-        if (!entry) return;
-        const playerName player = *entry;
-        const uint16_t result = getPlayerStats(deskTop, player);
+        const std::optional<playerName> player =
+            chooseRosterPlayer(deskTop, byPlayer.title, hcEnterPlayerStats);
+        if (!player) return;
+        const uint16_t result = getPlayerStats(deskTop, *player);
         if (result == cmCancel || result == statsNotStored) return;
     }
 }
@@ -356,7 +344,7 @@ void enterPlayerStats(TDeskTop* deskTop) {
 void enterTeamStats(TDeskTop* deskTop) {
     const playerList& roster = currentTeamFile.roster();
     if (roster.empty()) {
-        messageBox(noPlayersMessage, mfInformation | mfOKButton);
+        tellNoPlayers();
         return;
     }
     const std::vector<playerName> players(roster.begin(), roster.end());
