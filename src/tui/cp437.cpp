@@ -41,6 +41,7 @@ constexpr std::array<char16_t, 256> unicodeOf{
 };
 
 // ASCII stand-ins for the bytes outside 0x20..0x7E, 0x00..0x1F and 0x7F first, then 0x80..0xFF.
+// The upper and lower half blocks (button shadows) become blanks: no ASCII shape resembles them.
 constexpr std::string_view asciiLow = " @@*****o0o0??**><|!PS_|^v><L-^v";
 constexpr std::string_view asciiHigh =
     "CueaaaaceeeiiiAA"
@@ -48,7 +49,7 @@ constexpr std::string_view asciiHigh =
     "aiounNao?--24!<>"
     ":%#|++++++|+++++"
     "++++-++++++++-++"
-    "+++++++++++#_||~"
+    "+++++++++++# || "
     "aBGpSsutFTOd8fen"
     "=+><||/~o..vn2# ";
 

@@ -138,11 +138,14 @@ uint8_t buttonBit(int b) {
 }
 
 // A mouse report from its xterm button code, cell (1-based) and whether it is a release.
+// Extra buttons (back, forward: code 128 and up) and the sideways wheel (66, 67) report
+// nothing, so that they neither click nor scroll up and down.
 void mouseReport(int code, int x, int y, bool release, TEvent& event) {
     event = TEvent{};
+    if (code & 128) return;
     event.mouse.where = {x - 1, y - 1};
     if (code & 64) {
-        if (release) return;
+        if (release || (code & 2)) return;
         event.what = evMouseWheel;
         event.mouse.buttons = (code & 1) ? mbWheelDown : mbWheelUp;
     } else if (release || (code & 3) == 3) {
@@ -257,6 +260,8 @@ namespace {
 
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t hangup = 0;
+volatile sig_atomic_t stopAsked = 0;  // SIGTSTP from outside (the terminal itself sends none)
+volatile sig_atomic_t continued = 0;  // SIGCONT: another program may have used the terminal
 volatile sig_atomic_t cursesActive = 0;
 
 constexpr std::string_view mouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
@@ -276,6 +281,14 @@ void onResize(int) {
 
 void onHangup(int) {
     hangup = 1;
+}
+
+void onStop(int) {
+    stopAsked = 1;
+}
+
+void onContinue(int) {
+    continued = 1;
 }
 
 // Gives the terminal back before the process dies of the signal.
@@ -300,6 +313,8 @@ void installHandler(int sig, void (*handler)(int)) {
 void installHandlers() {
     installHandler(SIGWINCH, onResize);
     installHandler(SIGHUP, onHangup);
+    installHandler(SIGTSTP, onStop);
+    installHandler(SIGCONT, onContinue);
     for (int sig : {SIGSEGV, SIGABRT, SIGTERM, SIGINT, SIGBUS, SIGFPE, SIGILL, SIGQUIT})
         installHandler(sig, onFatal);
 }
@@ -407,9 +422,15 @@ chtype alternateChar(uint8_t ch) {
     }
 }
 
-// PC colour numbers (blue 1, red 4) in the terminal's order (red 1, blue 4).
-constexpr std::array<short, 8> cursesColor{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The curses attributes of a look's styles.
+attr_t cursesStyle(uint8_t style) {
+    attr_t a = A_NORMAL;
+    if (style & styleBold) a |= A_BOLD;
+    if (style & styleDim) a |= A_DIM;
+    if (style & styleUnderline) a |= A_UNDERLINE;
+    if (style & styleReverse) a |= A_REVERSE;
+    return a;
+}
 
 }  // namespace
 
@@ -428,7 +449,7 @@ CursesTerminal::CursesTerminal() {
         start_color();
         colors_ = COLORS >= 256 ? 256 : COLORS >= 16 ? 16 : 8;
     }
-    pairs_.assign(256, 0);
+    colorMap_ = TColorMap(colorDepthFor(colors_, tigetflag("RGB") > 0));
     size_ = {COLS, LINES};
     refresh();
     writeOut(mouseOn);
@@ -456,10 +477,15 @@ TPoint CursesTerminal::size() {
         if (auto s = windowSize(STDOUT_FILENO)) {
             resizeterm(s->y, s->x);
             size_ = *s;
-            last_ = TScreenBuffer{};
+            repaintAll();  // the terminal may have reflowed or cleared what it showed
         }
     }
     return size_;
+}
+
+void CursesTerminal::repaintAll() {
+    clearok(curscr, TRUE);
+    last_ = TScreenBuffer{};
 }
 
 bool CursesTerminal::hungUp() {
@@ -499,9 +525,15 @@ bool CursesTerminal::decodeNext(TEvent& event) {
 bool CursesTerminal::getEvent(TEvent& event, int timeoutMs) {
     uint64_t deadline = monotonicMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
     for (;;) {
+        if (stopAsked) {
+            stopAsked = 0;
+            suspend();
+            resume();
+        }
+        if (continued) resume();  // stopped and continued from outside: take the terminal again
         if (resized) {
             event = TEvent{};
-            return true;  // the program asks size() next
+            return true;  // the program asks size() next and repaints
         }
         if (hungUp()) return false;
         while (decodeNext(event))
@@ -521,43 +553,32 @@ bool CursesTerminal::getEvent(TEvent& event, int timeoutMs) {
 }
 
 bool CursesTerminal::pending() {
-    if (!input_.empty() || resized) return true;
+    if (!input_.empty() || resized || stopAsked || continued) return true;
     pollfd pfd{STDIN_FILENO, POLLIN, 0};
     return ::poll(&pfd, 1, 0) > 0;
 }
 
-unsigned long CursesTerminal::attrsFor(uint8_t attr) {
-    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
-    if (colors_ == 0) {
-        unsigned long a = A_NORMAL;
-        if (bg != 0) a |= A_REVERSE;
-        if (fg == 8) a |= A_DIM;
-        if ((fg & 8) && fg != 8) a |= A_BOLD;
-        if (fg == 1 && bg == 0) a |= A_UNDERLINE;
-        return a;
-    }
-    return (colors_ < 16 && (fg & 8)) ? A_BOLD : A_NORMAL;  // bright through bold
+short CursesTerminal::pairFor(const TCellLook& look, uint8_t attr) {
+    if (colorMap_.depth() == TColorDepth::mono) return 0;
+    short& pair = pairOfAttr_[attr];
+    if (pair == 0) pair = makePair(look.fg, look.bg);
+    return pair;
 }
 
-int CursesTerminal::pairFor(uint8_t attr) {
-    if (colors_ == 0) return 0;
-    int fg = attr & 0x0F, bg = (attr >> 4) & 0x0F;
-    short f = cursesColor[fg & 7], b = cursesColor[bg & 7];
-    if (colors_ >= 16) {
-        if (fg & 8) f = static_cast<short>(f + 8);
-        if (bg & 8) b = static_cast<short>(b + 8);
-    }
-    size_t key = static_cast<size_t>(f) | (static_cast<size_t>(b) << 4);
-    if (pairs_[key] == 0 && nextPair_ < std::min(COLOR_PAIRS, 256)) {
-        init_pair(nextPair_, f, b);
-        pairs_[key] = nextPair_++;
-    }
-    return pairs_[key];
+// A colour pair of fg on bg, shared by the attributes that only differ in style; 0 (the
+// terminal's own colours) once the terminal has no pairs left.
+short CursesTerminal::makePair(int fg, int bg) {
+    auto found = pairOfColors_.find({fg, bg});
+    if (found != pairOfColors_.end()) return found->second;
+    if (nextPair_ >= COLOR_PAIRS || init_extended_pair(nextPair_, fg, bg) != OK) return 0;
+    pairOfColors_.emplace(std::pair{fg, bg}, nextPair_);
+    return nextPair_++;
 }
 
 void CursesTerminal::putCell(int x, int y, uint8_t ch, uint8_t attr) {
-    auto a = static_cast<attr_t>(attrsFor(attr));
-    auto pair = static_cast<short>(pairFor(attr));
+    const TCellLook look = colorMap_.look(attr);
+    const attr_t a = cursesStyle(look.style);
+    const short pair = pairFor(look, attr);
     if (utf8_) {
         wchar_t wc[2] = {static_cast<wchar_t>(cp437ToUnicode(ch)), 0};
         cchar_t cc;
@@ -567,7 +588,8 @@ void CursesTerminal::putCell(int x, int y, uint8_t ch, uint8_t attr) {
     }
     chtype c = alternateChar(ch);
     if (c == 0) c = static_cast<uint8_t>(cp437ToAscii(ch));
-    mvaddch(y, x, c | a | static_cast<chtype>(COLOR_PAIR(pair)));
+    attr_set(a, pair, nullptr);
+    mvaddch(y, x, c);
 }
 
 void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
@@ -583,24 +605,29 @@ void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool curso
     if (cursorVisible) {
         curs_set(insertShape ? 2 : 1);
         move(cursor.y, cursor.x);
-    } else {
-        curs_set(0);
+    } else if (curs_set(0) == ERR) {
+        move(LINES - 1, COLS - 1);  // a cursor that cannot hide waits in the corner
     }
     refresh();
 }
 
+// The shell takes over until "fg". The stop is a SIGTSTP with its default action, which the
+// system drops when no shell could continue the program (no job control): it then goes on.
 void CursesTerminal::suspend() {
     writeOut(mouseOff);
     endwin();
     cursesActive = 0;
-    ::kill(::getpid(), SIGSTOP);  // the shell takes over until "fg"
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    installHandler(SIGTSTP, onStop);
 }
 
 void CursesTerminal::resume() {
-    refresh();  // back into curses mode
+    continued = 0;
+    reset_prog_mode();  // the shell may have changed the terminal modes meanwhile
+    refresh();          // back into curses mode
     writeOut(mouseOn);
     cursesActive = 1;
-    clearok(curscr, TRUE);
-    last_ = TScreenBuffer{};
-    resized = 1;  // the size may have changed meanwhile
+    repaintAll();
+    resized = 1;  // the size may have changed meanwhile; the program repaints
 }

@@ -2,12 +2,15 @@
 // control.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
+#include "tui/color_map.h"
 #include "tui/terminal.h"
 
 // Decoding of the bytes a terminal sends for keys and the xterm mouse (pure, so that tests can
@@ -45,8 +48,9 @@ class CursesTerminal : public TTerminal {
     bool readInput(int timeoutMs);
     bool decodeNext(TEvent& event);
     void putCell(int x, int y, uint8_t ch, uint8_t attr);
-    int pairFor(uint8_t attr);
-    unsigned long attrsFor(uint8_t attr);
+    short pairFor(const TCellLook& look, uint8_t attr);
+    short makePair(int fg, int bg);
+    void repaintAll();
 
     TScreenBuffer last_;  // the frame last shown (only changed cells are sent)
     std::string input_;   // bytes read and not yet decoded
@@ -54,7 +58,9 @@ class CursesTerminal : public TTerminal {
     TPoint size_;
     int colors_ = 0;
     bool utf8_ = false;
-    std::vector<short> pairs_;  // colour pair per attribute byte, 0 = not yet made
+    TColorMap colorMap_{TColorDepth::mono};
+    std::array<short, 256> pairOfAttr_{};  // colour pair per attribute byte, 0 = not yet made
+    std::map<std::pair<int, int>, short> pairOfColors_;
     short nextPair_ = 1;
     bool hungUp_ = false;  // end of input
 };

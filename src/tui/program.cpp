@@ -157,7 +157,10 @@ void TProgram::fetchEvent(TEvent& event) {
             idle();
             return;
         }
-        if (raw.what == evNothing) continue;
+        if (raw.what == evNothing) {  // a resize or the terminal taken back: draw it all anew
+            dirty_ = true;
+            continue;
+        }
         if (raw.what & evMouse) cookMouse(raw);
         if (tooSmall_) continue;  // nothing reaches the views until the screen is large enough
         if (raw.what == evKeyDown && raw.keyDown.keyCode == kbCtrlZ) {
@@ -382,9 +385,11 @@ const TPalette& TProgram::standardPalette(int mode) {
         0x07, 0x70, 0x0F, 0x07,                          // list viewer
         0x07, 0x78, 0x70,                                // info pane, cluster disabled, reserved
     };
+    // Monochrome menus and status line: bold text with underlined hot letters, disabled items
+    // plain (faint where the terminal can), the selection in reverse video.
     static const TPalette monochrome{
         0x07,                                            // desktop
-        0x70, 0x78, 0x7F, 0x07, 0x08, 0x0F,              // menus
+        0x0F, 0x08, 0x09, 0x70, 0x70, 0x71,              // menus
         0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x70, 0x0F,  // blue window
         0x07, 0x0F, 0x07, 0x70, 0x70, 0x07, 0x70, 0x0F,  // cyan window
         0x70, 0x7F, 0x7F, 0x70, 0x07, 0x70, 0x07, 0x7F,  // gray window
