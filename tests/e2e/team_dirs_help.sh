@@ -4,8 +4,9 @@
 # Player, Enter and Report menus (the pickers, the report file name, the game and player
 # selections and the rating weights included) shows the help window with that dialog's topic
 # on its first line, and Esc gives the dialog back. Then Team > Change Dir to a folder of two
-# other teams, Team > Select there; Team > Remove of the other team and then of the current
-# one delete their team and game files and nothing else. Usage: team_dirs_help.sh PROGRAM
+# other teams; a player added to the team still open goes to its own folder; Team > Select
+# there; Team > Remove of the other team and then of the current one delete their team and
+# game files and nothing else. Usage: team_dirs_help.sh PROGRAM
 # SAMPLE_SEASON_DIR. Exits 77 (skipped) when tmux is not installed.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -145,6 +146,18 @@ type_text "$others"
 keys Enter
 wait_gone "Change Directory"
 wait_for "Team: Central Eagles"
+# A player added now joins the open team in its own folder, and every one of its games.
+menu M-p "Edit Name..." a
+wait_for "Add Player to Roster"
+type_text Young
+keys Tab Tab Tab
+type_text Zach
+wait_for Zach
+keys Enter
+wait_gone Zach
+escape_from "Add Player to Roster"
+[[ -z $(ls "$others" | grep -v -e '^TEAM00[12].CBT$' -e '^T00[12]G00[12].CBG$') ]] ||
+    fail "files written into the other folder: $(ls "$others")"
 menu M-t "Change Dir..." s
 wait_for "Select team:"
 wait_for "Lions"
@@ -180,5 +193,17 @@ menu M-t "Change Dir..." s
 answer "There are no teams in this directory."
 
 app_quit
-diff -r -x CBOPTS.RPT "$2" "$eagles" >/dev/null || fail "the sample season was changed"
+# The sample season gained Young, Zach at the end of its roster and of each game, and
+# nothing else.
+for file in "$2"/*; do
+    name=${file##*/}
+    {
+        cat "$file"
+        printf '%s\r\n' Young Zach "1 0"
+        [[ $name == TEAM* ]] || printf '%s\r\n' "$zeros16"
+    } >"$work/expected"
+    cmp -s "$work/expected" "$eagles/$name" || fail "the sample season's $name"
+done
+[[ -z $(ls "$eagles" | grep -v -e '^TEAM001.CBT$' -e '^T001G0[0-2][0-9].CBG$' -e '^CBOPTS.RPT$') ]] ||
+    fail "files left in the sample season's folder: $(ls "$eagles")"
 echo "team_dirs_help: passed"
