@@ -371,7 +371,7 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
     term->key(kbSpace);  // Drake: no mark
     term->key(kbDel);    // Del only clears
     checkpoint([&] {
-        auto* list = dynamic_cast<SelListBox*>(openDialog()->subviews()[4]);
+        auto* list = dynamic_cast<SelListBox*>(frontDialog()->subviews()[4]);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->getSelData(), (std::vector<uint16_t>{1, 0, 0, 0, 0}));
         EXPECT_EQ(term->attr(21, 6), list->mapColor(4)) << "Adams drawn marked";

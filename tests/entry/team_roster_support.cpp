@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "data/file_faults.h"
 #include "data/notify.h"
+#include "entry/num_input_line.h"
 #include "entry/sel_list_box.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-std::vector<TView*> controlsOf(TDialog* dialog) {
+std::vector<TView*> controlsOf(const TDialog& dialog) {
     std::vector<TView*> controls;
-    for (TView* v : dialog->subviews()) {
+    for (TView* v : dialog.subviews()) {
         if (dynamic_cast<TFrame*>(v) == nullptr) controls.push_back(v);
     }
     return controls;
@@ -47,6 +48,12 @@ std::string describe(TView* v, const std::vector<TView*>& controls) {
     }
     if (auto* l = dynamic_cast<TLabel*>(v))
         return "label " + at + " " + l->text + " #" + std::to_string(indexIn(controls, l->link));
+    if (auto* s = dynamic_cast<TStaticText*>(v)) return "static " + at + " " + s->text;
+    if (auto* n = dynamic_cast<TNumInputLine*>(v)) {
+        return "number " + at + " " + std::to_string(n->maxLen + 1) + " " +
+               std::to_string(n->minimum()) + ".." + std::to_string(n->maximum()) + " \"" +
+               n->data + "\"";
+    }
     if (auto* i = dynamic_cast<TInputLine*>(v))
         return "input " + at + " " + std::to_string(i->maxLen + 1) + " \"" + i->data + "\"";
     if (auto* s = dynamic_cast<SelListBox*>(v))
@@ -64,7 +71,7 @@ std::string rightTrimmed(std::string s) {
 
 }  // namespace
 
-std::vector<std::string> describeControls(TDialog* dialog) {
+std::vector<std::string> describeControls(const TDialog& dialog) {
     const std::vector<TView*> controls = controlsOf(dialog);
     std::vector<std::string> lines;
     for (TView* v : controls)
@@ -72,36 +79,34 @@ std::vector<std::string> describeControls(TDialog* dialog) {
     return lines;
 }
 
-int focusedControl(TDialog* dialog) {
-    return indexIn(controlsOf(dialog), dialog->current);
+int focusedControl(const TDialog& dialog) {
+    return indexIn(controlsOf(dialog), dialog.current);
 }
 
-void CommandTest::SetUp() {
+void DialogTest::SetUp() {
     AppTest::SetUp();
     setNotifyHandler(notifyByMessageBox);
-    start();
 }
 
-void CommandTest::TearDown() {
-    clearFaults();
+void DialogTest::TearDown() {
     setNotifyHandler({});
     AppTest::TearDown();
 }
 
-TDialog* CommandTest::openDialog() {
+TDialog* DialogTest::frontDialog() {
     auto* d = dynamic_cast<TDialog*>(TProgram::deskTop->current);
     return d != nullptr && d->getState(sfModal) ? d : nullptr;
 }
 
-void CommandTest::expectDialog(const dialogShape& shape) {
+void DialogTest::expectDialog(const dialogShape& shape) {
     checkpoint([this, shape] {
-        TDialog* d = openDialog();
+        TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr) << "no dialog open, expected " << shape.title;
         EXPECT_EQ(d->title, shape.title);
         EXPECT_EQ(d->getBounds(), shape.bounds) << shape.title;
         EXPECT_EQ(d->helpCtx, shape.helpCtx) << shape.title;
-        EXPECT_EQ(describeControls(d), shape.controls) << shape.title;
-        EXPECT_EQ(focusedControl(d), shape.focused) << shape.title;
+        EXPECT_EQ(describeControls(*d), shape.controls) << shape.title;
+        EXPECT_EQ(focusedControl(*d), shape.focused) << shape.title;
         // The desktop begins on screen line 1.
         const int top = shape.bounds.a.y + 1;
         const int width = shape.bounds.b.x - shape.bounds.a.x;
@@ -111,9 +116,9 @@ void CommandTest::expectDialog(const dialogShape& shape) {
     });
 }
 
-void CommandTest::answer(const std::string& title, const std::string& text, uint16_t key) {
+void DialogTest::answer(const std::string& title, const std::string& text, uint16_t key) {
     checkpoint([this, title, text] {
-        TDialog* d = openDialog();
+        TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr) << "no message box open, expected: " << text;
         EXPECT_EQ(d->title, title) << text;
         std::string shown;
@@ -127,9 +132,26 @@ void CommandTest::answer(const std::string& title, const std::string& text, uint
     term->key(key);
 }
 
+std::string DialogTest::fileText(const std::filesystem::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void CommandTest::SetUp() {
+    DialogTest::SetUp();
+    start();
+}
+
+void CommandTest::TearDown() {
+    clearFaults();
+    DialogTest::TearDown();
+}
+
 void CommandTest::expectInputs(const std::vector<std::string>& texts) {
     checkpoint([texts] {
-        TDialog* d = openDialog();
+        TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         std::vector<std::string> shown;
         for (TView* v : d->subviews()) {
@@ -141,9 +163,9 @@ void CommandTest::expectInputs(const std::vector<std::string>& texts) {
 
 void CommandTest::expectFocus(int index) {
     checkpoint([index] {
-        TDialog* d = openDialog();
+        TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(focusedControl(d), index) << d->title;
+        EXPECT_EQ(focusedControl(*d), index) << d->title;
     });
 }
 
@@ -177,13 +199,6 @@ void CommandTest::enterStats(const std::string& last, const std::string& first,
     const playerName name(last, first);
     ASSERT_EQ(currentGameFile->setPlayerRec(name, stats), 0);
     currentTeamFile.setDataEntered(name);
-}
-
-std::string CommandTest::fileText(const std::filesystem::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 std::string CommandTest::teamViewText() {
