@@ -20,6 +20,13 @@ e2e_init() {
     socket="$work/tmux.sock"
     trap e2e_cleanup EXIT
     trap 'exit 1' INT TERM HUP
+    # Should the script be killed outright (a test timeout), this watcher still removes the
+    # tmux server, and with it the program, within a second.
+    local script=$$
+    (
+        while kill -0 "$script" 2>/dev/null; do sleep 1; done
+        e2e_cleanup
+    ) </dev/null >/dev/null 2>&1 &
 }
 
 e2e_cleanup() {
