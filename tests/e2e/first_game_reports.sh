@@ -134,7 +134,7 @@ for report in tg tsg tsp ps; do
     iconv -f UTF-8 -t UTF-8 "$file" >/dev/null || fail "$report.txt is not UTF-8"
     if grep -q -v $'\r$' "$file"; then fail "a line of $report.txt does not end with CR LF"; fi
 done
-ls "$data" | grep -q '^TMP' && fail "a temporary report file was left"
+compgen -G "$data/TMP*" >/dev/null && fail "a temporary report file was left"
 
 expect_lines "$data/tg.txt" 1 \
     "" \

@@ -189,3 +189,17 @@ expect_window() {
         fi
     done
 }
+
+# only_files DIR PATTERN...: every file in DIR has a name that matches one of the patterns.
+only_files() {
+    local dir=$1 file pattern
+    shift
+    for file in "$dir"/*; do
+        [[ -e $file ]] || continue
+        for pattern in "$@"; do
+            # shellcheck disable=SC2254 # the patterns are globs
+            case ${file##*/} in $pattern) continue 2 ;; esac
+        done
+        fail "an unexpected file in $dir: ${file##*/}"
+    done
+}

@@ -97,7 +97,7 @@ wait_for "Player Season Report Options"
 report_to ps.txt file
 shows "Report ═" && fail "a report window opened for a report sent to a file only"
 app_quit
-ls "$data" | grep -q '^TMP' && fail "a temporary report file was left"
+compgen -G "$data/TMP*" >/dev/null && fail "a temporary report file was left"
 [[ -e $work/printer.out ]] && fail "a report went to the printer"
 
 line() { sed -n 4p "$1" | tr -d '\r'; }
@@ -160,15 +160,15 @@ expect_lines "$data/tsp.txt" 1 "${tsg_heading[@]}"
 # One row per game with data, labelled with the opponent, in schedule order.
 opponents=()
 for f in "${games[@]}"; do opponents+=("$(sed -n 2p "$f" | tr -d '\r')"); done
-rows=$(tr -d '\r' <"$data/tsg.txt" | sed -n '21,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
+labels=$(tr -d '\r' <"$data/tsg.txt" | sed -n '21,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
     sed 's/ *$//')
-[[ $rows == "$(printf '%s\n' "${opponents[@]}" | cut -c1-17)" ]] ||
-    fail "the game rows of tsg.txt: $rows"
+[[ $labels == "$(printf '%s\n' "${opponents[@]}" | cut -c1-17)" ]] ||
+    fail "the game rows of tsg.txt: $labels"
 # Every player of the roster has a row, in roster order.
 roster=$(tr -d '\r' <"$data/TEAM001.CBT" | sed -n '2~3p;3~3p' | paste -d, - - | sed 's/,/, /')
-rows=$(tr -d '\r' <"$data/tsp.txt" | sed -n '21,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
+labels=$(tr -d '\r' <"$data/tsp.txt" | sed -n '21,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
     sed 's/ *$//')
-[[ $rows == "$(cut -c1-17 <<<"$roster")" ]] || fail "the player rows of tsp.txt: $rows"
+[[ $labels == "$(cut -c1-17 <<<"$roster")" ]] || fail "the player rows of tsp.txt: $labels"
 
 # Player Season of the roster's first player: one row per game in which he played a quarter.
 expect_lines "$data/ps.txt" 1 \
@@ -185,8 +185,8 @@ for f in "${games[@]}"; do
     ((quarters > 0)) && played+=("$(sed -n 2p "$f" | tr -d '\r')")
 done
 ((${#played[@]} > 0)) || fail "Anderson played in no game of the sample season"
-rows=$(tr -d '\r' <"$data/ps.txt" | sed -n '13,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
+labels=$(tr -d '\r' <"$data/ps.txt" | sed -n '13,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
     sed 's/ *$//')
-[[ $rows == "$(printf '%s\n' "${played[@]}" | cut -c1-17)" ]] ||
-    fail "the game rows of ps.txt: $rows"
+[[ $labels == "$(printf '%s\n' "${played[@]}" | cut -c1-17)" ]] ||
+    fail "the game rows of ps.txt: $labels"
 echo "sample_season_reports: passed"

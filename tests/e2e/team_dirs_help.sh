@@ -156,8 +156,7 @@ wait_for Zach
 keys Enter
 wait_gone Zach
 escape_from "Add Player to Roster"
-[[ -z $(ls "$others" | grep -v -e '^TEAM00[12].CBT$' -e '^T00[12]G00[12].CBG$') ]] ||
-    fail "files written into the other folder: $(ls "$others")"
+only_files "$others" TEAM001.CBT TEAM002.CBT T001G001.CBG T002G001.CBG T002G002.CBG
 menu M-t "Change Dir..." s
 wait_for "Select team:"
 wait_for "Lions"
@@ -204,6 +203,5 @@ for file in "$2"/*; do
     } >"$work/expected"
     cmp -s "$work/expected" "$eagles/$name" || fail "the sample season's $name"
 done
-[[ -z $(ls "$eagles" | grep -v -e '^TEAM001.CBT$' -e '^T001G0[0-2][0-9].CBG$' -e '^CBOPTS.RPT$') ]] ||
-    fail "files left in the sample season's folder: $(ls "$eagles")"
+only_files "$eagles" TEAM001.CBT "T001G0[0-2][0-9].CBG" CBOPTS.RPT
 echo "team_dirs_help: passed"

@@ -93,6 +93,5 @@ expect_file "$data/T001G002.CBG" \
     Adams Bob "1 0" "$zeros16" \
     Baker "" "1 0" "$zeros16" \
     Jones Mike "1 0" "$zeros16"
-leftovers=$(cd "$data" && ls | grep -v -x -e TEAM001.CBT -e T001G001.CBG -e T001G002.CBG || true)
-[[ -z $leftovers ]] || fail "files left in the team directory: $leftovers"
+only_files "$data" TEAM001.CBT T001G001.CBG T001G002.CBG
 echo "team_setup: passed"
