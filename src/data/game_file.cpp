@@ -66,13 +66,6 @@ const playerRecord* playedRecord(gameFile& game, const std::string& last, const 
     return record;
 }
 
-// A game of the season queries: read whole, or not at all (message shown).
-struct seasonGame {
-    explicit seasonGame(const std::filesystem::path& path) : game(path) {}
-    bool ok() const { return !game.needsReload(); }
-    gameFile game;
-};
-
 }  // namespace
 
 // gameFile
@@ -421,6 +414,25 @@ void gameFileMgr::removePlayer(std::string_view displayName, gameFile* currentGa
 
 // Season queries
 
+gameFileMgr::readBatch::readBatch(gameFileMgr& games) : games_(games), outer_(games.batch_) {
+    if (outer_ == nullptr) games_.batch_ = &read_;
+}
+
+gameFileMgr::readBatch::~readBatch() {
+    if (games_.batch_ == &read_) games_.batch_ = outer_;
+}
+
+gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path,
+                                  std::unique_ptr<gameFile>& holder) {
+    if (batch_ != nullptr) {
+        auto [at, added] = batch_->try_emplace(path);
+        if (added) at->second = std::make_unique<gameFile>(path);
+        return at->second->needsReload() ? nullptr : at->second.get();
+    }
+    holder = std::make_unique<gameFile>(path);
+    return holder->needsReload() ? nullptr : holder.get();
+}
+
 const gameEntry* gameFileMgr::findGame(std::string_view displayString) const {
     auto at = std::find_if(dfList_.begin(), dfList_.end(),
                            [&](const gameEntry& e) { return e.displayString == displayString; });
@@ -431,10 +443,11 @@ int gameFileMgr::getGameTotals(std::string_view displayString, std::string& oppo
                                playerStats& totals) {
     const gameEntry* entry = findGame(displayString);
     if (entry == nullptr) return 0;
-    seasonGame season(entry->path);
-    if (!season.ok() || !season.game.dataEntered()) return 0;
-    opponentOut = fixedText(season.game.schedItem().opponent(), opponentWidth);
-    season.game.getStatTotals(totals);
+    std::unique_ptr<gameFile> holder;
+    gameFile* game = seasonGame(entry->path, holder);
+    if (game == nullptr || !game->dataEntered()) return 0;
+    opponentOut = fixedText(game->schedItem().opponent(), opponentWidth);
+    game->getStatTotals(totals);
     return 1;
 }
 
@@ -449,8 +462,9 @@ int gameFileMgr::getOpntTotals(const schedList& selection, opntStats& totals) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
         ++found;
-        seasonGame season(entry->path);
-        if (season.ok()) addInto(totals, season.game.opntRec().getOpntRecord());
+        std::unique_ptr<gameFile> holder;
+        if (gameFile* game = seasonGame(entry->path, holder))
+            addInto(totals, game->opntRec().getOpntRecord());
     }
     return found;
 }
@@ -464,10 +478,11 @@ int gameFileMgr::getPlGSList(std::string_view fullName, const schedList& selecti
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
-        seasonGame season(entry->path);
-        if (!season.ok()) continue;
-        const playerRecord* record = playedRecord(season.game, last, first, name);
-        if (record != nullptr) out.emplace_back(season.game.schedItem().opponent(), *record);
+        std::unique_ptr<gameFile> holder;
+        gameFile* game = seasonGame(entry->path, holder);
+        if (game == nullptr) continue;
+        const playerRecord* record = playedRecord(*game, last, first, name);
+        if (record != nullptr) out.emplace_back(game->schedItem().opponent(), *record);
     }
     return static_cast<int>(selection.size());
 }
@@ -489,11 +504,12 @@ int gameFileMgr::getSnPlStats(const schedList& selection, seasonRecordList& seas
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
-        seasonGame season(entry->path);
-        if (!season.ok()) continue;
+        std::unique_ptr<gameFile> holder;
+        gameFile* game = seasonGame(entry->path, holder);
+        if (game == nullptr) continue;
         for (std::size_t i = 0; i < seasonRecords.size(); ++i) {
             const playerRecord* record =
-                playedRecord(season.game, names[i].last, names[i].first, names[i].name);
+                playedRecord(*game, names[i].last, names[i].first, names[i].name);
             if (record != nullptr) seasonRecords[i].incStatRec(record->getStatRecord());
         }
     }
@@ -505,9 +521,10 @@ int gameFileMgr::getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost) {
     wonLost.fill(0);
     rebuildIfDirty();
     for (const auto& entry : dfList_) {
-        seasonGame season(entry.path);
-        if (!season.ok()) continue;
-        const gameFile& game = season.game;
+        std::unique_ptr<gameFile> holder;
+        const gameFile* read = seasonGame(entry.path, holder);
+        if (read == nullptr) continue;
+        const gameFile& game = *read;
         addInto(scoreTotals, game.getScores());
         if (game.getTeamScore() == game.getOpntScore()) continue;
         const bool won = game.getTeamScore() > game.getOpntScore();

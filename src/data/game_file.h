@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,7 +143,8 @@ class gameFileMgr {
     std::filesystem::path gamePath(int number) const;
 
     // Season queries. They read the game files anew and never write; a selection string
-    // that names no game is skipped.
+    // that names no game is skipped. While a readBatch of this manager lives, each game file
+    // is read once and the queries share what was read.
 
     // 1 when the game exists and has data entered: its opponent goes to `opponentOut` and
     // every player record's counters are added into `totals`; otherwise 0.
@@ -162,7 +164,26 @@ class gameFileMgr {
     // number of games.
     int getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost);
 
+    // Makes the season queries of its lifetime read each game file at most once (and show an
+    // unreadable file's message once). Only for a run of queries with no change in between,
+    // such as gathering one report.
+    class readBatch {
+      public:
+        explicit readBatch(gameFileMgr& games);
+        ~readBatch();
+        readBatch(const readBatch&) = delete;
+        readBatch& operator=(const readBatch&) = delete;
+
+      private:
+        gameFileMgr& games_;
+        std::map<std::filesystem::path, std::unique_ptr<gameFile>>* outer_;
+        std::map<std::filesystem::path, std::unique_ptr<gameFile>> read_;
+    };
+
   private:
+    // The game at `path` for a season query, read into `holder` (or taken from the open
+    // batch); null when it cannot be read.
+    gameFile* seasonGame(const std::filesystem::path& path, std::unique_ptr<gameFile>& holder);
     void rebuildIfDirty();
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;
@@ -172,5 +193,6 @@ class gameFileMgr {
     std::string teamFileName_;
     bool dirty_ = true;
     std::vector<gameEntry> dfList_;
+    std::map<std::filesystem::path, std::unique_ptr<gameFile>>* batch_ = nullptr;
     std::vector<scheduleItem> scheduleList_;
 };
