@@ -80,6 +80,7 @@ constexpr std::array<std::string_view, 13> abbreviationKey = {
 
 psReportData gatherPSData(const teamFile& team, std::string_view playerText, gameFileMgr& games,
                           const schedList& gameList, const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
     psReportData data;
     data.teamName = team.teamName();
     data.playerText = playerText;

@@ -162,6 +162,7 @@ void writeScores(std::ostream& out, const gameReportWords& words, const tgReport
 
 tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMgr& games,
                           const playerRecordList& players, const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
     tgReportData data;
     data.teamName = team.teamName();
     data.game = game.schedItem();

@@ -83,6 +83,7 @@ bool anyWord(const tsgReportWords& words, std::size_t first, std::size_t last) {
 
 tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
                             const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
     tsgReportData data;
     data.heading.teamName = team.teamName();
     games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);

@@ -101,6 +101,7 @@ bool anyTotalsLine(const tsReportWords& words) {
 tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
                           const std::vector<std::string>& playerNames,
                           const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
     tsReportData data;
     data.heading.teamName = team.teamName();
     games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);
