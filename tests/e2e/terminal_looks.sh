@@ -113,11 +113,16 @@ expect_look() {
 }
 
 # Starts courtbook on a fresh copy of the sample season in a server (named $1) whose panes have
-# TERM=$2; the rest are settings for the program's environment.
+# TERM=$2; the rest are settings for the program's environment. Returns 1 (after a note) when
+# the system has no description of that terminal.
 start() {
     kind=$1
     local term=$2
     shift 2
+    if ! infocmp "$term" >/dev/null 2>&1; then
+        echo "no terminfo entry for $term: not checked"
+        return 1
+    fi
     mkdir "$work/$kind"
     cp "$season"/* "$work/$kind/"
     echo "set -g default-terminal $term" >"$work/$kind.conf"
@@ -126,7 +131,7 @@ start() {
     wait_for shows "Alt-X Exit"
 }
 
-# The screens every terminal is checked on; "check_*" functions given as arguments check them.
+# The screens every terminal is checked on; the functions named by the arguments check them.
 tour() {
     local menu=$1 dialog=$2 picker=$3
     keys M-t  # no team open yet: Edit Name... is disabled
@@ -209,26 +214,32 @@ mono_case() {
     tour menu dialog picker
 }
 
-start xterm xterm LANG=C.UTF-8
-colour_case "0 2 -" "0 7 -" "0 7 bold" "4 7 bold" "7 2 bold" "0 6 -" "3 6 bold"
+if start xterm xterm LANG=C.UTF-8; then
+    colour_case "0 2 -" "0 7 -" "0 7 bold" "4 7 bold" "7 2 bold" "0 6 -" "3 6 bold"
+fi
 
-start xterm-16color xterm-16color LANG=C.UTF-8
-colour_case "0 2 -" "0 7 -" "8 7 -" "4 7 bold" "15 2 -" "0 6 -" "11 6 -"
+if start xterm-16color xterm-16color LANG=C.UTF-8; then
+    colour_case "0 2 -" "0 7 -" "8 7 -" "4 7 bold" "15 2 -" "0 6 -" "11 6 -"
+fi
 
-start xterm-256color xterm-256color LANG=C.UTF-8
-colour_case "16 34 -" "16 248 -" "240 248 -" "231 248 -" "231 34 -" "16 37 -" "227 37 -"
-screen | grep -qF "╔═[■]" || fail "no box characters in UTF-8"
+if start xterm-256color xterm-256color LANG=C.UTF-8; then
+    colour_case "16 34 -" "16 248 -" "240 248 -" "231 248 -" "231 34 -" "16 37 -" "227 37 -"
+    screen | grep -qF "╔═[■]" || fail "no box characters in UTF-8"
+fi
 
-start vt100 vt100 LANG=C.UTF-8  # no faint text: the disabled item is plain
-mono_case "- - -"
+if start vt100 vt100 LANG=C.UTF-8; then
+    mono_case "- - -"  # no faint text on a VT100: the disabled item is plain
+fi
 
-start no-color xterm-256color LANG=C.UTF-8 NO_COLOR=1
-mono_case "- - dim"
+if start no-color xterm-256color LANG=C.UTF-8 NO_COLOR=1; then
+    mono_case "- - dim"
+fi
 
 # The Linux console in the C locale: 8 colours, lines from the terminal's line-drawing set.
-start linux linux LC_ALL=C
-colour_case "0 2 -" "0 7 -" "0 7 bold" "4 7 bold" "7 2 bold" "0 6 -" "3 6 bold"
-screen | LC_ALL=C grep -q $'[\x80-\xff]' && fail "bytes outside ASCII on the console"
-screen | grep -qE "lq\[0\]q+ Select Games for Report q+k" || fail "no line-drawing frame"
-tm capture-pane -e -p -t app | grep -q $'\x0e' || fail "the line-drawing set is not used"
+if start linux linux LC_ALL=C; then
+    colour_case "0 2 -" "0 7 -" "0 7 bold" "4 7 bold" "7 2 bold" "0 6 -" "3 6 bold"
+    screen | LC_ALL=C grep -q $'[\x80-\xff]' && fail "bytes outside ASCII on the console"
+    screen | grep -qE "lq\[0\]q+ Select Games for Report q+k" || fail "no line-drawing frame"
+    tm capture-pane -e -p -t app | grep -q $'\x0e' || fail "the line-drawing set is not used"
+fi
 echo "passed"
