@@ -23,6 +23,10 @@ std::vector<uint16_t> SelListBox::getSelData() const {
 }
 
 void SelListBox::handleEvent(TEvent& event) {
+    if (event.what == evMouseWheel) {  // the wheel scrolls as in any list
+        TListBox::handleEvent(event);
+        return;
+    }
     // The plain view's handling comes first: a click selects the list box.
     TView::handleEvent(event);
     switch (event.what) {

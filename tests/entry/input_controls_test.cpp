@@ -227,3 +227,14 @@ TEST_F(InputControlsTest, NoticeDrawsItsFrameAndText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelListBoxTest, TheWheelScrollsWithoutMarking) {
+    term->wheel(itemPoint(0), true);
+    runScript();
+    EXPECT_GT(list->focused, 0);
+    EXPECT_EQ(marks(), (std::vector<uint16_t>{0, 0, 0, 0, 0}));
+}
+
+}  // namespace
