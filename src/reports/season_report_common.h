@@ -1,4 +1,4 @@
-// What the three season reports share: option bits, the game list, the options dialog's loop.
+// What the report commands share: option bits, the game list, the options dialog's loop.
 #pragma once
 
 #include <cstddef>

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "entry/rating_dialog.h"
 #include "entry/roster_commands.h"
 #include "reports/report_output.h"
+#include "reports/season_report_common.h"
 #include "reports/team_game_writer.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -21,6 +21,7 @@ namespace {
 constexpr uint16_t hcGameReportOptions = 45;
 
 // Option words of the Team Game report.
+constexpr std::size_t fileWord = 2;
 constexpr std::size_t playersWord = 3;
 constexpr std::size_t firstHeadingWord = 4;
 constexpr std::size_t firstColumnWord = 13;
@@ -79,17 +80,13 @@ optionsDialog makeOptionsDialog() {
     return {d, destination};
 }
 
-// Bit k of the result is set where words[first + k] is 1.
+// Bit k of the result is set where words[first + k] is 1: unlike the season reports, only
+// the value 1 checks a box of this dialog.
 uint16_t bitsOf(const gameReportWords& words, std::size_t first, std::size_t count) {
     uint16_t bits = 0;
     for (std::size_t k = 0; k < count; ++k)
         if (words[first + k] == 1) bits |= static_cast<uint16_t>(1u << k);
     return bits;
-}
-
-void setWords(gameReportWords& words, std::size_t first, std::size_t count, uint16_t bits) {
-    for (std::size_t k = 0; k < count; ++k)
-        words[first + k] = (bits >> k) & 1u;
 }
 
 // The rows of the report by the players choice; false when there is no report to make.
@@ -111,7 +108,7 @@ bool choosePlayers(TDeskTop* deskTop, uint16_t choice, playerRecordList& players
 
 gameOptionData getOptionData(const gameReportWords& words) {
     gameOptionData data{};
-    data.destination = bitsOf(words, 0, 3);
+    data.destination = bitsOf(words, 0, destinationItems.size());
     data.players = words[playersWord];
     data.heading = bitsOf(words, firstHeadingWord, headingItems.size());
     data.columns1 = bitsOf(words, firstColumnWord, firstColumnItems.size());
@@ -123,37 +120,26 @@ gameOptionData getOptionData(const gameReportWords& words) {
 
 gameReportWords getGameReport(const gameOptionData& data) {
     gameReportWords words{};
-    setWords(words, 0, 3, data.destination);
+    setOptionWords(words, 0, destinationItems.size(), data.destination);
     words[playersWord] = data.players;
-    setWords(words, firstHeadingWord, headingItems.size(), data.heading);
-    setWords(words, firstColumnWord, firstColumnItems.size(), data.columns1);
-    setWords(words, secondColumnWord, secondColumnItems.size(), data.columns2);
-    setWords(words, teamTotalWord, totalItems.size(), data.totals);
-    setWords(words, keyWord, keyItems.size(), data.key);
+    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
+    setOptionWords(words, firstColumnWord, firstColumnItems.size(), data.columns1);
+    setOptionWords(words, secondColumnWord, secondColumnItems.size(), data.columns2);
+    setOptionWords(words, teamTotalWord, totalItems.size(), data.totals);
+    setOptionWords(words, keyWord, keyItems.size(), data.key);
     return words;
 }
 
 uint16_t getReportSpec(TDeskTop* deskTop) {
     static_assert(sizeof(gameOptionData) == 7 * sizeof(uint16_t), "one word per control");
     const optionsDialog options = makeOptionsDialog();
-    gameOptionData data = getOptionData(rptMgr.getGmRpt().getGameReport());
-    options.dialog->setData(&data);
-    options.destination->select();
-    uint16_t result = deskTop->execView(options.dialog);
-    while (result != cmCancel) {
-        options.dialog->getData(&data);
-        if (data.destination != 0) {
-            gameReport chosen;
-            chosen.setGameReport(getGameReport(data));
-            rptMgr.setGmRpt(chosen);
-            break;
-        }
-        messageBox("One or more report destinations must be selected.", mfInformation | mfOKButton);
-        options.destination->select();
-        result = deskTop->execView(options.dialog);
-    }
-    TView::destroy(options.dialog);
-    return result;
+    return runReportOptions<gameOptionData>(deskTop, options.dialog, options.destination,
+                                            getOptionData(rptMgr.getGmRpt().getGameReport()),
+                                            [](const gameOptionData& data) {
+                                                gameReport chosen;
+                                                chosen.setGameReport(getGameReport(data));
+                                                rptMgr.setGmRpt(chosen);
+                                            });
 }
 
 void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRecordList& players) {
@@ -174,9 +160,9 @@ void teamGameReport(TDeskTop* deskTop) {
     if (getReportSpec(deskTop) != cmOK) return;
     const gameReportWords words = rptMgr.getGmRpt().getGameReport();
     std::string fileName;
-    if (words[2] == 1 && getFileName(deskTop, fileName) == cmCancel) return;
+    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
     playerRecordList players;
     if (!choosePlayers(deskTop, words[playersWord], players)) return;
-    if (words[ratingWord] == 1 && getRating(deskTop) == cmCancel) return;
+    if (!confirmRating(deskTop, words[ratingWord] == 1)) return;
     showNoticeWhile(deskTop, [&] { makeTGReport(deskTop, fileName, players); });
 }
