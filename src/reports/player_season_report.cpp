@@ -96,6 +96,22 @@ bool statsEntered(const std::string& playerText) {
     return currentTeamFile.getDataEntered(playerName(last, first)) != 0;
 }
 
+// The player's rows in the chosen games; false when there is no report to make. The rows are
+// looked at before a cancelled marking is: a player without a row in any of the listed games
+// hears so either way.
+bool gatherRows(TDeskTop* deskTop, uint16_t gamesChoice, const std::string& playerText,
+                psReportData& data) {
+    schedList games;
+    const uint16_t listed = listGames(deskTop, gamesChoice, games);
+    data = gatherPSData(currentTeamFile, playerText, *currentGFM, games, rptMgr.getRteRec());
+    if (data.rows.empty()) {
+        messageBox("For the games selected, there are no stats entered for this player.",
+                   mfInformation | mfOKButton);
+        return false;
+    }
+    return listed == cmOK;
+}
+
 }  // namespace
 
 namespace ps {
@@ -155,20 +171,12 @@ void playerSeasonReport(TDeskTop* deskTop) {
     }
     if (getPSRptSpec(deskTop, playerText) != cmOK) return;
     const psReportWords words = rptMgr.getPSRpt().getPSReport();
-    std::string fileName;
-    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
-    schedList games;
-    const uint16_t listed = listGames(deskTop, words[gamesWord], games);
-    // The rows are looked at before a cancelled marking is: a player without a row in any of
-    // the listed games hears so either way.
-    psReportData data =
-        gatherPSData(currentTeamFile, playerText, *currentGFM, games, rptMgr.getRteRec());
-    if (data.rows.empty()) {
-        messageBox("For the games selected, there are no stats entered for this player.",
-                   mfInformation | mfOKButton);
-        return;
-    }
-    if (listed != cmOK || !confirmRating(deskTop, words[ratingWord] == 1)) return;
-    data.weights = rptMgr.getRteRec();  // as the rating dialog may just have changed them
-    showNoticeWhile(deskTop, [&] { makePSReport(deskTop, fileName, data); });
+    psReportData data;
+    finishReportCommand(
+        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
+        [&] { return gatherRows(deskTop, words[gamesWord], playerText, data); },
+        [&](const std::string& fileName) {
+            data.weights = rptMgr.getRteRec();  // as the rating dialog may just have changed them
+            makePSReport(deskTop, fileName, data);
+        });
 }

@@ -63,11 +63,21 @@ uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination
     return result;
 }
 
-bool askFileName(TDeskTop* deskTop, bool fileChosen, std::string& fileName) {
-    fileName.clear();
-    return !fileChosen || getFileName(deskTop, fileName) != cmCancel;
+bool seasonHasGames() {
+    if (!currentGFM) return false;
+    if (currentGFM->getScheduleList().empty()) {
+        messageBox("There are no games entered for this team.", mfInformation | mfOKButton);
+        return false;
+    }
+    return true;
 }
 
-bool confirmRating(TDeskTop* deskTop, bool ratingChosen) {
-    return !ratingChosen || getRating(deskTop) != cmCancel;
+void finishReportCommand(TDeskTop* deskTop, bool fileChosen, bool ratingChosen,
+                         const std::function<bool()>& choose,
+                         const std::function<void(const std::string&)>& make) {
+    std::string fileName;
+    if (fileChosen && getFileName(deskTop, fileName) == cmCancel) return;
+    if (!choose()) return;
+    if (ratingChosen && getRating(deskTop) == cmCancel) return;
+    showNoticeWhile(deskTop, [&] { make(fileName); });
 }

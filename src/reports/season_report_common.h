@@ -1,4 +1,4 @@
-// What the report commands share: option bits, the game list, the options dialog's loop.
+// What the report commands share: option bits, game lists, the options dialog and later steps.
 #pragma once
 
 #include <cstddef>
@@ -45,10 +45,14 @@ uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination
         [&] { store(data); });
 }
 
-// The "Report File Name" dialog when the File destination is chosen; false when it was
-// cancelled. `fileName` is empty when no file is to be written.
-bool askFileName(TDeskTop* deskTop, bool fileChosen, std::string& fileName);
+// False when no team is open, and false after telling the user when its season has no games.
+bool seasonHasGames();
 
-// The rating weights dialog when the report shows ratings, so the user sees and may change
-// the weights first; false when it was cancelled.
-bool confirmRating(TDeskTop* deskTop, bool ratingChosen);
+// The steps of a report command once its options are stored: the "Report File Name" dialog
+// when the File destination is chosen, the report's own choices (`choose`, false when there is
+// no report to make), the rating weights dialog when the report shows ratings (so the user
+// sees and may change the weights first), then `make` with the file name (empty when no file
+// is to be written) while the notice shows. A cancelled dialog ends the command.
+void finishReportCommand(TDeskTop* deskTop, bool fileChosen, bool ratingChosen,
+                         const std::function<bool()>& choose,
+                         const std::function<void(const std::string&)>& make);

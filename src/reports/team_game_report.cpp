@@ -159,10 +159,9 @@ void teamGameReport(TDeskTop* deskTop) {
     }
     if (getReportSpec(deskTop) != cmOK) return;
     const gameReportWords words = rptMgr.getGmRpt().getGameReport();
-    std::string fileName;
-    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
     playerRecordList players;
-    if (!choosePlayers(deskTop, words[playersWord], players)) return;
-    if (!confirmRating(deskTop, words[ratingWord] == 1)) return;
-    showNoticeWhile(deskTop, [&] { makeTGReport(deskTop, fileName, players); });
+    finishReportCommand(
+        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
+        [&] { return choosePlayers(deskTop, words[playersWord], players); },
+        [&](const std::string& fileName) { makeTGReport(deskTop, fileName, players); });
 }

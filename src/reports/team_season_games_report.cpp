@@ -11,7 +11,6 @@
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
-#include "tui/message_box.h"
 #include "tui/static_text.h"
 
 namespace {
@@ -118,17 +117,11 @@ void makeTSGReport(TDeskTop* deskTop, const std::string& fileName, const schedLi
 }
 
 void teamSeasonGmRpt(TDeskTop* deskTop) {
-    if (!currentGFM) return;
-    if (currentGFM->getScheduleList().empty()) {
-        messageBox("There are no games entered for this team.", mfInformation | mfOKButton);
-        return;
-    }
-    if (getTSGRptSpec(deskTop) != cmOK) return;
+    if (!seasonHasGames() || getTSGRptSpec(deskTop) != cmOK) return;
     const tsgReportWords words = rptMgr.getTSGRpt().getTSGReport();
-    std::string fileName;
-    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
     schedList games;
-    if (listGames(deskTop, words[gamesWord], games) != cmOK) return;
-    if (!confirmRating(deskTop, words[ratingWord] == 1)) return;
-    showNoticeWhile(deskTop, [&] { makeTSGReport(deskTop, fileName, games); });
+    finishReportCommand(
+        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
+        [&] { return listGames(deskTop, words[gamesWord], games) == cmOK; },
+        [&](const std::string& fileName) { makeTSGReport(deskTop, fileName, games); });
 }

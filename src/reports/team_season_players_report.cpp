@@ -10,7 +10,6 @@
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
-#include "tui/message_box.h"
 #include "tui/static_text.h"
 
 namespace {
@@ -149,19 +148,15 @@ void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedLis
 }
 
 void teamSeasonReport(TDeskTop* deskTop) {
-    if (!currentGFM) return;
-    if (currentGFM->getScheduleList().empty()) {
-        messageBox("There are no games entered for this team.", mfInformation | mfOKButton);
-        return;
-    }
-    if (getTSRptSpec(deskTop) != cmOK) return;
+    if (!seasonHasGames() || getTSRptSpec(deskTop) != cmOK) return;
     const tsReportWords words = rptMgr.getTSRpt().getTSReport();
-    std::string fileName;
-    if (!askFileName(deskTop, words[fileWord] == 1, fileName)) return;
     schedList games;
-    if (listGames(deskTop, words[gamesWord], games) != cmOK) return;
     std::vector<std::string> players;
-    if (!listPlayers(deskTop, words[playersWord], players)) return;
-    if (!confirmRating(deskTop, words[ratingWord] == 1)) return;
-    showNoticeWhile(deskTop, [&] { makeTSReport(deskTop, fileName, games, players); });
+    finishReportCommand(
+        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
+        [&] {
+            return listGames(deskTop, words[gamesWord], games) == cmOK &&
+                   listPlayers(deskTop, words[playersWord], players);
+        },
+        [&](const std::string& fileName) { makeTSReport(deskTop, fileName, games, players); });
 }
