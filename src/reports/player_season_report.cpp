@@ -80,7 +80,7 @@ std::string choosePlayer(TDeskTop* deskTop) {
     std::vector<std::string> names;
     currentTeamFile.getPlayerNames(names);
     if (names.empty()) {
-        messageBox("There are no players entered for this team.", mfInformation | mfOKButton);
+        tellNoPlayers();
         return {};
     }
     std::string chosen;
