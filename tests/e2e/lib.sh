@@ -1,10 +1,11 @@
-# Shared helpers of the courtbook end-to-end scripts: the program in a tmux pane of 80x25.
+# Shared helpers of the end-to-end scripts: programs in tmux panes, driven by keys and the mouse.
 #
 # A script sources this file, calls e2e_init with the program's path, then app_start in a data
-# directory, drives the program with keys/type/menu while wait_for watches the screen, and ends
-# with app_quit. Every wait polls the screen until a text shows up (or goes away) within
+# directory, drives the program with keys/type/menu/click while wait_for watches the screen, and
+# ends with app_quit. Every wait polls the screen until a text shows up (or goes away) within
 # E2E_TIMEOUT seconds (default 30), so a loaded machine only makes a run slower, never wrong.
-# The tmux server and the temporary directory are removed on any exit.
+# The helpers act on the session named by $pane (app_start and pane_start set it). The tmux
+# server and the temporary directory are removed on any exit.
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-30}
 
@@ -35,36 +36,79 @@ e2e_cleanup() {
 }
 
 tm() { tmux -S "$socket" "$@"; }
+pane=app
 
 # The pane's text, one line per row.
-screen() { tm capture-pane -p -t app; }
+screen() { tm capture-pane -p -t "$pane"; }
+# The pane's text with its colours and styles, as the terminal holds them.
+frame() { tm capture-pane -e -p -t "$pane"; }
+# flag NAME: one of tmux's pane variables (alternate_on, cursor_flag, pane_pid, ...).
+flag() { tm display-message -p -t "$pane" "#{$1}"; }
 
 fail() {
-    echo "FAILED: $1"
+    local where=""
+    [[ $pane == app ]] || where=" ($pane)"
+    echo "FAILED$where: $1"
     echo "--- screen:"
     screen 2>/dev/null || true
     exit 1
 }
 
-# app_start DIR [TERM [NAME=VALUE...]]: starts the program in DIR with the given TERM
-# (default tmux-256color) and extra environment; waits for the status line.
+# pane_start [-x WIDTH] [-y HEIGHT] [-d TERM] NAME COMMAND: runs a shell command line in a new
+# session NAME (80x25 unless told) and makes it the pane the helpers act on. With -d, the
+# server's default-terminal becomes TERM first (the pane's TERM unless COMMAND sets another).
+pane_start() {
+    local width=80 height=25 default_terminal="" option
+    local OPTIND=1
+    while getopts x:y:d: option; do
+        case $option in
+            x) width=$OPTARG ;;
+            y) height=$OPTARG ;;
+            d) default_terminal=$OPTARG ;;
+            *) fail "pane_start: unknown option" ;;
+        esac
+    done
+    shift $((OPTIND - 1))
+    pane=$1
+    local -a setup=()
+    [[ -n $default_terminal ]] && setup=(start-server \; set -g default-terminal "$default_terminal" \;)
+    tm -f /dev/null "${setup[@]}" new-session -d -s "$pane" -x "$width" -y "$height" "$2"
+}
+
+# app_start [-x W] [-y H] [-d TERM] [-s NAME] [-n] DIR [TERM [NAME=VALUE...]]: starts the
+# program in DIR in session NAME (default app) with the given TERM (default: the -d one, else
+# tmux-256color) and extra environment; waits for the status line unless -n is given.
 app_start() {
-    local dir=$1 term=${2:-tmux-256color}
+    local name=app wait=yes term=tmux-256color option
+    local -a pane_options=()
+    local OPTIND=1
+    while getopts x:y:d:s:n option; do
+        case $option in
+            x | y) pane_options+=("-$option" "$OPTARG") ;;
+            d) pane_options+=(-d "$OPTARG") && term=$OPTARG ;;
+            s) name=$OPTARG ;;
+            n) wait=no ;;
+            *) fail "app_start: unknown option" ;;
+        esac
+    done
+    shift $((OPTIND - 1))
+    local dir=$1
+    term=${2:-$term}
     shift 2 || shift $#
     local env="TERM=$term LANG=C.UTF-8"
     local setting
     for setting in "$@"; do env+=" $(printf '%q' "$setting")"; done
-    rm -f "$work/status"
-    tm -f /dev/null new-session -d -s app -x 80 -y 25 \
+    rm -f "$work/$name.status"
+    pane_start "${pane_options[@]}" "$name" \
         "cd $(printf '%q' "$dir") && env $env $(printf '%q' "$program"); \
-         echo \$? > $(printf '%q' "$work/status"); sleep 3600"
-    wait_for "Alt-X Exit"
+         echo \$? > $(printf '%q' "$work/$name.status"); sleep 3600"
+    [[ $wait == no ]] || wait_for "Alt-X Exit"
 }
 
 # Sends tmux key names (Tab, Enter, Escape, M-t, F1, Right, ...).
-keys() { tm send-keys -t app "$@"; }
+keys() { tm send-keys -t "$pane" "$@"; }
 # Types a text literally, whatever words it holds.
-type_text() { tm send-keys -t app -l -- "$1"; }
+type_text() { tm send-keys -t "$pane" -l -- "$1"; }
 
 # wait_for TEXT: waits until the screen shows TEXT (a fixed string; with -E, an extended
 # regular expression).
@@ -114,28 +158,89 @@ answer() {
     wait_gone "$1"
 }
 
-# Alt-X, then: exit status 0, the normal screen back with its cursor, the mouse released, and
-# nothing of the program left on it.
-app_quit() {
-    keys M-x
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    until [[ -s "$work/status" ]]; do
-        ((SECONDS < deadline)) || fail "courtbook did not end after Alt-X"
+# expect_exit STATUS: waits until the program of the pane has ended with exit status STATUS.
+expect_exit() {
+    local file="$work/$pane.status" deadline=$((SECONDS + E2E_TIMEOUT))
+    until [[ -s $file ]]; do
+        ((SECONDS < deadline)) || fail "${program##*/} did not end"
         sleep 0.1
     done
-    local status
-    status=$(cat "$work/status")
-    [[ $status == 0 ]] || fail "courtbook ended with status $status"
-    pane_flag alternate_on 0 "the alternate screen is still on"
-    pane_flag cursor_flag 1 "the cursor is still hidden"
-    pane_flag mouse_any_flag 0 "the mouse is still reported"
-    pane_flag keypad_flag 0 "the keypad is still in application mode"
-    shows "Alt-X Exit" && fail "the program's screen was left behind"
-    tm kill-session -t app
+    [[ $(cat "$file") == "$1" ]] || fail "${program##*/} ended with status $(cat "$file"), not $1"
 }
 
-pane_flag() {
-    [[ $(tm display-message -p -t app "#{$1}") == "$2" ]] || fail "$3"
+# Alt-X, then app_ended.
+app_quit() {
+    keys M-x
+    app_ended
+}
+
+# Exit status 0, the terminal given back, and nothing of the program left on the screen.
+app_ended() {
+    expect_exit 0
+    terminal_given_back "${program##*/}"
+    shows "Alt-X Exit" && fail "the program's screen was left behind"
+    return 0
+}
+
+# terminal_given_back WHAT: the normal screen with its cursor, the keypad in normal mode and no
+# mouse reporting of any kind.
+terminal_given_back() {
+    local what=$1 name
+    [[ $(flag alternate_on) == 0 ]] || fail "$what: the alternate screen is still on"
+    [[ $(flag cursor_flag) == 1 ]] || fail "$what: the cursor is still hidden"
+    for name in mouse_any_flag mouse_button_flag mouse_standard_flag mouse_sgr_flag \
+        keypad_cursor_flag keypad_flag; do
+        [[ $(flag $name) == 0 ]] || fail "$what: $name is still on"
+    done
+}
+
+# Saves the frame in file $1 once it stays the same for half a second.
+settled_frame() {
+    frame >"$1"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while sleep 0.5; do
+        frame >"$work/now"
+        cmp -s "$1" "$work/now" && return 0
+        ((SECONDS < deadline)) || fail "the screen does not settle"
+        cp "$work/now" "$1"
+    done
+}
+
+# wait_for_frame FILE WHY: waits until the screen, colours included, is exactly the frame in
+# FILE; else shows the difference and fails with WHY.
+wait_for_frame() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until frame >"$work/now" && cmp -s "$1" "$work/now"; do
+        if ((SECONDS >= deadline)); then
+            diff "$1" "$work/now" | head -20 | cat -v
+            fail "$2"
+        fi
+        sleep 0.1
+    done
+}
+
+# at TEXT: sets x and y to the cell (0-based) where TEXT first appears on the screen.
+at() {
+    local where
+    where=$(screen | perl -CSA -e 'my $want = shift; my $row = 0;
+        while (<STDIN>) { my $x = index($_, $want); if ($x >= 0) { print "$x $row"; last } $row++ }' \
+        "$1")
+    [[ -n $where ]] || fail "\"$1\" is not on the screen"
+    read -r x y <<<"$where"
+}
+# mouse BUTTON X Y M|m: a mouse report as the terminal writes it (SGR): the button code, the
+# 0-based cell, M for a press (or motion), m for a release.
+mouse() { tm send-keys -t "$pane" -l $'\e'"[<$1;$(($2 + 1));$(($3 + 1))$4"; }
+# click_at X Y: a left click at a cell.
+click_at() {
+    mouse 0 "$1" "$2" M
+    mouse 0 "$1" "$2" m
+}
+# click TEXT [DX]: a left click on the first character of TEXT (or DX columns into it).
+click() {
+    local x y
+    at "$1"
+    click_at $((x + ${2:-0})) "$y"
 }
 
 # expect_file PATH LINE...: the file holds exactly these lines, each ended by CR LF.
