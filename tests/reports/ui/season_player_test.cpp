@@ -120,9 +120,7 @@ TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) 
     for (const noRowCase c : {noRowCase{youngIndex, 0}, noRowCase{jonesIndex, 3}}) {
         rptMgr.setPSRpt(PSReport());
         runFor(c.player);
-        term->key(kbTab);
-        for (int i = 0; i < c.gamesChoice; ++i)
-            term->key(kbDown);
+        chooseGames(c.gamesChoice);
         acceptReportOptions(1);
         checkpoint([&] {
             EXPECT_TRUE(showing({"For the games selected,", "no stats entered", "player."}))
@@ -140,9 +138,7 @@ TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) 
 
 TEST_F(PlayerSeasonTest, CancelledMarkingOfAPlayerWithoutARowStillTellsOfTheMissingRows) {
     runFor(youngIndex);
-    term->key(kbTab);
-    for (int i = 0; i < 4; ++i)
-        term->key(kbDown);  // Select...
+    chooseGames(4);  // Select...
     acceptReportOptions(1);
     checkpoint([&] { EXPECT_NE(dialogTitled("Select Games for Report"), nullptr); });
     term->key(kbEsc);
@@ -186,9 +182,7 @@ TEST_F(PlayerSeasonTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOp
         rptMgr.setPSRpt(PSReport());
         runFor(jonesIndex);
         toggleDestinations(false, false, c.file);
-        term->key(kbTab);
-        for (int i = 0; i < c.gamesChoice; ++i)
-            term->key(kbDown);
+        chooseGames(c.gamesChoice);
         acceptReportOptions(1);
         checkpoint([&] { EXPECT_NE(dialogTitled(c.dialog), nullptr) << c.dialog; });
         term->key(kbEsc);
@@ -215,7 +209,7 @@ TEST_F(PlayerSeasonTest, CancelledPlayerChoiceEndsTheCommand) {
 TEST_F(PlayerSeasonTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSettingsFile) {
     runFor(jonesIndex);
     toggleDestinations(true, true, false);  // Screen on, Printer off
-    term->keys({kbTab, kbDown});            // Conference
+    chooseGames(1);                         // Conference
     acceptReportOptions(1);
     term->key(kbEsc);  // the rating weights dialog
     runFor(jonesIndex);
@@ -259,8 +253,7 @@ TEST_F(PlayerSeasonTest, ReportGoesToAFileWithTheWeightsJustConfirmed) {
 TEST_F(PlayerSeasonTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     runFor(jonesIndex);
     toggleDestinations(false, true, true);
-    term->key(kbTab);
-    term->key(kbDown);  // Conference
+    chooseGames(1);  // Conference
     term->keys({kbTab, kbTab, kbTab});
     term->type("r");  // Rating off in the second column cluster
     acceptReportOptions(4);
@@ -289,9 +282,7 @@ TEST_F(PlayerSeasonTest, ReportGoesToTheScreen) {
 TEST_F(PlayerSeasonTest, MarkedGamesAreTheOnesReported) {
     runFor(jonesIndex);
     toggleDestinations(false, true, true);
-    term->key(kbTab);
-    for (int i = 0; i < 4; ++i)
-        term->key(kbDown);  // Select...
+    chooseGames(4);  // Select...
     acceptReportOptions(1);
     term->type("marked.txt");
     term->key(kbEnter);

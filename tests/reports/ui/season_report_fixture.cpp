@@ -184,6 +184,12 @@ void SeasonReportTest::toggleDestinations(bool screen, bool printer, bool file) 
     }
 }
 
+void SeasonReportTest::chooseGames(int downs) {
+    term->key(kbTab);
+    for (int i = 0; i < downs; ++i)
+        term->key(kbDown);
+}
+
 TDialog* SeasonReportTest::dialogTitled(const std::string& title) {
     for (TView* v : TProgram::deskTop->subviews()) {
         auto* d = dynamic_cast<TDialog*>(v);
@@ -285,4 +291,20 @@ bool SeasonReportTest::noReportMade() const {
         if (ext != ".CBT" && ext != ".CBG" && ext != ".RPT") return false;
     }
     return reportWindow == nullptr;
+}
+
+void SeasonReportTest::expectNoGamesTold(const std::function<void()>& pick,
+                                         const std::string& optionsTitle) {
+    makeTeamWithoutGames();
+    start();
+    pick();
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen("There are no games entered for this team."));
+        EXPECT_EQ(dialogTitled(optionsTitle), nullptr);
+    });
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled(optionsTitle), nullptr) << "the command has ended"; });
+    run();
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_TRUE(noReportMade());
 }

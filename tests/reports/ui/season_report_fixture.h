@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class SeasonReportTest : public ReportUiTest {
     // In an options dialog whose destination cluster has the focus (on Screen): toggles the
     // named destinations and leaves the focus there.
     void toggleDestinations(bool screen, bool printer, bool file);
+    // From an options dialog's destination cluster: Tab to the games cluster and choose the
+    // one `downs` below the stored one; the focus stays there.
+    void chooseGames(int downs);
 
     // The dialog on the desktop with this title, or null.
     static TDialog* dialogTitled(const std::string& title);
@@ -62,6 +66,10 @@ class SeasonReportTest : public ReportUiTest {
     bool settingsFileExists() const;
     // The report settings file's lines.
     std::vector<std::string> settingsLines() const;
+    // Runs a season report command (`pick`) for a team without games: the user is told so
+    // before the options dialog `optionsTitle`, and Enter ends the command with nothing stored
+    // or made.
+    void expectNoGamesTold(const std::function<void()>& pick, const std::string& optionsTitle);
     // Nothing printed, no report window, no file but the data and settings files, no
     // temporary file left.
     bool noReportMade() const;

@@ -25,12 +25,6 @@ class TeamSeasonGamesTest : public SeasonReportTest {
         rptMgr.setTSGRpt(TSGReport());
         pickTeamSeasonGames();
     }
-    // From the destination cluster: Tab to the games and choose the one `downs` below.
-    void chooseGames(int downs) {
-        term->key(kbTab);
-        for (int i = 0; i < downs; ++i)
-            term->key(kbDown);
-    }
 };
 
 TEST_F(TeamSeasonGamesTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
@@ -87,18 +81,7 @@ TEST_F(TeamSeasonGamesTest, OptionWordsAndDialogDataConvertBothWays) {
 }
 
 TEST_F(TeamSeasonGamesTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
-    makeTeamWithoutGames();
-    start();
-    pickTeamSeasonGames();
-    checkpoint([&] {
-        EXPECT_TRUE(onScreen("There are no games entered for this team."));
-        EXPECT_EQ(dialogTitled(optionsTitle), nullptr);
-    });
-    term->key(kbEnter);
-    checkpoint([&] { EXPECT_EQ(dialogTitled(optionsTitle), nullptr) << "the command has ended"; });
-    run();
-    EXPECT_FALSE(settingsFileExists());
-    EXPECT_TRUE(noReportMade());
+    expectNoGamesTold([this] { pickTeamSeasonGames(); }, optionsTitle);
 }
 
 TEST_F(TeamSeasonGamesTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {

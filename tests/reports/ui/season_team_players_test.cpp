@@ -29,9 +29,7 @@ class TeamSeasonPlayersTest : public SeasonReportTest {
     // From the destination cluster: the games `gameDowns` and the players `playerDowns` below
     // the stored ones; the focus ends on the players cluster.
     void chooseGamesAndPlayers(int gameDowns, int playerDowns) {
-        term->key(kbTab);
-        for (int i = 0; i < gameDowns; ++i)
-            term->key(kbDown);
+        chooseGames(gameDowns);
         term->key(kbTab);
         for (int i = 0; i < playerDowns; ++i)
             term->key(kbDown);
@@ -103,18 +101,7 @@ TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
 }
 
 TEST_F(TeamSeasonPlayersTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
-    makeTeamWithoutGames();
-    start();
-    pickTeamSeasonPlayers();
-    checkpoint([&] {
-        EXPECT_TRUE(onScreen("There are no games entered for this team."));
-        EXPECT_EQ(dialogTitled(optionsTitle), nullptr);
-    });
-    term->key(kbEnter);
-    checkpoint([&] { EXPECT_EQ(dialogTitled(optionsTitle), nullptr) << "the command has ended"; });
-    run();
-    EXPECT_FALSE(settingsFileExists());
-    EXPECT_TRUE(noReportMade());
+    expectNoGamesTold([this] { pickTeamSeasonPlayers(); }, optionsTitle);
 }
 
 TEST_F(TeamSeasonPlayersTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {
