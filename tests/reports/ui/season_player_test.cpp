@@ -100,15 +100,7 @@ TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinat
 
 TEST_F(PlayerSeasonTest, PlayerWithoutStatsIsToldSoBeforeTheOptions) {
     runFor(brownIndex);
-    checkpoint([&] {
-        EXPECT_TRUE(onScreen("There are no stats entered for this player."));
-        EXPECT_EQ(dialogTitled(optionsTitle), nullptr);
-    });
-    term->key(kbEnter);
-    checkpoint([&] { EXPECT_EQ(dialogTitled(optionsTitle), nullptr) << "the command has ended"; });
-    run();
-    EXPECT_FALSE(settingsFileExists());
-    EXPECT_TRUE(noReportMade());
+    expectToldBeforeOptions("There are no stats entered for this player.", optionsTitle);
 }
 
 TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) {

@@ -293,13 +293,10 @@ bool SeasonReportTest::noReportMade() const {
     return reportWindow == nullptr;
 }
 
-void SeasonReportTest::expectNoGamesTold(const std::function<void()>& pick,
-                                         const std::string& optionsTitle) {
-    makeTeamWithoutGames();
-    start();
-    pick();
+void SeasonReportTest::expectToldBeforeOptions(const std::string& message,
+                                               const std::string& optionsTitle) {
     checkpoint([&] {
-        EXPECT_TRUE(onScreen("There are no games entered for this team."));
+        EXPECT_TRUE(onScreen(message));
         EXPECT_EQ(dialogTitled(optionsTitle), nullptr);
     });
     term->key(kbEnter);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,10 +65,9 @@ class SeasonReportTest : public ReportUiTest {
     bool settingsFileExists() const;
     // The report settings file's lines.
     std::vector<std::string> settingsLines() const;
-    // Runs a season report command (`pick`) for a team without games: the user is told so
-    // before the options dialog `optionsTitle`, and Enter ends the command with nothing stored
-    // or made.
-    void expectNoGamesTold(const std::function<void()>& pick, const std::string& optionsTitle);
+    // With `message` on the screen before the options dialog `optionsTitle`: Enter ends the
+    // command with nothing stored or made.
+    void expectToldBeforeOptions(const std::string& message, const std::string& optionsTitle);
     // Nothing printed, no report window, no file but the data and settings files, no
     // temporary file left.
     bool noReportMade() const;

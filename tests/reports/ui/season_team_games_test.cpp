@@ -81,7 +81,10 @@ TEST_F(TeamSeasonGamesTest, OptionWordsAndDialogDataConvertBothWays) {
 }
 
 TEST_F(TeamSeasonGamesTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
-    expectNoGamesTold([this] { pickTeamSeasonGames(); }, optionsTitle);
+    makeTeamWithoutGames();
+    start();
+    pickTeamSeasonGames();
+    expectToldBeforeOptions("There are no games entered for this team.", optionsTitle);
 }
 
 TEST_F(TeamSeasonGamesTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {

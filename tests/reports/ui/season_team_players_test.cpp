@@ -101,7 +101,10 @@ TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
 }
 
 TEST_F(TeamSeasonPlayersTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
-    expectNoGamesTold([this] { pickTeamSeasonPlayers(); }, optionsTitle);
+    makeTeamWithoutGames();
+    start();
+    pickTeamSeasonPlayers();
+    expectToldBeforeOptions("There are no games entered for this team.", optionsTitle);
 }
 
 TEST_F(TeamSeasonPlayersTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {
