@@ -110,31 +110,30 @@ keys() { tm send-keys -t "$pane" "$@"; }
 # Types a text literally, whatever words it holds.
 type_text() { tm send-keys -t "$pane" -l -- "$1"; }
 
-# wait_for TEXT: waits until the screen shows TEXT (a fixed string; with -E, an extended
-# regular expression).
-wait_for() {
-    local mode=-F
-    [[ $1 == -E ]] && { mode=-E; shift; }
-    local text=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    until screen | grep -q "$mode" -- "$text"; do
-        ((SECONDS < deadline)) || fail "the screen never showed \"$text\""
+# wait_until WHY COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails with
+# WHY when E2E_TIMEOUT seconds have gone by.
+wait_until() {
+    local why=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$why"
         sleep 0.1
     done
 }
 
-# wait_gone TEXT: waits until the screen no longer shows TEXT (-E as for wait_for).
-wait_gone() {
+# shows [-E] TEXT: true when the screen shows TEXT now (a fixed string; with -E, an extended
+# regular expression matching within a line).
+shows() {
     local mode=-F
     [[ $1 == -E ]] && { mode=-E; shift; }
-    local text=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    while screen | grep -q "$mode" -- "$text"; do
-        ((SECONDS < deadline)) || fail "the screen kept showing \"$text\""
-        sleep 0.1
-    done
+    screen | grep -q "$mode" -- "$1"
 }
+hides() { ! shows "$@"; }
 
-# shows TEXT: true when the screen shows TEXT now.
-shows() { screen | grep -qF -- "$1"; }
+# wait_for [-E] TEXT: waits until the screen shows TEXT.
+wait_for() { wait_until "the screen never showed \"${*: -1}\"" shows "$@"; }
+# wait_gone [-E] TEXT: waits until the screen no longer shows TEXT.
+wait_gone() { wait_until "the screen kept showing \"${*: -1}\"" hides "$@"; }
 
 # Esc closes what is on top; the next key waits until TEXT is gone, so it cannot join the
 # Esc into an Alt key.
@@ -160,11 +159,8 @@ answer() {
 
 # expect_exit STATUS: waits until the program of the pane has ended with exit status STATUS.
 expect_exit() {
-    local file="$work/$pane.status" deadline=$((SECONDS + E2E_TIMEOUT))
-    until [[ -s $file ]]; do
-        ((SECONDS < deadline)) || fail "${program##*/} did not end"
-        sleep 0.1
-    done
+    local file="$work/$pane.status"
+    wait_until "${program##*/} did not end" test -s "$file"
     [[ $(cat "$file") == "$1" ]] || fail "${program##*/} ended with status $(cat "$file"), not $1"
 }
 

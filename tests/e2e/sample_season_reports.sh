@@ -44,11 +44,7 @@ report_to() {
     keys M-o
     wait_gone "Enter Rating Values"
     wait_gone "report is being prepared."
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    until [[ -s $data/$file ]]; do
-        ((SECONDS < deadline)) || fail "no report file $file"
-        sleep 0.1
-    done
+    wait_until "no report file $file" test -s "$data/$file"
 }
 
 menu M-r "Close Report" g

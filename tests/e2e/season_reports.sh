@@ -11,17 +11,11 @@ e2e_init "$1"
 cp -r "$2" "$work/data"
 # Waits until the report file exists and holds every given text.
 wait_file() {
-    local file=$work/data/$1 deadline=$((SECONDS + E2E_TIMEOUT)) text
+    local file=$work/data/$1 text
     shift
-    until [[ -s $file ]]; do
-        ((SECONDS < deadline)) || fail "no report file ${file##*/}"
-        sleep 0.1
-    done
+    wait_until "no report file ${file##*/}" test -s "$file"
     for text in "$@"; do
-        until grep -qF -- "$text" "$file"; do
-            ((SECONDS < deadline)) || fail "$file does not hold \"$text\""
-            sleep 0.1
-        done
+        wait_until "$file does not hold \"$text\"" grep -qF -- "$text" "$file"
     done
 }
 # In an options dialog that has just opened (the focus on Screen): Printer off, File on, OK;
