@@ -283,6 +283,7 @@ std::filesystem::path gameFileMgr::gamePath(int number) const {
 
 void gameFileMgr::buildGameLists() {
     dfList_.clear();
+    dfIndex_.clear();
     scheduleList_.clear();
     const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
     for (const auto& name : findFiles(dir_, pattern)) {
@@ -296,6 +297,7 @@ void gameFileMgr::buildGameLists() {
         scheduleList_.insert(
             scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
         dfList_.push_back({item.getDateOpntStr(), std::move(path)});
+        dfIndex_.try_emplace(dfList_.back().displayString, dfList_.size() - 1);  // first wins
     }
     dirty_ = false;
 }
@@ -425,7 +427,7 @@ gameFileMgr::readBatch::~readBatch() {
 gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path,
                                   std::unique_ptr<gameFile>& holder) {
     if (batch_ != nullptr) {
-        auto [at, added] = batch_->try_emplace(path);
+        auto [at, added] = batch_->try_emplace(path.native());
         if (added) at->second = std::make_unique<gameFile>(path);
         return at->second->needsReload() ? nullptr : at->second.get();
     }
@@ -434,9 +436,8 @@ gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path,
 }
 
 const gameEntry* gameFileMgr::findGame(std::string_view displayString) const {
-    auto at = std::find_if(dfList_.begin(), dfList_.end(),
-                           [&](const gameEntry& e) { return e.displayString == displayString; });
-    return at != dfList_.end() ? &*at : nullptr;
+    const auto at = dfIndex_.find(std::string(displayString));
+    return at != dfIndex_.end() ? &dfList_[at->second] : nullptr;
 }
 
 int gameFileMgr::getGameTotals(std::string_view displayString, std::string& opponentOut,

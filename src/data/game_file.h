@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/records.h"
@@ -176,8 +176,8 @@ class gameFileMgr {
 
       private:
         gameFileMgr& games_;
-        std::map<std::filesystem::path, std::unique_ptr<gameFile>>* outer_;
-        std::map<std::filesystem::path, std::unique_ptr<gameFile>> read_;
+        std::unordered_map<std::string, std::unique_ptr<gameFile>>* outer_;
+        std::unordered_map<std::string, std::unique_ptr<gameFile>> read_;
     };
 
   private:
@@ -193,6 +193,7 @@ class gameFileMgr {
     std::string teamFileName_;
     bool dirty_ = true;
     std::vector<gameEntry> dfList_;
-    std::map<std::filesystem::path, std::unique_ptr<gameFile>>* batch_ = nullptr;
+    std::unordered_map<std::string, std::size_t> dfIndex_;  // display string -> first entry
+    std::unordered_map<std::string, std::unique_ptr<gameFile>>* batch_ = nullptr;
     std::vector<scheduleItem> scheduleList_;
 };
