@@ -119,7 +119,7 @@ void readGameFiles(benchmark::State& state) {
 }
 BENCHMARK(readGameFiles)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// Every game file read and parsed `passes` times, as the season queries do.
+// Every game file read and parsed `passes` times: the floor of loading the season's records.
 void parseGameFiles(benchmark::State& state) {
     fullSeason& s = season();
     for (auto _ : state) {
@@ -167,7 +167,7 @@ void playerSeason(benchmark::State& state) {
 }
 BENCHMARK(playerSeason)->Unit(benchmark::kMicrosecond);
 
-// Gathering reads the 40 games three times: season sums, game totals, opponent sums.
+// Gathering reads the 40 games once (a read batch): season sums, game totals, opponent sums.
 void teamSeasonGames(benchmark::State& state) {
     fullSeason& s = season();
     writeReport(state, [&](std::ostream& out) {
@@ -177,7 +177,7 @@ void teamSeasonGames(benchmark::State& state) {
 }
 BENCHMARK(teamSeasonGames)->Unit(benchmark::kMicrosecond);
 
-// Gathering reads the 40 games three times: season sums, player totals, opponent sums.
+// Gathering reads the 40 games once (a read batch): season sums, player totals, opponent sums.
 void teamSeasonPlayers(benchmark::State& state) {
     fullSeason& s = season();
     writeReport(state, [&](std::ostream& out) {
