@@ -23,7 +23,7 @@ wait_for "Version 1.0"
 wait_for "| Team: NONE"
 wait_for " Game: NONE"
 wait_for "F1 Help  Alt-X Exit"
-screen | head -1 | grep -qF "Team      Game      Player      Enter      Report      Help" ||
+[[ $(screen | sed -n 1p) == *"Team      Game      Player      Enter      Report      Help"* ]] ||
     fail "the menu bar"
 
 check_menu M-t "Select..." "Change Dir..."

@@ -97,6 +97,12 @@ compgen -G "$data/TMP*" >/dev/null && fail "a temporary report file was left"
 [[ -e $work/printer.out ]] && fail "a report went to the printer"
 
 line() { sed -n 4p "$1" | tr -d '\r'; }
+# row_labels FILE FIRST: the first 17 characters (blanks cut off) of the report's lines from line
+# FIRST up to the first dashed line; awk reads to the end, so no stage of the pipe is cut short.
+row_labels() {
+    tr -d '\r' <"$1" | sed -n "$2,\$p" | awk '!done { print } /^-/ { done = 1 }' | sed '$d' |
+        cut -c1-17 | sed 's/ *$//'
+}
 # The score and opponent lines of the overtime game, and the season's sums and won/lost counts by game type.
 read -r -a g <<<"$(line "${games[11]}")"
 read -r -a o <<<"$(sed -n 5p "${games[11]}" | tr -d '\r')"
@@ -156,14 +162,12 @@ expect_lines "$data/tsp.txt" 1 "${tsg_heading[@]}"
 # One row per game with data, labelled with the opponent, in schedule order.
 opponents=()
 for f in "${games[@]}"; do opponents+=("$(sed -n 2p "$f" | tr -d '\r')"); done
-labels=$(tr -d '\r' <"$data/tsg.txt" | sed -n '21,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
-    sed 's/ *$//')
+labels=$(row_labels "$data/tsg.txt" 21)
 [[ $labels == "$(printf '%s\n' "${opponents[@]}" | cut -c1-17)" ]] ||
     fail "the game rows of tsg.txt: $labels"
 # Every player of the roster has a row, in roster order.
 roster=$(tr -d '\r' <"$data/TEAM001.CBT" | sed -n '2~3p;3~3p' | paste -d, - - | sed 's/,/, /')
-labels=$(tr -d '\r' <"$data/tsp.txt" | sed -n '21,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
-    sed 's/ *$//')
+labels=$(row_labels "$data/tsp.txt" 21)
 [[ $labels == "$(cut -c1-17 <<<"$roster")" ]] || fail "the player rows of tsp.txt: $labels"
 
 # Player Season of the roster's first player: one row per game in which he played a quarter.
@@ -181,8 +185,7 @@ for f in "${games[@]}"; do
     ((quarters > 0)) && played+=("$(sed -n 2p "$f" | tr -d '\r')")
 done
 ((${#played[@]} > 0)) || fail "Anderson played in no game of the sample season"
-labels=$(tr -d '\r' <"$data/ps.txt" | sed -n '13,$p' | sed '/^-/q' | sed '$d' | cut -c1-17 |
-    sed 's/ *$//')
+labels=$(row_labels "$data/ps.txt" 13)
 [[ $labels == "$(printf '%s\n' "${played[@]}" | cut -c1-17)" ]] ||
     fail "the game rows of ps.txt: $labels"
 echo "sample_season_reports: passed"

@@ -67,7 +67,7 @@ for line in 2 3 4; do
     sed -n "${line}p" "$settings" | grep -q "^0 0 1 0 " || fail "line $line of CBOPTS.RPT"
 done
 # No temporary report file is left behind.
-ls "$work/data" | grep -q '^TMP' && fail "a temporary report file is left"
+compgen -G "$work/data/TMP*" >/dev/null && fail "a temporary report file is left"
 
 app_quit
 echo "passed"

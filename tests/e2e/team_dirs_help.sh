@@ -41,7 +41,7 @@ help_in() {
     local title=$1 back=$2
     keys F1
     wait_for "═ Help ═"
-    screen | grep -A1 -F "═ Help ═" | tail -n 1 | grep -qF "║ $title " ||
+    [[ $(screen | grep -A1 -F "═ Help ═" | tail -n 1) == *"║ $title "* ]] ||
         fail "the help window does not open at \"$title\""
     escape_from "═ Help ═"
     wait_for "$back"
