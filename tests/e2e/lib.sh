@@ -36,14 +36,14 @@ e2e_cleanup() {
 }
 
 tm() { tmux -S "$socket" "$@"; }
-pane=app
+pane=app  # the session the helpers act on, named exactly ("=$pane:") so no other name can match
 
 # The pane's text, one line per row.
-screen() { tm capture-pane -p -t "$pane"; }
+screen() { tm capture-pane -p -t "=$pane:"; }
 # The pane's text with its colours and styles, as the terminal holds them.
-frame() { tm capture-pane -e -p -t "$pane"; }
+frame() { tm capture-pane -e -p -t "=$pane:"; }
 # flag NAME: one of tmux's pane variables (alternate_on, cursor_flag, pane_pid, ...).
-flag() { tm display-message -p -t "$pane" "#{$1}"; }
+flag() { tm display-message -p -t "=$pane:" "#{$1}"; }
 
 fail() {
     local where=""
@@ -106,9 +106,9 @@ app_start() {
 }
 
 # Sends tmux key names (Tab, Enter, Escape, M-t, F1, Right, ...).
-keys() { tm send-keys -t "$pane" "$@"; }
+keys() { tm send-keys -t "=$pane:" "$@"; }
 # Types a text literally, whatever words it holds.
-type_text() { tm send-keys -t "$pane" -l -- "$1"; }
+type_text() { tm send-keys -t "=$pane:" -l -- "$1"; }
 
 # wait_until WHY COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails with
 # WHY when E2E_TIMEOUT seconds have gone by.
@@ -126,7 +126,7 @@ wait_until() {
 shows() {
     local mode=-F
     [[ $1 == -E ]] && { mode=-E; shift; }
-    screen | grep -q "$mode" -- "$1"
+    grep -q "$mode" -- "$1" <<<"$(screen)"
 }
 hides() { ! shows "$@"; }
 
@@ -142,11 +142,12 @@ escape_from() {
     wait_gone "$1"
 }
 
-# menu ALTKEY ITEM HOTKEY: opens a menu, waits for one of its items, picks one by its letter.
+# menu ALTKEY ITEM KEY...: opens a menu, waits for one of its items, then picks one by its
+# letter (or by the keys given).
 menu() {
     keys "$1"
     wait_for "$2"
-    keys "$3"
+    keys "${@:3}"
 }
 
 # Answers a message box: waits for its text (a part that fits on one of the box's wrapped
@@ -218,15 +219,15 @@ wait_for_frame() {
 # at TEXT: sets x and y to the cell (0-based) where TEXT first appears on the screen.
 at() {
     local where
-    where=$(screen | perl -CSA -e 'my $want = shift; my $row = 0;
+    where=$(perl -CSA -e 'my $want = shift; my $row = 0;
         while (<STDIN>) { my $x = index($_, $want); if ($x >= 0) { print "$x $row"; last } $row++ }' \
-        "$1")
+        "$1" <<<"$(screen)")
     [[ -n $where ]] || fail "\"$1\" is not on the screen"
     read -r x y <<<"$where"
 }
 # mouse BUTTON X Y M|m: a mouse report as the terminal writes it (SGR): the button code, the
 # 0-based cell, M for a press (or motion), m for a release.
-mouse() { tm send-keys -t "$pane" -l $'\e'"[<$1;$(($2 + 1));$(($3 + 1))$4"; }
+mouse() { tm send-keys -t "=$pane:" -l $'\e'"[<$1;$(($2 + 1));$(($3 + 1))$4"; }
 # click_at X Y: a left click at a cell.
 click_at() {
     mouse 0 "$1" "$2" M
@@ -261,7 +262,7 @@ expect_lines() {
     shift 2
     [[ -f $path ]] || fail "no file $path"
     printf '%s\n' "$@" >"$work/expected"
-    tail -n "+$first" "$path" | head -n $# | tr -d '\r' >"$work/found"
+    sed -n "$first,$((first + $# - 1))p" "$path" | tr -d '\r' >"$work/found"
     if ! cmp -s "$work/expected" "$work/found"; then
         diff "$work/expected" "$work/found" | cat -A
         fail "the lines of $path from line $first"
