@@ -9,10 +9,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 season=${2:-$(dirname "$0")/../../examples/season}  # the sample season's folder
 
-size() { tm display-message -p -t "$pane" '#{pane_width}x#{pane_height}'; }
+size() { tm display-message -p -t "=$pane:" '#{pane_width}x#{pane_height}'; }
 is_size() { [[ $(size) == "$1" ]]; }
 resize() {
-    tm resize-window -t "$pane" -x "$1" -y "$2"
+    tm resize-window -t "=$pane:" -x "$1" -y "$2"
     wait_until "the pane did not become $1x$2" is_size "$1x$2"
 }
 # A larger screen laid out for width x height: the menu bar on the first line, the status line
@@ -48,7 +48,7 @@ resize_around() {
     resize 80 25
     wait_for_frame "$work/before" "the screen is not what it was before the resizes"
     for _ in $(seq 25); do
-        tm resize-window -t "$pane" -x $((60 + RANDOM % 80)) -y $((15 + RANDOM % 30))
+        tm resize-window -t "=$pane:" -x $((60 + RANDOM % 80)) -y $((15 + RANDOM % 30))
     done
     resize 101 31
     wait_for_layout 101 31
