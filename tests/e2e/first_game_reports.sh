@@ -45,14 +45,6 @@ wait_for "Game: Hawks"
 wait_gone -E "Opponent: +Hawks"
 escape_from "Add Game to Schedule"
 
-fill() {
-    local value count=0
-    for value in "$@"; do
-        ((count++ == 0)) || keys Tab
-        type_text "$value"
-    done
-}
-
 menu M-e "By Team..." g
 wait_for "Enter Game Score"
 fill 14 12 16 14 12 16 18 10 0 0 60 52

@@ -28,15 +28,6 @@ wait_for "Jan 15  Hawks"
 keys Enter
 wait_for "Game: Hawks"
 
-# Types the values into the dialog's number fields, one after another in Tab order.
-fill() {
-    local value count=0
-    for value in "$@"; do
-        ((count++ == 0)) || keys Tab
-        type_text "$value"
-    done
-}
-
 # Game score: team and opponent quarter by quarter, overtime, then the two finals. Enter
 # takes the default OK button.
 menu M-e "By Team..." g

@@ -150,6 +150,15 @@ menu() {
     keys "${@:3}"
 }
 
+# fill VALUE...: types the values into a dialog's fields, one after another in Tab order.
+fill() {
+    local value count=0
+    for value in "$@"; do
+        ((count++ == 0)) || keys Tab
+        type_text "$value"
+    done
+}
+
 # Answers a message box: waits for its text (a part that fits on one of the box's wrapped
 # lines), presses Enter on its default button and waits for the box to close.
 answer() {
