@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers of the end-to-end scripts: programs in tmux panes, driven by keys and the mouse.
 #
 # A script sources this file, calls e2e_init with the program's path, then app_start in a data
