@@ -437,8 +437,10 @@ attr_t cursesStyle(uint8_t style) {
 CursesTerminal::CursesTerminal() {
     std::setlocale(LC_CTYPE, "");  // only the character type: number formats stay "C"
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    installHandlers();
     initscr();
+    // After initscr, which puts in handlers of its own (its SIGTSTP one would stop the program
+    // without turning the mouse reporting off).
+    installHandlers();
     raw();
     noecho();
     nonl();
