@@ -15,9 +15,10 @@ season=${2:-$(dirname "$0")/../../examples/season}  # the sample season's folder
 program_pid() { pgrep -P "$(flag pane_pid)" -x courtbook; }
 # Runs a shell command line and waits until it has printed its end mark.
 shell_run() {
-    local mark="done-$RANDOM$RANDOM"
-    keys "$1; echo $mark" Enter
-    wait_for "$mark"
+    local number=$RANDOM$RANDOM
+    # The typed line must not already show the mark, or the wait would end before the command.
+    keys "$1; echo done-\$(( $number ))" Enter
+    wait_for "done-$number"
 }
 # Fails unless the shell has the terminal as it had it before the program: tty settings, the
 # normal screen, the cursor shown, keypad and mouse reporting off.
