@@ -14,10 +14,10 @@
 #include "data/game_file.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
-#include "reports/player_season_writer.h"
-#include "reports/team_game_writer.h"
-#include "reports/team_season_games_writer.h"
-#include "reports/team_season_players_writer.h"
+#include "report_text/player_season_writer.h"
+#include "report_text/team_game_writer.h"
+#include "report_text/team_season_games_writer.h"
+#include "report_text/team_season_players_writer.h"
 
 namespace fs = std::filesystem;
 

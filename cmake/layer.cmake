@@ -1,28 +1,21 @@
-# courtbook_layer(NAME DEPS...): a static library of every .cpp in the calling folder,
-# linked only to the layers named after it.
-function(courtbook_layer name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  endif()
+# courtbook_library(NAME SOURCES files... LINKS targets...): the static library of one src/
+# folder, built from the files listed and linked only to the layers below it.
+function(courtbook_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  add_library(${name} STATIC ${arg_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${arg_LINKS})
 endfunction()
 
-# courtbook_test(NAME LIBS...): one test executable of every .cpp in the calling folder.
+# courtbook_test(NAME SOURCES files... LINKS targets...): one GoogleTest executable; CTest runs
+# each of its cases as a test of its own, so a failure names its case.
 function(courtbook_test name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE
-      COURTBOOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-      COURTBOOK_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
-  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${arg_LINKS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    COURTBOOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    COURTBOOK_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} PROPERTIES TIMEOUT 300 DISCOVERY_TIMEOUT 120)
 endfunction()

@@ -1,7 +1,5 @@
 #include "app/desktop_views.h"
 
-#include "app/globals.h"
-
 namespace {
 
 // The longest name the bottom-line views show.
@@ -30,6 +28,9 @@ void TNameView::draw() {
     b.moveStr(0, text_, color);
     writeLine(0, 0, size.x, 1, b);
 }
+
+TTeamView* teamView = nullptr;
+TGameView* gameView = nullptr;
 
 TTeamView::TTeamView(const TRect& bounds) : TNameView(bounds, "| Team: ") {}
 

@@ -37,6 +37,11 @@ class TGameView : public TNameView {
     ~TGameView() override;
 };
 
+// The bottom-line views of the current team and game (owned by the application); null while
+// no application exists.
+extern TTeamView* teamView;
+extern TGameView* gameView;
+
 // The desktop's shaded floor with the program's title, version and a notice line.
 class TTitleBackground : public TBackground {
   public:

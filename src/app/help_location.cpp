@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "app/globals.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/globals.h"
 #include "app/stat_app.h"
 #include "data/notify.h"
+#include "state/globals.h"
 
 namespace {
 

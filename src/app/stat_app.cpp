@@ -4,8 +4,9 @@
 
 #include "app/commands.h"
 #include "app/desktop_views.h"
-#include "app/globals.h"
 #include "app/help_location.h"
+#include "reports/file_viewer.h"
+#include "state/globals.h"
 #include "tui/ch_dir_dialog.h"
 #include "tui/help_file.h"
 #include "tui/help_window.h"
@@ -96,6 +97,16 @@ uint16_t messageBoxKind(notifyKind kind) {
     return mfInformation;
 }
 
+// The bottom line's text for what is open: a name, or "NONE".
+void showChangedState(stateChange what) {
+    if (what == stateChange::team) {
+        if (teamView)
+            teamView->update(currentTeamFile.teamExists() ? currentTeamFile.teamName() : "NONE");
+    } else if (gameView) {
+        gameView->update(currentGameFile ? currentGameFile->schedItem().opponent() : "NONE");
+    }
+}
+
 }  // namespace
 
 StatApp::StatApp(std::unique_ptr<TTerminal> terminal)
@@ -108,9 +119,12 @@ StatApp::StatApp(std::unique_ptr<TTerminal> terminal)
     insert(gameView);
     teamView->update("NONE");
     gameView->update("NONE");
+    setStateListener(showChangedState);
 }
 
-StatApp::~StatApp() = default;
+StatApp::~StatApp() {
+    setStateListener({});
+}
 
 TStatusLine* StatApp::initStatusLine(TRect r) {
     r.a.y = r.b.y - 1;

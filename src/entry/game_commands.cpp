@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/desktop_views.h"
-#include "app/globals.h"
 #include "data/atomic_file.h"
 #include "data/fixed_text.h"
 #include "entry/date_input_line.h"
 #include "entry/sel_list_box.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/dialog.h"
@@ -102,15 +101,6 @@ scheduleItem itemOf(const gameRec& rec) {
     return scheduleItem(rec.date, rec.opponent, rec.location == locationHome, rec.gameType);
 }
 
-void showGame(std::string_view name) {
-    if (gameView) gameView->update(name);
-}
-
-void discardCurrentGame() {
-    currentGameFile.reset();
-    showGame("NONE");
-}
-
 bool teamHasGames() {
     return !currentGFM->getDFList().empty();
 }
@@ -159,7 +149,7 @@ bool enterGame(TDeskTop* deskTop, const gameDialog& d,
 // Adds the game and makes it current; a refused game keeps the dialog as the user left it.
 bool storeNewGame(const scheduleItem& item) {
     if (currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile) != 1) return false;
-    showGame(item.opponent());
+    stateChanged(stateChange::game);
     return true;
 }
 
@@ -259,7 +249,7 @@ void selectGame(TDeskTop* deskTop) {
     if (currentGameFile->needsReload()) {
         discardCurrentGame();  // the read failed and has said so
     } else {
-        showGame(currentGameFile->schedItem().opponent());
+        stateChanged(stateChange::game);
     }
 }
 
@@ -284,7 +274,7 @@ void editGame(TDeskTop* deskTop) {
             return false;
         }
         currentGFM->markDirty();
-        showGame(item.opponent());
+        stateChanged(stateChange::game);
         return true;
     });
     TView::destroy(d.dialog);

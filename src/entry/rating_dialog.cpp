@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "app/globals.h"
 #include "entry/num_input_line.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/label.h"

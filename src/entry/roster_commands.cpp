@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/globals.h"
 #include "data/fixed_text.h"
 #include "entry/sel_list_box.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/globals.h"
 #include "entry/num_input_line.h"
 #include "entry/roster_commands.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/label.h"

@@ -8,10 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "app/desktop_views.h"
-#include "app/globals.h"
 #include "data/atomic_file.h"
 #include "data/fixed_text.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"
@@ -45,30 +44,15 @@ std::string fromRec(const teamNameRec& rec) {
     return std::string(rec.begin(), std::find(rec.begin(), rec.end(), '\0'));
 }
 
-void showTeam(std::string_view name) {
-    if (teamView) teamView->update(name);
-}
-
-void showGame(std::string_view name) {
-    if (gameView) gameView->update(name);
-}
-
-void discardCurrentGame() {
-    currentGameFile.reset();
-    showGame("NONE");
-}
-
 // After currentTeamFile was opened anew: a game list for the open team (none when the team
-// could not be opened), no current game, and the team view in step.
+// could not be opened), no current game, and the state's listener told.
 void beginCurrentTeam() {
     discardCurrentGame();
     currentGFM.reset();
-    if (!currentTeamFile.teamExists()) {
-        showTeam("NONE");
-        return;
-    }
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
-    showTeam(currentTeamFile.teamName());
+    if (currentTeamFile.teamExists())
+        currentGFM =
+            std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    stateChanged(stateChange::team);
 }
 
 std::filesystem::path currentDirectory() {
@@ -205,7 +189,7 @@ void editTeamName(TDeskTop* deskTop) {
     dialog->setData(current.data());
     const std::optional<std::string> name = askUnusedTeamName(deskTop, dialog);
     if (name && currentTeamFile.setTeamName(*name, teamFileManager) == 0)
-        showTeam(currentTeamFile.teamName());
+        stateChanged(stateChange::team);
     TView::destroy(dialog);
 }
 
@@ -226,7 +210,7 @@ void removeTeam(TDeskTop* deskTop) {
     if (!removeGamesOf(dir, fileName)) return;
     if (isCurrentTeam(dir, fileName)) {
         currentTeamFile.closeTeamFile();
-        showTeam("NONE");
+        stateChanged(stateChange::team);
     }
     if (removeFile(dir / fileName)) {
         teamFileManager.markDirty();

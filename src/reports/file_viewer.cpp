@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "app/globals.h"
 #include "reports/report_output.h"
 #include "tui/desk_top.h"
 #include "tui/draw_buffer.h"
@@ -49,6 +48,8 @@ void fileInterior::draw() {
         writeLine(0, row, size.x, 1, b);
     }
 }
+
+fileViewer* reportWindow = nullptr;
 
 fileViewer::fileViewer(const TRect& bounds, std::string_view title,
                        const std::filesystem::path& fileName)

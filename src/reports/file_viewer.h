@@ -40,6 +40,10 @@ class fileViewer : public TWindow {
     void makeInterior(const std::filesystem::path& fileName);
 };
 
+// The report window on the desktop (owned by the desktop); null when none is open. It lives
+// beside its view class rather than in the state layer, which knows no screen.
+extern fileViewer* reportWindow;
+
 // Shows `fileName` in a new report window covering the desktop, replacing the open one, and
 // makes it `reportWindow`.
 void showReportWindow(TDeskTop* deskTop, std::string_view title,

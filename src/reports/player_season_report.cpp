@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/globals.h"
 #include "entry/roster_commands.h"
-#include "reports/player_season_writer.h"
+#include "report_text/player_season_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"

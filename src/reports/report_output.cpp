@@ -14,9 +14,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "app/globals.h"
 #include "entry/msg.h"
 #include "reports/file_viewer.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cp437.h"
 #include "tui/dialog.h"

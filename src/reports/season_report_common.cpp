@@ -1,9 +1,9 @@
 #include "reports/season_report_common.h"
 
-#include "app/globals.h"
 #include "entry/game_commands.h"
 #include "entry/rating_dialog.h"
 #include "reports/report_output.h"
+#include "state/globals.h"
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
 #include "tui/message_box.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/globals.h"
+#include "report_text/team_season_games_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "reports/team_season_games_writer.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"

@@ -1,10 +1,10 @@
 #include "reports/team_season_players_report.h"
 
-#include "app/globals.h"
 #include "entry/roster_commands.h"
+#include "report_text/team_season_players_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "reports/team_season_players_writer.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"

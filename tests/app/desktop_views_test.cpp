@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/desktop_views.h"
-#include "app/globals.h"
-#include "app_test_support.h"
+#include "state/globals.h"
+#include "support/app_test_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/globals.h"
 #include "app/help_location.h"
-#include "app_test_support.h"
+#include "state/globals.h"
+#include "support/app_test_support.h"
 
 namespace {
 

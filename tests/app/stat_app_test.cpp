@@ -4,10 +4,10 @@
 
 #include "app/commands.h"
 #include "app/desktop_views.h"
-#include "app/globals.h"
 #include "app/help_location.h"
-#include "app_test_support.h"
 #include "data/notify.h"
+#include "state/globals.h"
+#include "support/app_test_support.h"
 
 namespace {
 

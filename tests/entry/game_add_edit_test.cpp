@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/desktop_views.h"
-#include "app/globals.h"
 #include "data/file_faults.h"
 #include "entry/game_commands.h"
 #include "entry/game_test_support.h"
+#include "state/globals.h"
 #include "tui/cluster.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/desktop_views.h"
-#include "app/globals.h"
 #include "data/file_faults.h"
 #include "entry/game_test_support.h"
+#include "state/globals.h"
 #include "tui/dialog.h"
 
 namespace {

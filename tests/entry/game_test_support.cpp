@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/globals.h"
 #include "data/file_faults.h"
 #include "data/notify.h"
 #include "entry/date_input_line.h"
 #include "entry/sel_list_box.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"

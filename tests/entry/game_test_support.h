@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_test_support.h"
 #include "data/records.h"
+#include "support/app_test_support.h"
 
 class TDialog;
 

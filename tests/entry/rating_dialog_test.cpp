@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "entry/rating_dialog.h"
+#include "state/globals.h"
 #include "stats_test_support.h"
 #include "tui/desk_top.h"
 #include "tui/program.h"

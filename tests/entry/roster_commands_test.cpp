@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "entry/roster_commands.h"
 #include "entry/sel_list_box.h"
+#include "state/globals.h"
 #include "team_roster_support.h"
 #include "tui/dialog.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "app/globals.h"
 #include "entry/stats_commands.h"
+#include "state/globals.h"
 #include "stats_test_support.h"
 #include "tui/dialog.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/globals.h"
 #include "entry/num_input_line.h"
+#include "state/globals.h"
 #include "tui/dialog.h"
 
 namespace {

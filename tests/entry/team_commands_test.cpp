@@ -7,9 +7,9 @@
 
 #include "app/commands.h"
 #include "app/desktop_views.h"
-#include "app/globals.h"
 #include "data/file_faults.h"
 #include "entry/team_commands.h"
+#include "state/globals.h"
 #include "team_roster_support.h"
 
 namespace {

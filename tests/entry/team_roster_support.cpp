@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "app/desktop_views.h"
-#include "app/globals.h"
 #include "data/file_faults.h"
 #include "data/notify.h"
 #include "entry/num_input_line.h"
 #include "entry/sel_list_box.h"
+#include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/frame.h"

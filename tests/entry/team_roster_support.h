@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_test_support.h"
 #include "data/records.h"
+#include "support/app_test_support.h"
 
 class TDialog;
 

@@ -1,0 +1,53 @@
+# Fails when a file of the source tree includes a folder above its own layer, or when a folder
+# of the source tree is no known layer:
+#   cmake -DSOURCE_DIR=<dir> -P check_layers.cmake
+# Each layer may include itself and the layers listed for it (design: tui, data, state, entry,
+# the report text, reports, app). ncursesw belongs to the curses backend files only.
+cmake_minimum_required(VERSION 3.20)
+set(layers tui data state entry report_text reports app)
+set(allowed_tui tui)
+set(allowed_data data)
+set(allowed_state state data)
+set(allowed_entry entry state data tui)
+set(allowed_report_text report_text data)
+set(allowed_reports reports report_text entry state data tui)
+set(allowed_app app reports report_text entry state data tui)
+
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+  message(FATAL_ERROR "check_layers: no source folder '${SOURCE_DIR}'")
+endif()
+
+set(faults 0)
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${folder}" AND NOT folder IN_LIST layers)
+    message(SEND_ERROR "src/${folder} is no layer: add it to cmake/check_layers.cmake")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" layer "${file}")
+  if(NOT layer IN_LIST layers)
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"([^\"/]+)/[^\"]*\"")
+      if(NOT CMAKE_MATCH_1 IN_LIST allowed_${layer})
+        message(SEND_ERROR "src/${file}: ${layer} may not include ${CMAKE_MATCH_1}: ${line}")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    elseif(line MATCHES "<n?curses" AND NOT file MATCHES "^tui/curses_")
+      message(SEND_ERROR "src/${file}: only the curses backend includes ncursesw: ${line}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "check_layers: ${faults} include(s) against the layers")
+endif()
+list(LENGTH files count)
+message(STATUS "check_layers: ${count} files keep to their layers")

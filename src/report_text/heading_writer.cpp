@@ -1,0 +1,106 @@
+#include "report_text/heading_writer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "report_text/report_format.h"
+
+namespace {
+
+constexpr std::size_t scoreLabelWidth = 25;
+constexpr std::array<std::size_t, 8> scoreWidths = {5, 5, 7, 5, 5, 5, 7, 7};
+
+std::uint16_t sum16(std::uint16_t a, std::uint16_t b) {
+    return static_cast<std::uint16_t>(a + b);
+}
+
+// One line of the season record block: its option word offset, indent and label.
+struct seasonRecordLine {
+    std::size_t wordOffset;
+    std::string_view label;
+    std::size_t won;
+    std::size_t lost;
+};
+
+// The labels end in column 42: indent 32 or 29 and a label of 10 or 13 characters.
+constexpr std::size_t seasonRecordLabelWidth = 42;
+constexpr std::array<seasonRecordLine, 4> seasonRecordLines = {{
+    {2, "Conference", wonLostStat::confWon, wonLostStat::confLost},
+    {3, "Nonconference", wonLostStat::nonconfWon, wonLostStat::nonconfLost},
+    {4, "Tournament", wonLostStat::trmtWon, wonLostStat::trmtLost},
+    {5, " Season Total", wonLostStat::allWon, wonLostStat::allLost},
+}};
+
+}  // namespace
+
+std::string gamesTitle(std::string_view prefix, std::uint16_t gameWord) {
+    static constexpr std::array<std::string_view, 5> selections = {
+        "  All", "  Conference", "  Nonconference", "  Tournament", "  Selected"};
+    std::string title(prefix);
+    title += selections[std::min<std::size_t>(gameWord, selections.size() - 1)];
+    title += " Games";
+    return title;
+}
+
+void writeRecordLine(std::ostream& out, std::string_view label, std::size_t labelWidth,
+                     std::uint16_t won, std::size_t wonWidth, std::uint16_t lost,
+                     std::size_t lostWidth) {
+    writeRight(out, label, labelWidth);
+    writeNumber(out, won, wonWidth);
+    writeNumber(out, lost, lostWidth);
+    endLine(out);
+}
+
+void writeScoreHeader(std::ostream& out) {
+    writeLine(out, "    Quarter/Half Scores:   1st  2nd  1st H  3rd  4th   OT  2nd H  Final");
+}
+
+void writeScoreLine(std::ostream& out, std::string_view label, const scoreRecord& scores,
+                    scoreSide side) {
+    const std::size_t s = side == scoreSide::team ? 0 : 1;
+    const std::uint16_t q1 = scores[scoreStat::teamQ1 + s];
+    const std::uint16_t q2 = scores[scoreStat::teamQ2 + s];
+    const std::uint16_t q3 = scores[scoreStat::teamQ3 + s];
+    const std::uint16_t q4 = scores[scoreStat::teamQ4 + s];
+    const std::uint16_t ot = scores[scoreStat::teamOT + s];
+    const std::array<std::uint16_t, 8> values = {q1,
+                                                 q2,
+                                                 sum16(q1, q2),
+                                                 q3,
+                                                 q4,
+                                                 ot,
+                                                 sum16(sum16(q3, q4), ot),
+                                                 scores[scoreStat::teamFinal + s]};
+    writeRight(out, cutText(label, scoreLabelWidth), scoreLabelWidth);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeNumber(out, values[i], scoreWidths[i]);
+    endLine(out);
+}
+
+void writeSeasonHeading(std::ostream& out, std::span<const std::uint16_t> words,
+                        std::size_t firstWord, const seasonHeading& heading) {
+    const auto chosen = [&](std::size_t offset) { return words[firstWord + offset] != 0; };
+    endLine(out);
+    if (chosen(0)) writeCentred(out, heading.teamName);
+    if (chosen(1)) {
+        endLine(out);
+        writeCentred(out, gamesTitle("Team Season Report:", words[3]));
+    }
+    if (chosen(2) || chosen(3) || chosen(4) || chosen(5)) {
+        endLine(out);
+        writeIndented(out, 35, "Record:   W  L");
+        for (const seasonRecordLine& line : seasonRecordLines) {
+            if (!chosen(line.wordOffset)) continue;
+            writeRecordLine(out, line.label, seasonRecordLabelWidth, heading.wonLost[line.won], 4,
+                            heading.wonLost[line.lost], 3);
+        }
+    }
+    if (chosen(6) || chosen(7)) {
+        endLine(out);
+        writeScoreHeader(out);
+        if (chosen(6)) writeScoreLine(out, "Team Season", heading.scoreTotals, scoreSide::team);
+        if (chosen(7)) {
+            writeScoreLine(out, "Opponents Season", heading.scoreTotals, scoreSide::opponent);
+        }
+    }
+}

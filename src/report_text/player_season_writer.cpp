@@ -1,0 +1,170 @@
+#include "report_text/player_season_writer.h"
+
+#include <array>
+
+#include "data/rating.h"
+#include "report_text/heading_writer.h"
+#include "report_text/report_columns.h"
+#include "report_text/report_format.h"
+
+namespace {
+
+// Option words of the Player Season report.
+enum word : std::size_t {
+    gamesWord = 3,
+    titleWord = 4,
+    teamNameWord = 5,
+    playerNameWord = 6,
+    totalsWord = 33,
+    averagesWord = 34,
+    keyWord = 35,
+};
+
+// The kinds of table line, indexing the columns' cell rules.
+enum lineKind : std::size_t { gameLine, totalsLine, averagesLine };
+
+constexpr std::uint16_t labelWidth = 17;
+
+using enum columnFigure;
+using enum cellRule;
+constexpr std::array<cellRule, maxLineKinds> all = {show, show, show};
+// The averages line shows the season ratios, so the totals line leaves them out then.
+constexpr std::array<cellRule, maxLineKinds> ratio = {show, blankWithAverages, show};
+
+constexpr std::array<reportColumn, 26> columns = {{
+    {7, "     ", "  Qtr", 5, count, tally::quarters, all},
+    {8, "  Tot", "  Pts", 5, count, tally::points, all},
+    {9, "  Pts", " /Qtr", 5, perQuarter, tally::points, ratio},
+    {10, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {11, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {12, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
+    {13, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {14, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {15, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
+    {16, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {17, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {18, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
+    {19, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {20, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {21, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
+    {22, "     ", "  Ast", 5, count, tally::assists, all},
+    {23, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {24, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {25, "  Tot", "  Reb", 5, count, tally::rebounds, all},
+    {26, "     ", " Foul", 5, count, tally::fouls, all},
+    {27, "     ", "  Stl", 5, count, tally::steals, all},
+    {28, "  Trn", "  ovr", 5, count, tally::turnovers, all},
+    {29, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {30, "  Chg", "  Tkn", 5, count, tally::chargesTaken, all},
+    {31, "  Pts", "  Agn", 5, count, tally::pointsAgainst, all},
+    {32, "      ", "  Rtng", 6, rating, tally::points, all},
+}};
+
+constexpr std::array<std::string_view, 13> abbreviationKey = {
+    "  2pt Att:  2 point shot attempts        Foul:     Personal fouls",
+    "  2pt Md:   2 point shots made           FT Att:   Free throw attempts",
+    "  2pt %:    2 point shooting percent     FT Md:    Free throws made",
+    "  2&3 Att:  2 and 3 point shot attempts  FT %:     Free throw shooting percent",
+    "  2&3 Md:   2 and 3 point shots made     Off Reb:  Offensive rebounds",
+    "  2&3 %:    2 and 3 point shooting %     Pts Agn:  Points scored against",
+    "  3pt Att:  3 point shot attempts        Pts/Qtr:  Points per quarter average",
+    "  3pt Md:   3 point shots made           Qtr:      Quarters played",
+    "  3pt %:    3 point shooting percent     Rtng:     Rating",
+    "  Ast:      Assists                      Stl:      Steals",
+    "  Blk Sht:  Blocked Shots                Tot Pts:  Total points",
+    "  Chg Tkn:  Charges Taken                Tot Reb:  Total rebounds",
+    "  Def Reb:  Defensive rebounds           Trn ovr:  Turnovers",
+};
+
+}  // namespace
+
+psReportData gatherPSData(const teamFile& team, std::string_view playerText, gameFileMgr& games,
+                          const schedList& gameList, const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
+    psReportData data;
+    data.teamName = team.teamName();
+    data.playerText = playerText;
+    games.getPlGSList(playerText, gameList, data.rows);
+    data.weights = weights;
+    return data;
+}
+
+void writePSReport(std::ostream& out, const PSReport& options, const psReportData& data) {
+    const psReportWords words = options.getPSReport();
+    ps::writeHeading(out, data.playerText, words, data.teamName);
+    ps::writeFields(out, words, data);
+    if (words[keyWord] != 0) ps::writePSAbbrKey(out);
+}
+
+namespace ps {
+
+void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,
+                  std::string_view teamName) {
+    endLine(out);
+    if (words[teamNameWord] != 0) {
+        writeCentred(out, teamName);
+        endLine(out);
+    }
+    if (words[titleWord] != 0) {
+        writeCentred(out, gamesTitle("Player Season Report:", words[gamesWord]));
+        endLine(out);
+    }
+    if (words[playerNameWord] != 0) {
+        const std::string line = "Player name:  " + std::string(playerText);
+        writeCentred(out, line);
+        endLine(out);
+    }
+}
+
+void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data) {
+    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
+    const bool withTotals = words[totalsWord] != 0;
+    const bool withAverages = words[averagesWord] != 0;
+    const auto rows = static_cast<std::uint32_t>(data.rows.size());
+    playerStats season{};
+    for (const playerGameStats& row : data.rows)
+        addCounters(season, row.getPlStats());
+    const std::int16_t seasonRating = calculateRating(season, data.weights);
+    const std::uint16_t seasonQuarters = season[playerStat::quartersPlayed];
+
+    for (const columnGroup& group : table.groups()) {
+        endLine(out);
+        table.writeHeaderBlock(out, group);
+        for (const playerGameStats& row : data.rows) {
+            const playerStats& stats = row.getPlStats();
+            table.writeLine(out, group,
+                            {.label = row.opponent(),
+                             .kind = gameLine,
+                             .counters = stats,
+                             .rating = calculateRating(stats, data.weights),
+                             .perQuarter = stats[playerStat::quartersPlayed]});
+        }
+        if (withTotals || withAverages) table.writeRule(out, group, '-');
+        if (withTotals) {
+            table.writeLine(out, group,
+                            {.label = "         Totals: ",
+                             .kind = totalsLine,
+                             .counters = season,
+                             .rating = seasonRating,
+                             .perQuarter = seasonQuarters,
+                             .averagesChosen = withAverages});
+        }
+        if (withAverages && rows > 0) {
+            table.writeLine(out, group,
+                            {.label = "       Averages: ",
+                             .kind = averagesLine,
+                             .counters = season,
+                             .rating = seasonRating,
+                             .perQuarter = seasonQuarters,
+                             .averages = true,
+                             .averageOver = rows});
+        }
+        table.writeRule(out, group, '=');
+    }
+}
+
+void writePSAbbrKey(std::ostream& out) {
+    writeAbbreviationKey(out, abbreviationKey);
+}
+
+}  // namespace ps

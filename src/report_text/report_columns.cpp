@@ -1,0 +1,241 @@
+#include "report_text/report_columns.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The attempts that belong to a tally of made shots.
+tally attemptsOf(tally made) {
+    switch (made) {
+        case tally::threeMade:
+            return tally::threeAtt;
+        case tally::twoMade:
+            return tally::twoAtt;
+        case tally::fieldMade:
+            return tally::fieldAtt;
+        case tally::freeMade:
+            return tally::freeAtt;
+        default:
+            return made;
+    }
+}
+
+// Points per quarter of a team divide by the four quarters of each game.
+constexpr std::uint32_t quartersPerGame = 4;
+
+std::uint16_t sum16(std::uint16_t a, std::uint16_t b) {
+    return static_cast<std::uint16_t>(a + b);
+}
+
+}  // namespace
+
+std::uint16_t tallyOf(tally what, const playerStats& c) {
+    using namespace playerStat;
+    switch (what) {
+        case tally::quarters:
+            return c[quartersPlayed];
+        case tally::points:
+            return playerPoints(c);
+        case tally::threeAtt:
+            return c[threePtAtt];
+        case tally::threeMade:
+            return c[threePtMade];
+        case tally::twoAtt:
+            return c[twoPtAtt];
+        case tally::twoMade:
+            return c[twoPtMade];
+        case tally::fieldAtt:
+            return sum16(c[threePtAtt], c[twoPtAtt]);
+        case tally::fieldMade:
+            return sum16(c[threePtMade], c[twoPtMade]);
+        case tally::freeAtt:
+            return c[freeThrowAtt];
+        case tally::freeMade:
+            return c[freeThrowMade];
+        case tally::assists:
+            return c[playerStat::assists];
+        case tally::offRebounds:
+            return c[playerStat::offRebounds];
+        case tally::defRebounds:
+            return c[playerStat::defRebounds];
+        case tally::rebounds:
+            return sum16(c[playerStat::offRebounds], c[playerStat::defRebounds]);
+        case tally::fouls:
+            return c[playerStat::fouls];
+        case tally::steals:
+            return c[playerStat::steals];
+        case tally::turnovers:
+            return c[playerStat::turnovers];
+        case tally::blockedShots:
+            return c[playerStat::blockedShots];
+        case tally::chargesTaken:
+            return c[playerStat::chargesTaken];
+        case tally::pointsAgainst:
+            return c[playerStat::pointsAgainst];
+    }
+    return 0;
+}
+
+void addCounters(playerStats& into, const playerStats& from) {
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] = sum16(into[i], from[i]);
+}
+
+playerStats asPlayerCounters(const opntStats& o) {
+    playerStats c{};
+    c[playerStat::threePtAtt] = o[opntStat::threePtAtt];
+    c[playerStat::threePtMade] = o[opntStat::threePtMade];
+    c[playerStat::twoPtAtt] = o[opntStat::twoPtAtt];
+    c[playerStat::twoPtMade] = o[opntStat::twoPtMade];
+    c[playerStat::freeThrowAtt] = o[opntStat::freeThrowAtt];
+    c[playerStat::freeThrowMade] = o[opntStat::freeThrowMade];
+    c[playerStat::offRebounds] = o[opntStat::offRebounds];
+    c[playerStat::defRebounds] = o[opntStat::defRebounds];
+    c[playerStat::fouls] = o[opntStat::fouls];
+    c[playerStat::turnovers] = o[opntStat::turnovers];
+    c[playerStat::blockedShots] = o[opntStat::blockedShots];
+    return c;
+}
+
+tableLine totalsOf(std::string_view label, std::size_t kind, const gameSums& sums,
+                   bool averagesChosen) {
+    return {.label = label,
+            .kind = kind,
+            .counters = sums.counters,
+            .rating = sums.rating,
+            .games = sums.games,
+            .perGame = sums.games,
+            .perQuarter = quartersPerGame * sums.games,
+            .averagesChosen = averagesChosen};
+}
+
+tableLine averagesOf(std::string_view label, std::size_t kind, const gameSums& sums) {
+    tableLine line = totalsOf(label, kind, sums, false);
+    line.averages = true;
+    line.averageOver = sums.games;
+    return line;
+}
+
+void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,
+                   const sumLines& lines, const gameSums& sums, bool withTotals,
+                   bool withAverages) {
+    if (withTotals) {
+        table.writeLine(out, group,
+                        totalsOf(lines.totalsLabel, lines.totalsKind, sums, withAverages));
+    }
+    if (withAverages) {
+        table.writeLine(out, group, averagesOf(lines.averagesLabel, lines.averagesKind, sums));
+    }
+}
+
+void writeOpponentSums(std::ostream& out, const reportTable& table, const columnGroup& group,
+                       const opntStats& totals, std::uint16_t games, bool withTotals,
+                       bool withAverages) {
+    const playerStats counters = asPlayerCounters(totals);
+    writeSumLines(out, table, group,
+                  {"Opponent Totals  ", seasonLine::opponentTotals, "Opponent Averages",
+                   seasonLine::opponentAverages},
+                  {.counters = counters, .games = games}, withTotals, withAverages);
+}
+
+reportTable::reportTable(std::span<const reportColumn> columns,
+                         std::span<const std::uint16_t> words, std::uint16_t labelWidth,
+                         groupingRule rule)
+    : columns_(columns), words_(words), labelWidth_(labelWidth) {
+    splitGroups(rule);
+}
+
+bool reportTable::selected(std::size_t column) const {
+    return column < columns_.size() && words_[columns_[column].number] != 0;
+}
+
+void reportTable::splitGroups(groupingRule rule) {
+    const auto fits = [](int width, const reportColumn& column) {
+        return width + column.width <= reportPageWidth;
+    };
+    std::size_t first = 0;
+    std::uint16_t width = labelWidth_;
+    bool holdsColumn = false;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const bool chosen = selected(i);
+        if (!chosen && rule == groupingRule::skipUnselected) continue;
+        if (!fits(width, columns_[i])) {
+            if (holdsColumn) groups_.push_back({first, i, width});
+            first = i;
+            width = labelWidth_;
+            holdsColumn = false;
+        }
+        if (chosen) {
+            width = static_cast<std::uint16_t>(width + columns_[i].width);
+            holdsColumn = true;
+        }
+    }
+    if (holdsColumn) groups_.push_back({first, columns_.size(), width});
+}
+
+void reportTable::writeRule(std::ostream& out, const columnGroup& group, char c) const {
+    writeChar(out, group.width, c);
+    endLine(out);
+}
+
+void reportTable::writeHeaders(std::ostream& out, const columnGroup& group, bool second) const {
+    writeChar(out, labelWidth_, ' ');
+    for (std::size_t i = group.first; i < group.end; ++i) {
+        if (selected(i)) out << (second ? columns_[i].header2 : columns_[i].header1);
+    }
+    endLine(out);
+}
+
+void reportTable::writeHeaderBlock(std::ostream& out, const columnGroup& group) const {
+    writeRule(out, group, '=');
+    writeHeaders(out, group, false);
+    writeHeaders(out, group, true);
+    writeRule(out, group, '-');
+}
+
+cellValue reportTable::cell(std::size_t i, const tableLine& line) const {
+    const reportColumn& column = columns_[i];
+    switch (column.rules[line.kind]) {
+        case cellRule::show:
+            break;
+        case cellRule::blank:
+            return {};
+        case cellRule::blankWithAverages:
+            if (line.averagesChosen) return {};
+            break;
+        case cellRule::blankWithNext:
+            if (selected(i + 1)) return {};
+            break;
+    }
+    const std::uint16_t value = tallyOf(column.counted, line.counters);
+    switch (column.figure) {
+        case columnFigure::count:
+            if (line.averages) return quotient(value, line.averageOver);
+            return value;
+        case columnFigure::games:
+            return line.games;
+        case columnFigure::perGame:
+            return quotient(value, line.perGame);
+        case columnFigure::perQuarter:
+            return quotient(value, line.perQuarter);
+        case columnFigure::percent:
+            return percentage(value, tallyOf(attemptsOf(column.counted), line.counters));
+        case columnFigure::rating:
+            if (line.averages) return quotient(line.rating, line.averageOver);
+            return line.rating;
+    }
+    return {};
+}
+
+void reportTable::writeLine(std::ostream& out, const columnGroup& group,
+                            const tableLine& line) const {
+    std::string text;
+    text.reserve(2 * reportPageWidth);
+    appendLabel(text, line.label, labelWidth_);
+    for (std::size_t i = group.first; i < group.end; ++i) {
+        if (selected(i)) appendCell(text, cell(i, line), columns_[i].width);
+    }
+    text += reportLineEnd;
+    out << text;
+}

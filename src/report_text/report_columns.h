@@ -1,0 +1,177 @@
+// Report tables: columns, column groups of at most 80 characters, header blocks and lines.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/records.h"
+#include "report_text/report_format.h"
+
+// A value taken from a line's 16 counters: one counter or a sum of counters, wrapping in
+// 16 bits.
+enum class tally : std::uint8_t {
+    quarters,
+    points,
+    threeAtt,
+    threeMade,
+    twoAtt,
+    twoMade,
+    fieldAtt,   // two- and three-point attempts
+    fieldMade,  // two- and three-pointers made
+    freeAtt,
+    freeMade,
+    assists,
+    offRebounds,
+    defRebounds,
+    rebounds,  // offensive and defensive
+    fouls,
+    steals,
+    turnovers,
+    blockedShots,
+    chargesTaken,
+    pointsAgainst,
+};
+
+std::uint16_t tallyOf(tally what, const playerStats& counters);
+
+// What a column prints of its tally.
+enum class columnFigure : std::uint8_t {
+    count,       // the tally; on an averages line the tally / the line's average divisor
+    games,       // the line's games count
+    perGame,     // the tally / the line's games divisor
+    perQuarter,  // the tally / the line's quarters divisor
+    percent,     // the tally (made) / its attempts x 100
+    rating,      // the line's rating; on an averages line the rating / the average divisor
+};
+
+// When a selected column leaves its cell blank on a kind of line.
+enum class cellRule : std::uint8_t {
+    show,
+    blank,
+    blankWithAverages,  // blank when the line's own averages line is chosen as well
+    blankWithNext,      // blank when the next column of the table is selected
+};
+
+// The kinds of line a report table can hold; each column has a cell rule for each kind.
+inline constexpr std::size_t maxLineKinds = 5;
+
+// One column of a report table. Its number is its option word.
+struct reportColumn {
+    std::uint16_t number;
+    std::string_view header1;
+    std::string_view header2;
+    std::uint16_t width;
+    columnFigure figure;
+    tally counted;
+    std::array<cellRule, maxLineKinds> rules;
+};
+
+// How unselected columns take part in cutting the table into column groups.
+enum class groupingRule : std::uint8_t {
+    // Unselected columns are skipped; a selected column joins while it fits.
+    skipUnselected,
+    // Every column, selected or not, is passed only while it would fit; unselected ones add
+    // no width, so an unselected wide column can end a group. (With the Team Game report's
+    // widths this gives the same groups as skipping, for every selection.)
+    unselectedTakesRoom,
+};
+
+// A column group: the columns [first, end) of the table and the width of its lines.
+struct columnGroup {
+    std::size_t first;
+    std::size_t end;
+    std::uint16_t width;
+};
+
+// What the figures of one table line are taken from.
+struct tableLine {
+    std::string_view label;
+    std::size_t kind;  // index into each column's rules
+    const playerStats& counters;
+    std::int16_t rating = 0;
+    std::uint16_t games = 0;       // printed by the games column
+    std::uint32_t perGame = 0;     // divisor of the per-game figures
+    std::uint32_t perQuarter = 0;  // divisor of the per-quarter figures
+    bool averages = false;         // counts and the rating print divided by averageOver
+    std::uint32_t averageOver = 0;
+    bool averagesChosen = false;  // for cellRule::blankWithAverages
+};
+
+// Sums of counters over a number of games, for a table's totals and averages lines.
+struct gameSums {
+    const playerStats& counters;
+    std::int16_t rating = 0;
+    std::uint16_t games = 0;
+};
+
+// The totals line of `sums`: the games column prints the games, per-game figures divide by
+// them and per-quarter figures by four quarters a game.
+tableLine totalsOf(std::string_view label, std::size_t kind, const gameSums& sums,
+                   bool averagesChosen);
+// The averages line of `sums`: the totals line with counts and the rating divided by the games.
+tableLine averagesOf(std::string_view label, std::size_t kind, const gameSums& sums);
+
+// The labels and line kinds of a totals line and its averages line.
+struct sumLines {
+    std::string_view totalsLabel;
+    std::size_t totalsKind;
+    std::string_view averagesLabel;
+    std::size_t averagesKind;
+};
+
+// The kinds of line of a season table (Team Season Games and Team Season Players reports),
+// indexing its columns' cell rules.
+namespace seasonLine {
+enum kind : std::size_t { row, teamTotals, teamAverages, opponentTotals, opponentAverages };
+}
+
+// A report's table: its columns, the option words that select them and its label width.
+class reportTable {
+  public:
+    reportTable(std::span<const reportColumn> columns, std::span<const std::uint16_t> words,
+                std::uint16_t labelWidth, groupingRule rule);
+
+    // The column groups in order; none when no column is selected.
+    const std::vector<columnGroup>& groups() const { return groups_; }
+    bool selected(std::size_t column) const;
+
+    // A line of the group's width of `c`, ended.
+    void writeRule(std::ostream& out, const columnGroup& group, char c) const;
+    // "=" rule, both header lines of the group's selected columns, "-" rule.
+    void writeHeaderBlock(std::ostream& out, const columnGroup& group) const;
+    // The label cut and padded to the label width, then the line's cell of every selected
+    // column of the group; ended.
+    void writeLine(std::ostream& out, const columnGroup& group, const tableLine& line) const;
+
+  private:
+    void splitGroups(groupingRule rule);
+    void writeHeaders(std::ostream& out, const columnGroup& group, bool second) const;
+    cellValue cell(std::size_t column, const tableLine& line) const;
+
+    std::span<const reportColumn> columns_;
+    std::span<const std::uint16_t> words_;
+    std::uint16_t labelWidth_;
+    std::vector<columnGroup> groups_;
+};
+
+// The totals line and the averages line of `sums`, as far as chosen.
+void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,
+                   const sumLines& lines, const gameSums& sums, bool withTotals, bool withAverages);
+
+// The Opponent Totals and Opponent Averages lines of a season table, as far as chosen: the
+// opponent records summed over `games` games.
+void writeOpponentSums(std::ostream& out, const reportTable& table, const columnGroup& group,
+                       const opntStats& totals, std::uint16_t games, bool withTotals,
+                       bool withAverages);
+
+// Adds `from` into `into`, counter by counter, wrapping in 16 bits.
+void addCounters(playerStats& into, const playerStats& from);
+
+// The opponent record laid out as player counters (counters it lacks are 0), so that one
+// column table serves the team's and the opponent's lines.
+playerStats asPlayerCounters(const opntStats& opponent);

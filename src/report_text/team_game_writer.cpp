@@ -1,0 +1,235 @@
+#include "report_text/team_game_writer.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/rating.h"
+#include "report_text/heading_writer.h"
+#include "report_text/report_columns.h"
+#include "report_text/report_format.h"
+
+namespace {
+
+// Option words of the Team Game report.
+enum word : std::size_t {
+    teamNamesWord = 4,
+    dateWord = 5,
+    gameTypeWord = 6,
+    locationWord = 7,
+    finalScoreWord = 8,
+    teamRecordWord = 9,
+    opponentRecordWord = 10,
+    quarterScoresWord = 11,
+    seasonScoresWord = 12,
+    teamLineWord = 39,
+    opponentLineWord = 40,
+    keyWord = 41,
+};
+
+// The kinds of table line, indexing the columns' cell rules.
+enum lineKind : std::size_t { playerLine, teamLine, opponentLine };
+
+constexpr std::uint16_t labelWidth = 16;
+
+using enum columnFigure;
+using enum cellRule;
+constexpr std::array<cellRule, maxLineKinds> all = {show, show, show};
+constexpr std::array<cellRule, maxLineKinds> ours = {show, show, blank};
+
+constexpr std::array<reportColumn, 26> columns = {{
+    {13, "     ", "  Qtr", 5, count, tally::quarters, ours},
+    {14, "  Tot", "  Pts", 5, count, tally::points, all},
+    {15, " Pts/", "  Qtr", 5, perQuarter, tally::points, all},
+    {16, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {17, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {18, "   3pt", "    % ", 6, percent, tally::threeMade, all},
+    {19, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {20, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {21, "   2pt", "    % ", 6, percent, tally::twoMade, all},
+    {22, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {23, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {24, "   2&3", "    % ", 6, percent, tally::fieldMade, all},
+    {25, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {26, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {27, "    FT", "    % ", 6, percent, tally::freeMade, all},
+    {28, "     ", "  Ast", 5, count, tally::assists, ours},
+    {29, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {30, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {31, "  Tot", "  Reb", 5, count, tally::rebounds, all},
+    {32, "     ", " Foul", 5, count, tally::fouls, all},
+    {33, "     ", "  Stl", 5, count, tally::steals, ours},
+    {34, "  Trn", "  ovr", 5, count, tally::turnovers, all},
+    {35, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {36, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
+    {37, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ours},
+    {38, "      ", "  Rtng", 6, rating, tally::points, ours},
+}};
+
+constexpr std::array<std::string_view, 13> abbreviationKey = {
+    "   1st H:    First half                  Chg Tkn:  Charges Taken",
+    "   2nd H:    Second half                 Def Reb:  Defensive rebounds",
+    "   2pt Att:  2 point shot attempts       Foul:     Personal fouls",
+    "   2pt Md:   2 point shots made          FT Att:   Free throw attempts",
+    "   2pt %:    2 point shooting percent    FT Md:    Free throws made",
+    "   2&3 Att:  2 and 3 point shot attempts FT %:     Free throw shooting percent",
+    "   2&3 Md:   2 and 3 point shots made    Off Reb:  Offensive rebounds",
+    "   2&3 %:    2 and 3 point shooting %    OT:       Overtime",
+    "   3pt Att:  3 point shot attempts       Rtng:     Rating",
+    "   3pt Md:   3 point shots made          Stl:      Steals",
+    "   3pt %:    3 point shooting percent    Tot Reb:  Total rebounds",
+    "   Ast:      Assists                     Trn ovr:  Turnovers",
+    "   Blk Sht:  Blocked Shots",
+};
+
+std::string_view gameTypeName(std::uint16_t gameType) {
+    switch (gameType) {
+        case gtConference:
+            return "Conference";
+        case gtNonconference:
+            return "Nonconference";
+        case gtTournament:
+            return "Tournament";
+        default:
+            return "";
+    }
+}
+
+void writeTeamNames(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+    const std::string& opponent = data.game.opponent();
+    const bool withScore = words[finalScoreWord] != 0;
+    int indent =
+        (reportPageWidth - static_cast<int>(data.teamName.size() + opponent.size() + 4)) / 2;
+    std::string line = data.teamName;
+    if (withScore) {
+        indent -= 3;
+        line += ' ' + std::to_string(data.scores[scoreStat::teamFinal]);
+    }
+    line += " -- ";
+    line += opponent;
+    if (withScore) line += ' ' + std::to_string(data.scores[scoreStat::opntFinal]);
+    writeIndented(out, indent, line);
+    endLine(out);
+}
+
+void writeGameKind(std::ostream& out, const gameReportWords& words, const scheduleItem& game) {
+    const bool type = words[gameTypeWord] != 0;
+    const bool location = words[locationWord] != 0;
+    const std::string typeName(gameTypeName(game.gameType()));
+    if (type && location) {
+        const int indent = game.gameType() == gtNonconference ? 23 : 25;
+        writeIndented(out, indent,
+                      typeName + " Game played" + (game.home() ? " at Home" : " Away"));
+    } else if (type) {
+        writeIndented(out, 32, typeName + " Game");
+    } else if (location) {
+        if (game.home()) {
+            writeIndented(out, 33, "Played at Home");
+        } else {
+            writeIndented(out, 31, "Played Away");
+        }
+    }
+    if (type || location) endLine(out);
+}
+
+void writeRecords(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+    if (words[teamRecordWord] == 0 && words[opponentRecordWord] == 0) return;
+    writeIndented(out, 38, "Record:  W  L");
+    if (words[teamRecordWord] != 0) {
+        writeRecordLine(out, data.teamName, 45, data.wonLost[wonLostStat::allWon], 3,
+                        data.wonLost[wonLostStat::allLost], 3);
+    }
+    if (words[opponentRecordWord] != 0) {
+        const opntStats& opponent = data.opponent.getOpntRecord();
+        writeRecordLine(out, data.game.opponent(), 45, opponent[opntStat::gamesWon], 3,
+                        opponent[opntStat::gamesLost], 3);
+    }
+    endLine(out);
+}
+
+void writeScores(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+    const bool game = words[quarterScoresWord] != 0;
+    const bool season = words[seasonScoresWord] != 0;
+    if (!game && !season) return;
+    writeScoreHeader(out);
+    if (game) writeScoreLine(out, data.teamName, data.scores, scoreSide::team);
+    if (season) writeScoreLine(out, "(Season)", data.seasonScores, scoreSide::team);
+    if (game) writeScoreLine(out, data.game.opponent(), data.scores, scoreSide::opponent);
+    if (season) writeScoreLine(out, "(Opponents Season)", data.seasonScores, scoreSide::opponent);
+    endLine(out);
+}
+
+}  // namespace
+
+tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMgr& games,
+                          const playerRecordList& players, const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
+    tgReportData data;
+    data.teamName = team.teamName();
+    data.game = game.schedItem();
+    data.scores = game.getScores();
+    data.opponent = game.opntRec();
+    games.getScrRec(data.seasonScores, data.wonLost);
+    data.players = players;
+    data.weights = weights;
+    return data;
+}
+
+void writeTGReport(std::ostream& out, const gameReport& options, const tgReportData& data) {
+    const gameReportWords words = options.getGameReport();
+    tg::writeTGHd(out, words, data);
+    tg::writeFields(out, words, data);
+}
+
+namespace tg {
+
+void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+    endLine(out);
+    if (words[teamNamesWord] != 0) writeTeamNames(out, words, data);
+    if (words[dateWord] != 0) {
+        writeCentred(out, data.game.getLDateStr());
+        endLine(out);
+    }
+    writeGameKind(out, words, data.game);
+    writeRecords(out, words, data);
+    writeScores(out, words, data);
+}
+
+void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+    const reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom);
+    const bool withTeam = words[teamLineWord] != 0;
+    const bool withOpponent = words[opponentLineWord] != 0;
+    const bool withPlayers = !data.players.empty();
+    playerStats team{};
+    for (const playerRecord& player : data.players)
+        addCounters(team, player.getStatRecord());
+    // The team and opponent lines are the sums of this one game.
+    const gameSums teamSums{team, calculateRating(team, data.weights), 1};
+    const playerStats opponent = asPlayerCounters(data.opponent.getOpntRecord());
+    const gameSums opponentSums{.counters = opponent, .games = 1};
+
+    for (const columnGroup& group : table.groups()) {
+        endLine(out);
+        if (withPlayers || withTeam || withOpponent) table.writeHeaderBlock(out, group);
+        for (const playerRecord& player : data.players) {
+            const playerStats& stats = player.getStatRecord();
+            table.writeLine(out, group,
+                            {.label = player.name().fullName(),
+                             .kind = playerLine,
+                             .counters = stats,
+                             .rating = calculateRating(stats, data.weights),
+                             .perQuarter = stats[playerStat::quartersPlayed]});
+        }
+        if (withPlayers) table.writeRule(out, group, '-');
+        if (withTeam) {
+            table.writeLine(out, group, totalsOf(data.teamName, teamLine, teamSums, false));
+        }
+        if (withOpponent) {
+            table.writeLine(out, group,
+                            totalsOf(data.game.opponent(), opponentLine, opponentSums, false));
+        }
+        if (withTeam || withOpponent) table.writeRule(out, group, '=');
+    }
+    if (words[keyWord] != 0) writeAbbreviationKey(out, abbreviationKey);
+}
+
+}  // namespace tg

@@ -1,0 +1,187 @@
+#include "report_text/team_season_players_writer.h"
+
+#include <array>
+#include <string_view>
+
+#include "data/rating.h"
+#include "report_text/report_columns.h"
+#include "report_text/report_format.h"
+
+namespace {
+
+// Option words of the Team Season Players report.
+enum word : std::size_t {
+    teamNameWord = 5,
+    teamTotalsWord = 46,
+    teamAveragesWord = 47,
+    opponentTotalsWord = 48,
+    opponentAveragesWord = 49,
+    keyWord = 50,
+};
+
+constexpr std::uint16_t labelWidth = 17;
+
+using enum columnFigure;
+using enum cellRule;
+using rules = std::array<cellRule, maxLineKinds>;
+// Cell rules per line: player row, Team Totals, Team Averages, Opponent Totals, Opponent
+// Averages. A per-game or ratio figure is left out of a totals line when its averages line
+// is chosen; a count is left out of an averages line when its per-game column is selected.
+constexpr rules all = {show, show, show, show, show};
+constexpr rules ours = {show, show, show, blank, blank};
+constexpr rules ratio = {show, blankWithAverages, show, blankWithAverages, show};
+constexpr rules ourRatio = {show, blankWithAverages, show, blank, blank};
+constexpr rules sum = {show, show, blank, show, blank};
+constexpr rules perGameFollows = {show, show, blankWithNext, show, blankWithNext};
+constexpr rules ourPerGameFollows = {show, show, blankWithNext, blank, blank};
+
+constexpr std::array<reportColumn, 33> columns = {{
+    {13, "     ", "Games", 5, games, tally::quarters, sum},
+    {14, "     ", " Qtrs", 5, count, tally::quarters, {show, blank, blank, blank, blank}},
+    {15, "  Tot", "  Pts", 5, count, tally::points, sum},
+    {16, " Pts/", "  Qtr", 5, perQuarter, tally::points, ratio},
+    {17, " Pts/", " Game", 5, perGame, tally::points, ratio},
+    {18, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {19, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {20, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
+    {21, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {22, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {23, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
+    {24, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {25, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {26, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
+    {27, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {28, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {29, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
+    {30, "     ", "  Ast", 5, count, tally::assists, ourPerGameFollows},
+    {31, " Ast/", " Game", 5, perGame, tally::assists, ourRatio},
+    {32, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {33, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {34, "  Tot", "  Reb", 5, count, tally::rebounds, perGameFollows},
+    {35, " Reb/", " Game", 5, perGame, tally::rebounds, ratio},
+    {36, "     ", " Foul", 5, count, tally::fouls, all},
+    {37, "     ", "  Stl", 5, count, tally::steals, ourPerGameFollows},
+    {38, " Stl/", " Game", 5, perGame, tally::steals, ourRatio},
+    {39, "  Trn", "  ovr", 5, count, tally::turnovers, perGameFollows},
+    {40, "  TO/", " Game", 5, perGame, tally::turnovers, ratio},
+    {41, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {42, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
+    {43, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ourPerGameFollows},
+    {44, "  PA/", " Game", 5, perGame, tally::pointsAgainst, ourRatio},
+    {45, "      ", "  Rtng", 6, rating, tally::points, ours},
+}};
+
+constexpr std::array<std::string_view, 17> abbreviationKey = {
+    "   1st H:    First half                  FT Att:   Free throw attempts",
+    "   2nd H:    Second half                 FT Md:    Free throws made",
+    "   2pt Att:  2 point shot attempts       FT %:     Free throw shooting percent",
+    "   2pt Md:   2 point shots made          Games:    Games played",
+    "   2pt %:    2 point shooting percent    Off Reb:  Offensive rebounds",
+    "   2&3 Att:  2 and 3 point shot attempts OT:       Overtime",
+    "   2&3 Md:   2 and 3 point shots made    Pts/Game: Points per game",
+    "   2&3 %:    2 and 3 point shooting %    Pts/Qtr:  Points per quarter",
+    "   3pt Att:  3 point shot attempts       Qtrs:     Quarters played",
+    "   3pt Md:   3 point shots made          Rtng:     Rating",
+    "   3pt %:    3 point shooting percent    Stl:      Steals",
+    "   Ast:      Assists                     Stl/Game: Steals per game",
+    "   Ast/Game: Assists per game            Tot Pts:  Total points",
+    "   Blk Sht:  Blocked Shots               Tot Reb:  Total rebounds",
+    "   Chg Tkn:  Charges Taken               TO/Game:  Turnovers per game",
+    "   Def Reb:  Defensive rebounds          Trn ovr:  Turnovers",
+    "   Foul:     Personal fouls",
+};
+
+bool anyTotalsLine(const tsReportWords& words) {
+    return words[teamTotalsWord] != 0 || words[teamAveragesWord] != 0 ||
+           words[opponentTotalsWord] != 0 || words[opponentAveragesWord] != 0;
+}
+
+}  // namespace
+
+tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
+                          const std::vector<std::string>& playerNames,
+                          const ratingRecord& weights) {
+    gameFileMgr::readBatch batch(games);  // each game file read once
+    tsReportData data;
+    data.heading.teamName = team.teamName();
+    games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);
+    for (const std::string& name : playerNames)
+        data.players.emplace_back(name);
+    games.getSnPlStats(gameList, data.players);
+    data.listedGames = static_cast<std::uint16_t>(games.getNGames(gameList));
+    data.opponentGames =
+        static_cast<std::uint16_t>(games.getOpntTotals(gameList, data.opponentTotals));
+    data.weights = weights;
+    return data;
+}
+
+void writeTSReport(std::ostream& out, const TSReport& options, const tsReportData& data) {
+    const tsReportWords words = options.getTSReport();
+    ts::writeTSHd(out, words, data.heading);
+    ts::writeTSPFld(out, words, data);
+    if (words[keyWord] != 0) ts::writeTSPRAbbrev(out);
+}
+
+namespace ts {
+
+void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading) {
+    writeSeasonHeading(out, words, teamNameWord, heading);
+}
+
+void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data) {
+    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
+    const bool withPlayers = !data.players.empty();
+    playerStats teamSums{};
+    for (const seasonRecord& player : data.players)
+        addCounters(teamSums, player.getStatRec());
+    const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
+
+    for (const columnGroup& group : table.groups()) {
+        endLine(out);
+        endLine(out);
+        if (withPlayers || anyTotalsLine(words)) table.writeHeaderBlock(out, group);
+        for (const seasonRecord& player : data.players) {
+            const playerStats& stats = player.getStatRec();
+            table.writeLine(out, group,
+                            {.label = player.name(),
+                             .kind = seasonLine::row,
+                             .counters = stats,
+                             .rating = calculateRating(stats, data.weights),
+                             .games = player.games(),
+                             .perGame = player.games(),
+                             .perQuarter = stats[playerStat::quartersPlayed]});
+        }
+        if (withPlayers) table.writeRule(out, group, '-');
+        if (words[teamTotalsWord] != 0) {
+            table.writeLine(out, group,
+                            totalsOf("    Team Totals  ", seasonLine::teamTotals, team,
+                                     words[teamAveragesWord] != 0));
+        }
+        writeTSPlTotals(out, words, data, teamSums, table, group);
+    }
+}
+
+void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+                     const playerStats& teamSums, const reportTable& table,
+                     const columnGroup& group) {
+    if (words[teamAveragesWord] != 0) {
+        const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
+        table.writeLine(out, group,
+                        averagesOf("    Team Averages", seasonLine::teamAverages, team));
+    }
+    writeTSPOpntTot(out, words, data, table, group);
+    // The next group's two line ends, or the key's, close this rule.
+    if (anyTotalsLine(words)) writeChar(out, group.width, '=');
+}
+
+void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+                     const reportTable& table, const columnGroup& group) {
+    writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
+                      words[opponentTotalsWord] != 0, words[opponentAveragesWord] != 0);
+}
+
+void writeTSPRAbbrev(std::ostream& out) {
+    writeAbbreviationKey(out, abbreviationKey);
+}
+
+}  // namespace ts

@@ -1,0 +1,56 @@
+// The Team Season Players report's text: the team's season, player by player.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data/game_file.h"
+#include "data/records.h"
+#include "data/report_mgr.h"
+#include "data/team_file.h"
+#include "report_text/heading_writer.h"
+
+class reportTable;
+struct columnGroup;
+
+// Everything the Team Season Players report shows, gathered before it is written.
+struct tsReportData {
+    seasonHeading heading;            // the team and the sums of all its games
+    seasonRecordList players;         // one per listed player, in the player list's order
+    std::uint16_t listedGames = 0;    // the listed games found
+    opntStats opponentTotals{};       // summed over the listed games found
+    std::uint16_t opponentGames = 0;  // the listed games found by the opponent sums
+    ratingRecord weights;
+};
+
+// Reads the team's season sums and, for every listed player, his totals over the listed
+// games he played in.
+tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
+                          const std::vector<std::string>& playerNames, const ratingRecord& weights);
+
+// Writes the whole report: heading, column groups and key as `options` choose.
+void writeTSReport(std::ostream& out, const TSReport& options, const tsReportData& data);
+
+namespace ts {
+
+// Team name, title, won/lost records and the season's quarter and half scores.
+void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading);
+
+// The column groups with their player rows and Team Totals lines; each group closes through
+// writeTSPlTotals.
+void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data);
+
+// The Team Averages line, the opponent lines and the closing rule of one column group.
+void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+                     const playerStats& teamSums, const reportTable& table,
+                     const columnGroup& group);
+
+// The Opponent Totals and Opponent Averages lines of one column group.
+void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+                     const reportTable& table, const columnGroup& group);
+
+void writeTSPRAbbrev(std::ostream& out);
+
+}  // namespace ts

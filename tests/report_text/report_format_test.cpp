@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <vector>
+
+#include "report_text/report_columns.h"
+#include "report_text/report_format.h"
+
+namespace {
+
+std::string cellText(const cellValue& value, std::size_t width) {
+    std::string line;
+    appendCell(line, value, width);
+    return line;
+}
+
+TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
+    struct sample {
+        cellValue value;
+        std::size_t width;
+        std::string text;
+    };
+    const std::vector<sample> samples = {
+        {std::uint16_t{7}, 5, "    7"},
+        {std::uint16_t{65535}, 5, "65535"},
+        {std::int16_t{-25536}, 6, "-25536"},
+        {std::int16_t{-3}, 5, "   -3"},
+        {percentage(1, 3), 6, "  33.3"},
+        {percentage(2, 3), 6, "  66.7"},
+        {percentage(4, 4), 6, " 100.0"},
+        {percentage(0, 0), 6, "   0.0"},
+        {quotient(62, 4), 5, " 15.5"},
+        {quotient(31, 3), 5, " 10.3"},
+        {quotient(7, 3), 5, "  2.3"},
+        {quotient(-41, 3), 5, "-13.7"},
+        {quotient(5, 0), 5, "  0.0"},
+        // A tie between two tenths goes the way of the single-precision value's conversion.
+        {quotient(25, 4), 5, "  6.2"},
+        // A value wider than its column is written whole.
+        {quotient(123456, 1), 5, "123456.0"},
+        {std::int16_t{-32768}, 5, "-32768"},
+        {cellValue{}, 6, "      "},
+    };
+    for (const sample& s : samples)
+        EXPECT_EQ(cellText(s.value, s.width), s.text);
+}
+
+TEST(reportFormat, textsArePaddedCutAndCentred) {
+    std::string labels;
+    appendLabel(labels, "Castellanos-Rivera, Alexandra", 17);
+    appendLabel(labels, "Hawks", 8);
+    std::ostringstream out;
+    writeChar(out, 3, '=');
+    writeChar(out, 0, '-');
+    out << labels;
+    writeRight(out, "Eagles", 3);
+    endLine(out);
+    writeCentred(out, "January 12, 1994");
+    writeIndented(out, -2, "never negative");
+    EXPECT_EQ(out.str(),
+              "===Castellanos-RiverHawks   Eagles\r\n"
+              "                                January 12, 1994\r\n"
+              "never negative\r\n");
+}
+
+// A table whose widths let an unselected wide column end a group under one rule only (the
+// reports' own widths never tell the two rules apart).
+constexpr std::array<cellRule, maxLineKinds> shown = {};
+constexpr std::array<reportColumn, 4> wideTable = {{
+    {0, "", "", 40, columnFigure::count, tally::points, shown},
+    {1, "", "", 14, columnFigure::count, tally::points, shown},
+    {2, "", "", 20, columnFigure::count, tally::points, shown},
+    {3, "", "", 10, columnFigure::count, tally::points, shown},
+}};
+
+struct groupsCase {
+    std::array<std::uint16_t, 4> words;
+    groupingRule rule;
+    std::vector<std::array<std::size_t, 3>> groups;  // first, end, width
+};
+
+TEST(reportColumns, groupsFollowEachReportsRule) {
+    using enum groupingRule;
+    const std::vector<groupsCase> cases = {
+        {{1, 1, 1, 1}, skipUnselected, {{0, 2, 70}, {2, 4, 46}}},
+        {{1, 1, 1, 1}, unselectedTakesRoom, {{0, 2, 70}, {2, 4, 46}}},
+        // At width 70 the unselected 20-character column cannot be passed; skipped, it lets
+        // the 10-character column after it fill the first group to exactly 80.
+        {{1, 1, 0, 1}, skipUnselected, {{0, 4, 80}}},
+        {{1, 1, 0, 1}, unselectedTakesRoom, {{0, 2, 70}, {2, 4, 26}}},
+        {{0, 0, 0, 0}, skipUnselected, {}},
+        {{0, 0, 0, 0}, unselectedTakesRoom, {}},
+        {{0, 0, 1, 0}, unselectedTakesRoom, {{0, 4, 36}}},
+        {{0, 0, 1, 0}, skipUnselected, {{0, 4, 36}}},
+    };
+    for (const groupsCase& c : cases) {
+        const reportTable table(wideTable, c.words, 16, c.rule);
+        std::vector<std::array<std::size_t, 3>> groups;
+        for (const columnGroup& g : table.groups())
+            groups.push_back({g.first, g.end, g.width});
+        EXPECT_EQ(groups, c.groups);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// The report maker shared by all reports: destinations, temporary file, printer bytes, the
+// report window and the named file copy.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/commands.h"
+#include "report_ui_support.h"
+#include "reports/file_viewer.h"
+#include "reports/report_output.h"
+#include "state/globals.h"
+#include "tui/cp437.h"
+#include "tui/desk_top.h"
+
+namespace {
+
+using ReportOutputTest = ReportUiTest;
+
+// A report of `count` lines "line 1", "line 2", ...; line 2 is 120 characters long.
+std::string numberedReport(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        std::string line = "line " + std::to_string(i);
+        if (i == 2) {
+            line += ' ';
+            for (int c = static_cast<int>(line.size()); c < 120; ++c)
+                line += static_cast<char>('a' + c % 26);
+        }
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+reportWriter writing(const std::string& text) {
+    return [text](std::ostream& out) { out << text; };
+}
+
+// The printer's bytes for report lines: each followed by LF CR, one form feed at the end.
+std::string printerForm(std::initializer_list<std::string> lines) {
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += l + "\n\r";
+    return bytes + "\f";
+}
+
+TEST_F(ReportOutputTest, PrinterGetsEachLineThenLineFeedAndCarriageReturnAndOneFormFeed) {
+    start();
+    checkpoint([&] {
+        // CR LF, a bare LF and a last line without a line end are all line ends.
+        makeReport(TProgram::deskTop, "T", {false, true, false}, "",
+                   writing("first\r\n\r\nthird\nlast"));
+        makeReport(TProgram::deskTop, "T", {false, true, false}, "", writing("again\r\n"));
+    });
+    run();
+    EXPECT_EQ(printed(), printerForm({"first", "", "third", "last"}) + printerForm({"again"}))
+        << "the printer file is appended to";
+    EXPECT_EQ(reportWindow, nullptr);
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAll) {
+    const std::string text = numberedReport(200);
+    start();
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "Long", {true, true, true}, "long.txt", writing(text));
+    });
+    checkpoint([&] {
+        ASSERT_NE(interior(), nullptr);
+        EXPECT_EQ(interior()->lineCount, 190);
+        EXPECT_EQ(interior()->limit, TPoint(82, 190));
+        EXPECT_EQ(rawText(1, 2, 7), "line 1 ");
+        EXPECT_EQ(rawText(1, 3, 78), numberedReport(2).substr(8, 78)) << "cut at the window";
+    });
+    // Scrolled right as far as it goes: the long line shows up to the scroll limit of 82.
+    for (int i = 0; i < 10; ++i)
+        term->key(kbRight);
+    term->key(kbCtrlPgDn);
+    checkpoint([&] {
+        EXPECT_EQ(interior()->delta, TPoint(4, 190 - 21));
+        EXPECT_EQ(rawText(1, 22, 6), " 190  ") << "the last line shown is the 190th";
+    });
+    term->key(kbCtrlPgUp);
+    checkpoint([&] {
+        const std::string line2 = numberedReport(2).substr(8, 120);
+        EXPECT_EQ(rawText(1, 3, 78), line2.substr(4, 78)) << "up to column 82";
+    });
+    run();
+    EXPECT_EQ(printed(), printerBytesOf(text)) << "every line whole";
+    EXPECT_EQ(readBytes(dir / "long.txt"), text);
+}
+
+TEST_F(ReportOutputTest, NamedFileIsUtf8WithTheReportsLineEndsAndPrinterGetsTheBytes) {
+    const std::string text = "\x90quipe \xC9\xCD\xBB 3\xFD\r\nlast line\r\n";
+    start();
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "T", {false, true, true}, "copy.txt", writing(text));
+    });
+    run();
+    EXPECT_EQ(readBytes(dir / "copy.txt"), "Équipe ╔═╗ 3²\r\nlast line\r\n");
+    EXPECT_EQ(printed(), printerForm({"\x90quipe \xC9\xCD\xBB 3\xFD", "last line"}));
+}
+
+TEST_F(ReportOutputTest, TemporaryFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
+    makeTeam(dir / "team");
+    std::filesystem::rename(dir / "team", dir / "moved");  // the team's directory is gone
+    ::setenv("TMPDIR", (dir / "no such directory").c_str(), 1);
+    start();
+    std::string shown;
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "T", {true, true, true}, "copy.txt", writing("x\r\n"));
+    });
+    checkpoint([&] { shown = term->screenText(); });
+    term->key(kbEnter);
+    run();
+    ::unsetenv("TMPDIR");
+    EXPECT_NE(shown.find("Unable to create report."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Check the disk or directory."), std::string::npos) << shown;
+    EXPECT_EQ(reportWindow, nullptr);
+    EXPECT_EQ(printed(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "copy.txt"));
+    EXPECT_TRUE(tempFiles(dir).empty());
+    EXPECT_TRUE(tempFiles(dir / "moved").empty());
+}
+
+TEST_F(ReportOutputTest, TemporaryFileFallsBackToTheSystemTemporaryDirectory) {
+    makeTeam(dir / "team");
+    std::filesystem::rename(dir / "team", dir / "moved");
+    std::filesystem::create_directories(dir / "tmp");
+    ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+    std::vector<std::string> during;
+    start();
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt",
+                   [&](std::ostream& out) {
+                       during = tempFiles(dir / "tmp");
+                       out << "x\r\n";
+                   });
+    });
+    run();
+    ::unsetenv("TMPDIR");
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0].size(), 9u) << "TMP and six unique characters";
+    EXPECT_TRUE(tempFiles(dir / "tmp").empty());
+    EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+}
+
+TEST_F(ReportOutputTest, PrinterFailureIsReportedAndTheOtherDestinationsAreStillServed) {
+    struct printerCase {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> setUp;
+    };
+    const printerCase cases[] = {
+        {"device that refuses writes",
+         [](const std::filesystem::path&) { ::setenv("COURTBOOK_PRINTER", "/dev/full", 1); }},
+        {"device that cannot be opened",
+         [](const std::filesystem::path& d) {
+             ::setenv("COURTBOOK_PRINTER", (d / "none" / "lpt1").c_str(), 1);
+         }},
+        {"spooler that is missing",
+         [](const std::filesystem::path& d) {
+             ::unsetenv("COURTBOOK_PRINTER");
+             ::setenv("PATH", (d / "empty").c_str(), 1);
+         }},
+    };
+    const std::string path = std::getenv("PATH");
+    for (const printerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setUp(dir);
+        start();
+        std::string shown;
+        bool windowWhilePrinting = true;
+        checkpoint([&] {
+            makeReport(TProgram::deskTop, "Report", {true, true, true}, "copy.txt",
+                       writing("x\r\n"));
+        });
+        checkpoint([&] {
+            shown = term->screenText();
+            windowWhilePrinting = reportWindow != nullptr;
+        });
+        term->key(kbEnter);
+        run();
+        ::setenv("PATH", path.c_str(), 1);
+        EXPECT_NE(shown.find("Unable to print report."), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Check the printer."), std::string::npos) << shown;
+        EXPECT_FALSE(windowWhilePrinting) << "printing comes before the window";
+        EXPECT_NE(reportWindow, nullptr);
+        EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+        EXPECT_TRUE(tempFiles(dir).empty());
+        std::filesystem::remove(dir / "copy.txt");
+    }
+}
+
+TEST_F(ReportOutputTest, SpoolerIsFedOnItsStandardInputAndItsFailureIsReported) {
+    ::unsetenv("COURTBOOK_PRINTER");
+    const std::string path = std::getenv("PATH");
+    std::filesystem::create_directories(dir / "bin");
+    const auto spooled = dir / "spooled.out";
+    for (int exitCode : {0, 1}) {
+        SCOPED_TRACE(exitCode);
+        {
+            std::ofstream lp(dir / "bin" / "lp");
+            lp << "#!/bin/sh\ncat > '" << spooled.string() << "'\nexit " << exitCode << "\n";
+        }
+        std::filesystem::permissions(dir / "bin" / "lp", std::filesystem::perms::owner_all);
+        ::setenv("PATH", ((dir / "bin").string() + ":" + path).c_str(), 1);
+        start();
+        std::string shown;
+        checkpoint([&] {
+            makeReport(TProgram::deskTop, "T", {false, true, false}, "", writing("a\r\nb\r\n"));
+        });
+        checkpoint([&] { shown = term->screenText(); });
+        term->key(kbEnter);
+        run();
+        ::setenv("PATH", path.c_str(), 1);
+        EXPECT_EQ(readBytes(spooled), printerForm({"a", "b"}));
+        EXPECT_EQ(shown.find("Unable to print report.") != std::string::npos, exitCode != 0)
+            << shown;
+    }
+}
+
+TEST_F(ReportOutputTest, SecondReportReplacesTheWindow) {
+    start();
+    int windowsAfterFirst = 0;
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "First", {true, false, false}, "", writing("one\r\n"));
+        windowsAfterFirst = reportWindows();
+        makeReport(TProgram::deskTop, "Second", {true, false, false}, "", writing("two\r\n"));
+    });
+    checkpoint([&] {
+        EXPECT_EQ(windowsAfterFirst, 1);
+        EXPECT_EQ(reportWindows(), 1);
+        ASSERT_NE(reportWindow, nullptr);
+        EXPECT_EQ(reportWindow->title, "Second");
+        EXPECT_EQ(TProgram::deskTop->current, reportWindow) << "the new window is active";
+        EXPECT_EQ(rawText(1, 2, 3), "two");
+        EXPECT_EQ(reportWindow->getBounds(), TRect(0, 0, 80, 23));
+    });
+    run();
+}
+
+TEST_F(ReportOutputTest, WindowCoversTheWholeDesktopOfALargerTerminal) {
+    start({100, 40});
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "Big", {true, false, false}, "", writing("one\r\n"));
+    });
+    checkpoint([&] {
+        ASSERT_NE(reportWindow, nullptr);
+        EXPECT_EQ(reportWindow->getBounds(), TRect(0, 0, 100, 38));
+        EXPECT_EQ(interior()->size, TPoint(98, 36));
+    });
+    run();
+}
+
+TEST_F(ReportOutputTest, ClosingTheWindowClearsReportWindowAndDisablesCloseReport) {
+    struct closeCase {
+        const char* how;
+        std::function<void(HeadlessTerminal&)> close;
+    };
+    const closeCase cases[] = {
+        {"its close control",
+         [](HeadlessTerminal& t) {
+             t.click({3, 1});
+         }},
+        {"Close Report", [](HeadlessTerminal& t) { t.checkpoint(closeReportWindow); }},
+    };
+    for (const closeCase& c : cases) {
+        SCOPED_TRACE(c.how);
+        start();
+        bool enabledWhileOpen = false;
+        checkpoint([&] {
+            makeReport(TProgram::deskTop, "T", {true, false, false}, "", writing("x\r\n"));
+        });
+        term->wait(10);  // the application recomputes its commands
+        checkpoint([&] { enabledWhileOpen = TView::commandEnabled(cmCloseReport); });
+        c.close(*term);
+        term->wait(10);
+        checkpoint([&] {
+            EXPECT_EQ(reportWindow, nullptr);
+            EXPECT_EQ(reportWindows(), 0);
+            EXPECT_FALSE(TView::commandEnabled(cmCloseReport));
+        });
+        run();
+        EXPECT_TRUE(enabledWhileOpen);
+    }
+}
+
+TEST_F(ReportOutputTest, UnreadableReportIsReportedAndLeavesTheWindowEmpty) {
+    start();
+    std::string shown;
+    checkpoint([&] { showReportWindow(TProgram::deskTop, "Gone", dir / "no such report"); });
+    checkpoint([&] { shown = term->screenText(); });
+    term->key(kbEnter);
+    checkpoint([&] {
+        ASSERT_NE(interior(), nullptr);
+        EXPECT_EQ(interior()->lineCount, 0);
+        EXPECT_EQ(rawText(1, 2, 78), std::string(78, ' '));
+    });
+    run();
+    EXPECT_NE(shown.find("Unable to display game report."), std::string::npos) << shown;
+}
+
+TEST_F(ReportOutputTest, NoticeIsOnTheScreenWhileTheReportIsMade) {
+    start();
+    std::string during;
+    checkpoint(
+        [&] { showNoticeWhile(TProgram::deskTop, [&] { during = term->text(25, 13, 29); }); });
+    checkpoint([&] {
+        EXPECT_FALSE(onScreen("report is being prepared."));
+        EXPECT_EQ(reportWindows(), 0);
+    });
+    run();
+    EXPECT_EQ(during, "║ report is being prepared. ║");
+}
+
+}  // namespace

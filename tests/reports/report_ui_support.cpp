@@ -1,0 +1,132 @@
+#include "report_ui_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "report_text/team_game_writer.h"
+#include "reports/file_viewer.h"
+#include "reports/team_game_report.h"
+#include "state/globals.h"
+#include "tui/desk_top.h"
+
+void ReportUiTest::SetUp() {
+    AppTest::SetUp();
+    savedSettings_ = rptMgr;
+    rptMgr = reportMgr(dir / "CBOPTS.RPT");
+    printerFile = dir / "printer.out";
+    ::setenv("COURTBOOK_PRINTER", printerFile.c_str(), 1);
+}
+
+void ReportUiTest::TearDown() {
+    ::unsetenv("COURTBOOK_PRINTER");
+    rptMgr = savedSettings_;
+    AppTest::TearDown();
+}
+
+void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::string& teamName) {
+    std::filesystem::create_directories(where);
+    const auto back = std::filesystem::current_path();
+    std::filesystem::current_path(where);
+    teamFileManager.markDirty();
+    ASSERT_EQ(teamFileManager.addTeam(teamName, currentTeamFile), 0);
+    std::filesystem::current_path(back);
+    for (const playerName& p :
+         {playerName("Jones", "Mike"), playerName("Smith", "Al"), playerName("Brown", "Tom")})
+        ASSERT_EQ(currentTeamFile.addPlayer(p), 1);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    const scheduleItem game(1, 12, 94, "Hawks", true, gtConference);
+    ASSERT_EQ(currentGFM->addGame(game, currentTeamFile.roster(), currentGameFile), 1);
+    ASSERT_EQ(currentGameFile->setScores({14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58}), 0);
+    ASSERT_EQ(currentGameFile->setPlayerRec(playerName("Jones", "Mike"),
+                                            {4, 3, 1, 10, 6, 4, 3, 2, 5, 3, 4, 2, 1, 0, 1, 8}),
+              0);
+    ASSERT_EQ(currentGameFile->setPlayerRec(playerName("Smith", "Al"),
+                                            {3, 0, 0, 8, 5, 2, 2, 1, 3, 2, 1, 0, 2, 1, 0, 6}),
+              0);
+}
+
+void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t players,
+                                bool rating) {
+    gameReportWords words = gameReport().getGameReport();
+    words[0] = screen;
+    words[1] = printer;
+    words[2] = file;
+    words[3] = players;
+    words[38] = rating;
+    gameReport options;
+    options.setGameReport(words);
+    ASSERT_EQ(rptMgr.setGmRpt(options), 0);
+}
+
+void ReportUiTest::runTeamGameReport() {
+    checkpoint([] { teamGameReport(TProgram::deskTop); });
+}
+
+void ReportUiTest::acceptOptions() {
+    // The OK button at (30, 20) of the dialog at (9, 0) of the desktop, which starts on line 1.
+    term->click({9 + 33, 1 + 20});
+}
+
+void ReportUiTest::acceptRating() {
+    // The OK button at (30, 7) of the dialog at (18, 1) of the desktop.
+    term->click({18 + 33, 1 + 1 + 7});
+}
+
+std::string ReportUiTest::expectedTGReport(const std::vector<std::string>& players) const {
+    playerRecordList rows;
+    for (const std::string& name : players)
+        rows.insert(*currentGameFile->getPlayerRecList().findPlayerRec(name));
+    const tgReportData data =
+        gatherTGData(currentTeamFile, *currentGameFile, *currentGFM, rows, rptMgr.getRteRec());
+    std::ostringstream out;
+    writeTGReport(out, rptMgr.getGmRpt(), data);
+    return out.str();
+}
+
+std::string ReportUiTest::readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReportUiTest::printerBytesOf(std::string reportText) {
+    for (size_t at = 0; (at = reportText.find("\r\n", at)) != std::string::npos; at += 2)
+        reportText.replace(at, 2, "\n\r");
+    return reportText + "\f";
+}
+
+std::string ReportUiTest::printed() const {
+    return readBytes(printerFile);
+}
+
+std::vector<std::string> ReportUiTest::tempFiles(const std::filesystem::path& where) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(where, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("TMP", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+fileInterior* ReportUiTest::interior() {
+    if (!reportWindow) return nullptr;
+    for (TView* v : reportWindow->subviews())
+        if (auto* i = dynamic_cast<fileInterior*>(v)) return i;
+    return nullptr;
+}
+
+int ReportUiTest::reportWindows() {
+    int n = 0;
+    for (TView* v : TProgram::deskTop->subviews())
+        if (dynamic_cast<fileViewer*>(v) != nullptr) ++n;
+    return n;
+}
+
+bool ReportUiTest::showing(std::initializer_list<std::string_view> fragments) const {
+    for (std::string_view f : fragments)
+        if (!onScreen(std::string(f))) return false;
+    return true;
+}

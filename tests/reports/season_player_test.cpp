@@ -1,0 +1,288 @@
+// Report > Player Season on the headless terminal: the player, the options, the games, the
+// rating weights and the report at its destinations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/player_season_report.h"
+#include "season_report_fixture.h"
+#include "state/globals.h"
+#include "tui/dialog.h"
+
+namespace {
+
+constexpr const char* optionsTitle = "Player Season Report Options";
+constexpr const char* jones = "Jones, Mike";
+// The roster's sorted display names, as the player picker lists them.
+enum rosterIndex { brownIndex, jonesIndex, smithIndex, youngIndex };
+
+class PlayerSeasonTest : public SeasonReportTest {
+  protected:
+    void SetUp() override {
+        SeasonReportTest::SetUp();
+        makeSeason();
+        start();
+    }
+    // Report > Player Season for the player at `index`.
+    void runFor(int index) {
+        pickPlayerSeason();
+        choose(index);
+    }
+};
+
+TEST(PlayerSeasonOptions, OptionWordsAndDialogDataConvertBothWays) {
+    psReportWords words = PSReport().getPSReport();
+    words[3] = 4;
+    words[7] = 0;
+    words[32] = 2;  // any nonzero word sets its bit
+    const PSOptionData data = ps::getOptionData(words);
+    EXPECT_EQ(data.destination, 0b010);
+    EXPECT_EQ(data.games, 4);
+    EXPECT_EQ(data.heading, 0b111);
+    EXPECT_EQ(data.columns1, 0x7FFE);
+    EXPECT_EQ(data.columns2, 0x7FF);
+    EXPECT_EQ(data.totals, 0b11);
+    EXPECT_EQ(data.key, 1);
+    words[32] = 1;
+    EXPECT_EQ(ps::getPSReport(data), words);
+}
+
+TEST_F(SeasonReportTest, PlayerSeasonOfATeamWithoutPlayersIsToldSo) {
+    makeTeamWithoutPlayers();
+    start();
+    pickPlayerSeason();
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen("There are no players entered for this team."));
+        EXPECT_EQ(dialogTitled("Player Season Report"), nullptr);
+    });
+    term->key(kbEnter);
+    run();
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
+    runFor(jonesIndex);
+    checkpoint([&] {
+        TDialog* d = dialogTitled(optionsTitle);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getBounds(), TRect(10, 0, 69, 23));
+        EXPECT_EQ(d->helpCtx, 51);
+        const std::vector<std::string> expected{
+            "text (24,1,35,2) Jones, Mike",  // the name of 11 characters centred
+            "check (2,4,21,7) ~S~creen|~P~rinter|~F~ile...",
+            "label (2,3,16,4) Destination: -> 1",
+            "radio (2,9,21,14) ~A~ll|~C~onference|~N~onconference|~T~ournament|~S~elect...",
+            "label (2,8,10,9) Games: -> 3",
+            "check (2,16,21,19) ~T~itle|Team ~N~ame|~P~layer Name",
+            "label (2,15,16,16) Heading: -> 5",
+            "check (24,4,40,19) Q~u~arters|T~o~tal Pts|Pts/~Q~tr|~3~pt Att|3pt ~M~ade|3pt ~%~|"
+            "~2~pt Att|2~p~t Made|2p~t~ %|2&3 ~A~tt|2&3 Ma~d~e|2~&~3 %|~F~r T Att|Fr T Mad~e~|"
+            "F~r~ T %",
+            "check (42,4,57,15) ~A~ssists|~O~ff Reb|~D~ef Reb|~T~ot Reb|~F~ouls|~S~teals|"
+            "T~u~rnovers|~B~lk Shots|~C~hg Tkn|~P~ts Agnst|~R~ating...",
+            "text (34,3,50,4) Report Columns",
+            "check (42,17,57,19) ~T~otals|~A~verages",
+            "label (42,16,50,17) Totals: -> 10",
+            "check (42,20,57,21) ~A~bbr Key",
+            "button (9,20,19,22) ~O~K 10 normal",
+            "button (24,20,34,22) ~C~ancel 11 normal",
+        };
+        EXPECT_EQ(describe(d), expected);
+        EXPECT_EQ(d->current, d->subviews()[2]) << "the destination cluster, after the frame";
+    });
+    term->key(kbEsc);
+    run();
+    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(PlayerSeasonTest, PlayerWithoutStatsIsToldSoBeforeTheOptions) {
+    runFor(brownIndex);
+    expectToldBeforeOptions("There are no stats entered for this player.", optionsTitle);
+}
+
+TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) {
+    struct noRowCase {
+        int player;
+        int gamesChoice;
+    };
+    // Young played no quarter; Jones played no tournament game.
+    for (const noRowCase c : {noRowCase{youngIndex, 0}, noRowCase{jonesIndex, 3}}) {
+        rptMgr.setPSRpt(PSReport());
+        runFor(c.player);
+        chooseGames(c.gamesChoice);
+        acceptReportOptions(1);
+        checkpoint([&] {
+            EXPECT_TRUE(showing({"For the games selected,", "no stats entered", "player."}))
+                << term->screenText();
+            EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr);
+        });
+        term->key(kbEnter);
+        run();
+        EXPECT_TRUE(noReportMade());
+        EXPECT_EQ(rptMgr.getPSRpt().word(3), c.gamesChoice);
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
+        start();
+    }
+}
+
+TEST_F(PlayerSeasonTest, CancelledMarkingOfAPlayerWithoutARowStillTellsOfTheMissingRows) {
+    runFor(youngIndex);
+    chooseGames(4);  // Select...
+    acceptReportOptions(1);
+    checkpoint([&] { EXPECT_NE(dialogTitled("Select Games for Report"), nullptr); });
+    term->key(kbEsc);
+    checkpoint([&] { EXPECT_TRUE(showing({"For the games selected,", "player."})); });
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
+    run();
+    EXPECT_TRUE(noReportMade());
+    EXPECT_EQ(rptMgr.getPSRpt().word(3), 4);
+}
+
+TEST_F(PlayerSeasonTest, OkWithoutADestinationIsRefusedWithTheFocusOnTheDestinations) {
+    runFor(jonesIndex);
+    toggleDestinations(false, true, false);  // the printer, the only one chosen, off
+    acceptReportOptions();
+    checkpoint([&] { EXPECT_TRUE(onScreen("One or more report destinations must be selected.")); });
+    term->key(kbEnter);
+    checkpoint([&] {
+        TDialog* d = dialogTitled(optionsTitle);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->current, d->subviews()[2]);
+    });
+    term->key(kbEsc);
+    run();
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(PlayerSeasonTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {
+    struct cancelCase {
+        const char* dialog;
+        bool file;
+        int gamesChoice;
+    };
+    const cancelCase cases[] = {
+        {"Report File Name", true, 0},
+        {"Select Games for Report", false, 4},
+        {"Enter Rating Values", false, 0},
+    };
+    for (const cancelCase& c : cases) {
+        rptMgr.setPSRpt(PSReport());
+        runFor(jonesIndex);
+        toggleDestinations(false, false, c.file);
+        chooseGames(c.gamesChoice);
+        acceptReportOptions(1);
+        checkpoint([&] { EXPECT_NE(dialogTitled(c.dialog), nullptr) << c.dialog; });
+        term->key(kbEsc);
+        checkpoint([&] { EXPECT_FALSE(onScreen("For the games selected")) << c.dialog; });
+        run();
+        EXPECT_TRUE(noReportMade()) << c.dialog;
+        EXPECT_EQ(rptMgr.getPSRpt().word(2), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getPSRpt().word(3), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
+        start();
+    }
+}
+
+TEST_F(PlayerSeasonTest, CancelledPlayerChoiceEndsTheCommand) {
+    pickPlayerSeason();
+    checkpoint([&] { EXPECT_NE(dialogTitled("Player Season Report"), nullptr); });
+    term->key(kbEsc);
+    checkpoint([&] { EXPECT_EQ(dialogTitled(optionsTitle), nullptr); });
+    run();
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(PlayerSeasonTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSettingsFile) {
+    runFor(jonesIndex);
+    toggleDestinations(true, true, false);  // Screen on, Printer off
+    chooseGames(1);                         // Conference
+    acceptReportOptions(1);
+    term->key(kbEsc);  // the rating weights dialog
+    runFor(jonesIndex);
+    checkpoint([&] {
+        // The dialog's destination cluster starts at screen column 12, line 5; its games
+        // cluster on line 10.
+        EXPECT_EQ(rawText(12, 5, 11), " [X] Screen");
+        EXPECT_EQ(rawText(12, 6, 12), " [ ] Printer");
+        EXPECT_EQ(rawText(12, 11, 15), " (\x07) Conference");
+    });
+    term->key(kbEsc);
+    run();
+    const std::vector<std::string> lines = settingsLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].substr(0, 16), "1 0 0 1 1 1 1 1 ") << "line 4 begins with the words";
+    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(PlayerSeasonTest, ReportGoesToAFileWithTheWeightsJustConfirmed) {
+    runFor(jonesIndex);
+    toggleDestinations(false, true, true);  // File instead of Printer
+    acceptReportOptions();
+    term->type("jones.txt");
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_NE(dialogTitled("Enter Rating Values"), nullptr); });
+    term->type("5");  // the 3 point made weight
+    acceptRating();
+    run();
+    ASSERT_EQ(rptMgr.getRteRec().threePtMadeWt, 5);
+    const std::string file = readBytes(dir / "jones.txt");
+    EXPECT_EQ(file, asFile(expectedPS(jones, allGames())));
+    EXPECT_NE(file.find("Montr\xC3\xA9"
+                        "al"),
+              std::string::npos)
+        << "code page 437 text converted to UTF-8";
+    EXPECT_TRUE(printed().empty());
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+TEST_F(PlayerSeasonTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
+    runFor(jonesIndex);
+    toggleDestinations(false, true, true);
+    chooseGames(1);  // Conference
+    term->keys({kbTab, kbTab, kbTab});
+    term->type("r");  // Rating off in the second column cluster
+    acceptReportOptions(4);
+    term->type("conf.txt");
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
+    run();
+    EXPECT_EQ(rptMgr.getPSRpt().word(32), 0);
+    EXPECT_EQ(readBytes(dir / "conf.txt"), asFile(expectedPS(jones, gamesOfType(gtConference))));
+}
+
+TEST_F(PlayerSeasonTest, ReportGoesToTheScreen) {
+    runFor(jonesIndex);
+    toggleDestinations(true, true, false);
+    acceptReportOptions();
+    acceptRating();
+    checkpoint([&] {
+        EXPECT_TRUE(windowShows("Player Season Report", expectedPS(jones, allGames())));
+        EXPECT_TRUE(onScreen("Player Season Report:  All Games"));
+    });
+    run();
+    EXPECT_TRUE(printed().empty());
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+TEST_F(PlayerSeasonTest, MarkedGamesAreTheOnesReported) {
+    runFor(jonesIndex);
+    toggleDestinations(false, true, true);
+    chooseGames(4);  // Select...
+    acceptReportOptions(1);
+    term->type("marked.txt");
+    term->key(kbEnter);
+    mark({1, 2});
+    acceptRating();
+    run();
+    const schedList games = allGames();
+    EXPECT_EQ(readBytes(dir / "marked.txt"), asFile(expectedPS(jones, {games[1], games[2]})));
+}
+
+}  // namespace

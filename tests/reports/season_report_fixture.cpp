@@ -1,0 +1,307 @@
+#include "season_report_fixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "report_text/player_season_writer.h"
+#include "report_text/team_season_games_writer.h"
+#include "report_text/team_season_players_writer.h"
+#include "reports/file_viewer.h"
+#include "reports/report_output.h"
+#include "state/globals.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/cp437.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/frame.h"
+#include "tui/label.h"
+#include "tui/static_text.h"
+
+namespace {
+
+const playerName brown("Brown", "Tom");
+const playerName jones("Jones", "Mike");
+const playerName smith("Smith", "Al");
+const playerName young("Young", "Zed");
+
+struct seasonGame {
+    scheduleItem item;
+    scoreRecord scores;
+    opntStats opponent;
+    playerStats jones;
+    playerStats smith;
+    playerStats young;
+};
+
+const seasonGame season[] = {
+    {scheduleItem(1, 12, 94, "Hawks", true, gtConference),
+     {14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58},
+     {12, 4, 30, 15, 14, 8, 9, 20, 17, 11, 2, 0, 0},
+     {4, 3, 1, 10, 6, 4, 3, 2, 5, 3, 4, 2, 1, 0, 1, 8},
+     {3, 0, 0, 8, 5, 2, 2, 1, 3, 2, 1, 0, 2, 1, 0, 6},
+     {0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0}},
+    {scheduleItem(1, 19, 94, "Lions", false, gtNonconference),
+     {10, 12, 14, 16, 12, 10, 16, 12, 4, 2, 56, 52},
+     {9, 3, 28, 14, 10, 6, 7, 18, 15, 13, 3, 0, 0},
+     {4, 2, 1, 6, 3, 2, 2, 1, 4, 2, 3, 1, 2, 0, 0, 10},
+     {2, 1, 0, 4, 2, 0, 0, 0, 2, 1, 0, 1, 1, 0, 0, 4},
+     {}},
+    {scheduleItem(2, 2, 94,
+                  "Montr\x82"
+                  "al",
+                  true, gtConference),
+     {8, 12, 10, 14, 12, 12, 14, 10, 0, 0, 44, 48},
+     {10, 2, 26, 16, 12, 10, 6, 22, 14, 9, 1, 0, 0},
+     {3, 2, 0, 9, 4, 6, 5, 3, 6, 4, 2, 3, 3, 1, 0, 12},
+     {},
+     {}},
+};
+
+std::string tildeText(const THotKeyText& text) {
+    std::string s;
+    for (const THotKeyText::Segment& segment : text.segments())
+        s += segment.hot ? "~" + segment.text + "~" : segment.text;
+    return s;
+}
+
+std::string boundsText(const TView* v) {
+    const TRect r = v->getBounds();
+    std::ostringstream out;
+    out << "(" << r.a.x << "," << r.a.y << "," << r.b.x << "," << r.b.y << ")";
+    return out.str();
+}
+
+std::string clusterText(const TCluster* c) {
+    std::string s;
+    for (const THotKeyText& item : c->strings)
+        s += (s.empty() ? "" : "|") + tildeText(item);
+    return s;
+}
+
+std::string describeControl(const TView* v, const std::vector<TView*>& controls) {
+    const std::string where = " " + boundsText(v) + " ";
+    if (auto* c = dynamic_cast<const TCheckBoxes*>(v)) return "check" + where + clusterText(c);
+    if (auto* c = dynamic_cast<const TRadioButtons*>(v)) return "radio" + where + clusterText(c);
+    if (auto* b = dynamic_cast<const TButton*>(v)) {
+        return "button" + where + b->title + " " + std::to_string(b->command) +
+               ((b->flags & bfDefault) != 0 ? " default" : " normal");
+    }
+    if (auto* l = dynamic_cast<const TLabel*>(v)) {
+        const auto link = std::find(controls.begin(), controls.end(), l->link) - controls.begin();
+        return "label" + where + l->text + " -> " + std::to_string(link);
+    }
+    if (auto* t = dynamic_cast<const TStaticText*>(v)) return "text" + where + t->text;
+    return "other" + where;
+}
+
+}  // namespace
+
+void SeasonReportTest::SetUp() {
+    ReportUiTest::SetUp();
+}
+
+void SeasonReportTest::makeTeamWithoutGames() {
+    ASSERT_EQ(teamFileManager.addTeam("Eagles", currentTeamFile), 0);
+    for (const playerName& p : {brown, jones, smith, young})
+        ASSERT_EQ(currentTeamFile.addPlayer(p), 1);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+}
+
+void SeasonReportTest::makeTeamWithoutPlayers() {
+    ASSERT_EQ(teamFileManager.addTeam("Eagles", currentTeamFile), 0);
+    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    std::unique_ptr<gameFile> game;
+    ASSERT_EQ(currentGFM->addGame(season[0].item, currentTeamFile.roster(), game), 1);
+}
+
+void SeasonReportTest::makeSeason() {
+    makeTeamWithoutGames();
+    for (const seasonGame& g : season) {
+        std::unique_ptr<gameFile> game;
+        ASSERT_EQ(currentGFM->addGame(g.item, currentTeamFile.roster(), game), 1);
+        ASSERT_EQ(game->setScores(g.scores), 0);
+        opntRecord opponent;
+        opponent.setOpntRecord(g.opponent);
+        ASSERT_EQ(game->setOpntRec(opponent), 0);
+        ASSERT_EQ(game->setPlayerRec(jones, g.jones), 0);
+        ASSERT_EQ(game->setPlayerRec(smith, g.smith), 0);
+        ASSERT_EQ(game->setPlayerRec(young, g.young), 0);
+    }
+    for (const playerName& p : {jones, smith, young})
+        currentTeamFile.setDataEntered(p);
+}
+
+void SeasonReportTest::pickPlayerSeason() {
+    term->key(kbAltR);
+    term->type("P");
+}
+
+void SeasonReportTest::pickTeamSeasonGames() {
+    term->key(kbAltR);
+    term->type("S");  // the first of the two items with the hot letter S
+}
+
+void SeasonReportTest::pickTeamSeasonPlayers() {
+    term->key(kbAltR);
+    term->click({50, 4});  // S picks the item above it
+}
+
+void SeasonReportTest::mark(const std::vector<int>& items) {
+    term->keys({kbTab, kbTab});
+    int at = 0;
+    for (int item : items) {
+        for (; at < item; ++at)
+            term->key(kbDown);
+        term->key(kbIns);
+    }
+    term->key(kbEnter);
+}
+
+void SeasonReportTest::choose(int index) {
+    term->keys({kbTab, kbTab});  // from the OK button past Cancel to the list
+    for (int i = 0; i < index; ++i)
+        term->key(kbDown);
+    term->key(kbEnter);
+}
+
+void SeasonReportTest::acceptReportOptions(int tabs) {
+    for (int i = 0; i < tabs + 2; ++i)
+        term->key(kbShiftTab);  // back to the destinations, then Cancel, then OK
+    term->key(kbEnter);
+}
+
+void SeasonReportTest::acceptRating() {
+    term->keys({kbShiftTab, kbShiftTab, kbEnter});
+}
+
+void SeasonReportTest::toggleDestinations(bool screen, bool printer, bool file) {
+    for (bool toggle : {screen, printer, file}) {
+        if (toggle) term->type(" ");
+        term->key(kbDown);
+    }
+}
+
+void SeasonReportTest::chooseGames(int downs) {
+    term->key(kbTab);
+    for (int i = 0; i < downs; ++i)
+        term->key(kbDown);
+}
+
+TDialog* SeasonReportTest::dialogTitled(const std::string& title) {
+    for (TView* v : TProgram::deskTop->subviews()) {
+        auto* d = dynamic_cast<TDialog*>(v);
+        if (d != nullptr && d->title == title) return d;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SeasonReportTest::describe(const TDialog* dialog) {
+    std::vector<TView*> controls;
+    for (TView* v : dialog->subviews())
+        if (dynamic_cast<TFrame*>(v) == nullptr) controls.push_back(v);
+    std::vector<std::string> lines;
+    for (const TView* v : controls)
+        lines.push_back(describeControl(v, controls));
+    return lines;
+}
+
+schedList SeasonReportTest::allGames() {
+    schedList list;
+    currentGFM->getDateOpntStrings(list);
+    return list;
+}
+
+schedList SeasonReportTest::gamesOfType(uint16_t type) {
+    schedList list;
+    for (const scheduleItem& item : currentGFM->getScheduleList())
+        if (item.gameType() == type) list.push_back(item.getDateOpntStr());
+    return list;
+}
+
+bool SeasonReportTest::windowShows(const std::string& title, const std::string& report) const {
+    if (reportWindow == nullptr || reportWindow->title != title) return false;
+    const fileInterior* in = interior();
+    std::vector<std::string> lines;
+    std::istringstream text(report);
+    for (std::string line; readReportLine(text, line);)
+        lines.push_back(line);
+    if (in == nullptr || in->lineCount != static_cast<int16_t>(lines.size())) return false;
+    const TRect r = in->getBounds();
+    const TRect window = reportWindow->getBounds();
+    const int left = window.a.x + r.a.x;
+    const int top = 1 + window.a.y + r.a.y;  // the desktop starts on line 1
+    const int width = r.b.x - r.a.x;
+    for (int row = 0; row < r.b.y - r.a.y && row < static_cast<int>(lines.size()); ++row) {
+        std::string expected = lines[static_cast<std::size_t>(row)].substr(0, width);
+        expected.resize(static_cast<std::size_t>(width), ' ');
+        if (in->lines[static_cast<std::size_t>(row)] != lines[static_cast<std::size_t>(row)] ||
+            rawText(left, top + row, width) != expected)
+            return false;
+    }
+    return true;
+}
+
+std::string SeasonReportTest::expectedPS(const std::string& player, const schedList& games) {
+    const psReportData data =
+        gatherPSData(currentTeamFile, player, *currentGFM, games, rptMgr.getRteRec());
+    std::ostringstream out;
+    writePSReport(out, rptMgr.getPSRpt(), data);
+    return out.str();
+}
+
+std::string SeasonReportTest::expectedTSG(const schedList& games) {
+    const tsgReportData data =
+        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    std::ostringstream out;
+    writeTSGReport(out, rptMgr.getTSGRpt(), data);
+    return out.str();
+}
+
+std::string SeasonReportTest::expectedTS(const schedList& games,
+                                         const std::vector<std::string>& players) {
+    const tsReportData data =
+        gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    std::ostringstream out;
+    writeTSReport(out, rptMgr.getTSRpt(), data);
+    return out.str();
+}
+
+std::string SeasonReportTest::asFile(const std::string& report) {
+    return cp437ToUtf8String(report);
+}
+
+bool SeasonReportTest::settingsFileExists() const {
+    return std::filesystem::exists(dir / "CBOPTS.RPT");
+}
+
+std::vector<std::string> SeasonReportTest::settingsLines() const {
+    std::vector<std::string> lines;
+    std::istringstream text(readBytes(dir / "CBOPTS.RPT"));
+    for (std::string line; readReportLine(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool SeasonReportTest::noReportMade() const {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".CBT" && ext != ".CBG" && ext != ".RPT") return false;
+    }
+    return reportWindow == nullptr;
+}
+
+void SeasonReportTest::expectToldBeforeOptions(const std::string& message,
+                                               const std::string& optionsTitle) {
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen(message));
+        EXPECT_EQ(dialogTitled(optionsTitle), nullptr);
+    });
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled(optionsTitle), nullptr) << "the command has ended"; });
+    run();
+    EXPECT_FALSE(settingsFileExists());
+    EXPECT_TRUE(noReportMade());
+}

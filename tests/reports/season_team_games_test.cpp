@@ -1,0 +1,208 @@
+// Report > Team Season Games on the headless terminal: the options, the games, the rating
+// weights and the report at its destinations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/file_viewer.h"
+#include "reports/team_season_games_report.h"
+#include "season_report_fixture.h"
+#include "state/globals.h"
+#include "tui/dialog.h"
+
+namespace {
+
+constexpr const char* optionsTitle = "Team Season Games Report Options";
+
+class TeamSeasonGamesTest : public SeasonReportTest {
+  protected:
+    void begin() {
+        makeSeason();
+        start();
+    }
+    // Report > Team Season Games with the stored options back at their defaults.
+    void runReport() {
+        rptMgr.setTSGRpt(TSGReport());
+        pickTeamSeasonGames();
+    }
+};
+
+TEST_F(TeamSeasonGamesTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
+    begin();
+    pickTeamSeasonGames();
+    checkpoint([&] {
+        TDialog* d = dialogTitled(optionsTitle);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getBounds(), TRect(3, 1, 77, 22));
+        EXPECT_EQ(d->helpCtx, 47);
+        const std::vector<std::string> expected{
+            "check (2,3,18,6) ~S~creen|~P~rinter|~F~ile...",
+            "label (2,2,16,3) Destination: -> 0",
+            "radio (2,8,18,13) ~A~ll|~C~onference|~N~onconf|~T~ournament|~S~elect...",
+            "label (2,7,10,8) Games: -> 2",
+            "check (19,3,38,11) Team ~N~ame|~T~itle|~C~onf Record|~N~onconf Record|"
+            "T~o~urnmt Record|Total ~R~ecord|Team ~Q~tr Sc|O~p~nt Qtr Sc",
+            "label (19,2,34,3) Heading: -> 4",
+            "check (39,3,54,16) T~o~tal Pts|3pt ~A~tt|3pt ~M~ade|~3~pt %|2~p~t Att|2pt Ma~d~e|"
+            "~2~pt %|2&3pt A~t~t|2&3pt Mad~e~|2~&~3pt %|~F~r T Att|F~r~ T Made|Fr T ~%~",
+            "check (55,3,72,13) ~A~ssists|~O~ff Reb|~D~ef Reb|~T~ot Reb|~F~ouls|~S~teals|"
+            "T~u~rnovers|~B~lk Shots|~C~hg Tkn|~R~ating...",
+            "text (47,2,63,3) Report Columns",
+            "check (55,15,72,19) ~T~eam Totals|Team ~A~vgs|~O~pnt Totals|O~p~nt Avgs",
+            "label (55,14,63,15) Totals: -> 9",
+            "check (19,13,38,14) ~A~bbr Key",
+            "button (22,17,32,19) ~O~K 10 normal",
+            "button (40,17,50,19) ~C~ancel 11 normal",
+        };
+        EXPECT_EQ(describe(d), expected);
+        EXPECT_EQ(d->current, d->subviews()[1]) << "the destination cluster, after the frame";
+    });
+    term->key(kbEsc);
+    run();
+    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(TeamSeasonGamesTest, OptionWordsAndDialogDataConvertBothWays) {
+    tsgReportWords words = TSGReport().getTSGReport();
+    words[3] = 2;
+    words[11] = 0;
+    words[24] = 0;
+    words[36] = 0;
+    const TSGOptionData data = getTSGOptData(words);
+    EXPECT_EQ(data.destination, 0b010);
+    EXPECT_EQ(data.games, 2);
+    EXPECT_EQ(data.heading, 0x7F);
+    EXPECT_EQ(data.columnsA, 0x0FFF);
+    EXPECT_EQ(data.columnsB, 0x3FF);
+    EXPECT_EQ(data.totals, 0b1101);
+    EXPECT_EQ(data.key, 1);
+    EXPECT_EQ(getTSGReport(data), words);
+}
+
+TEST_F(TeamSeasonGamesTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
+    makeTeamWithoutGames();
+    start();
+    pickTeamSeasonGames();
+    expectToldBeforeOptions("There are no games entered for this team.", optionsTitle);
+}
+
+TEST_F(TeamSeasonGamesTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {
+    struct cancelCase {
+        const char* dialog;
+        bool file;
+        int gamesChoice;
+    };
+    const cancelCase cases[] = {
+        {"Report File Name", true, 0},
+        {"Select Games for Report", false, 4},
+        {"Enter Rating Values", false, 1},
+    };
+    begin();
+    for (const cancelCase& c : cases) {
+        runReport();
+        toggleDestinations(false, false, c.file);
+        chooseGames(c.gamesChoice);
+        acceptReportOptions(1);
+        checkpoint([&] { EXPECT_NE(dialogTitled(c.dialog), nullptr) << c.dialog; });
+        term->key(kbEsc);
+        run();
+        EXPECT_TRUE(noReportMade()) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSGRpt().word(2), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSGRpt().word(3), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(), rptMgr.getTSGRpt().words());
+        start();
+    }
+}
+
+TEST_F(TeamSeasonGamesTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSettingsFile) {
+    begin();
+    pickTeamSeasonGames();
+    toggleDestinations(true, true, false);  // Screen on, Printer off
+    chooseGames(2);                         // Nonconference
+    acceptReportOptions(1);
+    term->key(kbEsc);  // the rating weights dialog
+    pickTeamSeasonGames();
+    checkpoint([&] {
+        // The dialog's destination cluster starts at screen column 5, line 5; its games
+        // cluster on line 10.
+        EXPECT_EQ(rawText(5, 5, 11), " [X] Screen");
+        EXPECT_EQ(rawText(5, 6, 12), " [ ] Printer");
+        EXPECT_EQ(rawText(5, 12, 12), " (\x07) Nonconf");
+    });
+    term->key(kbEsc);
+    run();
+    const std::vector<std::string> lines = settingsLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].substr(0, 16), "1 0 0 2 1 1 1 1 ") << "line 2 begins with the words";
+    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(), rptMgr.getTSGRpt().words());
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(TeamSeasonGamesTest, MarkedGamesGoToAFileWithTheWeightsConfirmed) {
+    begin();
+    runReport();
+    toggleDestinations(false, true, true);  // File instead of Printer
+    chooseGames(4);                         // Select...
+    acceptReportOptions(1);
+    term->type("season.txt");
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_NE(dialogTitled("Select Games for Report"), nullptr); });
+    mark({0, 2});
+    checkpoint([&] { EXPECT_NE(dialogTitled("Enter Rating Values"), nullptr); });
+    acceptRating();
+    run();
+    const schedList games = allGames();
+    const std::string file = readBytes(dir / "season.txt");
+    EXPECT_EQ(file, asFile(expectedTSG({games[0], games[2]})));
+    EXPECT_NE(file.find("Montr\xC3\xA9"
+                        "al"),
+              std::string::npos);
+    EXPECT_EQ(file.find("Lions"), std::string::npos);
+    EXPECT_TRUE(printed().empty());
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+TEST_F(TeamSeasonGamesTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
+    begin();
+    runReport();
+    toggleDestinations(false, true, true);
+    chooseGames(3);  // Tournament: none in this season, so the table has no rows
+    term->keys({kbTab, kbTab, kbTab});
+    term->type("r");  // Rating off in the second column cluster
+    acceptReportOptions(4);
+    term->type("none.txt");
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
+    run();
+    EXPECT_EQ(rptMgr.getTSGRpt().word(34), 0);
+    EXPECT_EQ(readBytes(dir / "none.txt"), asFile(expectedTSG({})));
+}
+
+TEST_F(TeamSeasonGamesTest, ReportGoesToTheScreen) {
+    begin();
+    runReport();
+    toggleDestinations(true, true, false);
+    acceptReportOptions();
+    acceptRating();
+    checkpoint([&] {
+        EXPECT_TRUE(windowShows("Team Season Games Report", expectedTSG(allGames())));
+        EXPECT_TRUE(onScreen("Team Season Report:  All Games"));
+    });
+    run();
+    EXPECT_TRUE(printed().empty());
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+TEST_F(TeamSeasonGamesTest, ReportGoesToThePrinterByDefault) {
+    begin();
+    runReport();
+    acceptReportOptions();
+    acceptRating();
+    run();
+    EXPECT_NE(printed().find("Team Season Report:  All Games"), std::string::npos);
+    EXPECT_EQ(reportWindow, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Report > Team Season Players on the headless terminal: the options, the games, the players,
+// the rating weights and the report at its destinations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/team_season_players_report.h"
+#include "season_report_fixture.h"
+#include "state/globals.h"
+#include "tui/dialog.h"
+
+namespace {
+
+constexpr const char* optionsTitle = "Team Season Players Report Options";
+const std::vector<std::string> roster{"Brown, Tom", "Jones, Mike", "Smith, Al", "Young, Zed"};
+
+class TeamSeasonPlayersTest : public SeasonReportTest {
+  protected:
+    void begin() {
+        makeSeason();
+        start();
+    }
+    // Report > Team Season Players with the stored options back at their defaults.
+    void runReport() {
+        rptMgr.setTSRpt(TSReport());
+        pickTeamSeasonPlayers();
+    }
+    // From the destination cluster: the games `gameDowns` and the players `playerDowns` below
+    // the stored ones; the focus ends on the players cluster.
+    void chooseGamesAndPlayers(int gameDowns, int playerDowns) {
+        chooseGames(gameDowns);
+        term->key(kbTab);
+        for (int i = 0; i < playerDowns; ++i)
+            term->key(kbDown);
+    }
+};
+
+TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
+    begin();
+    pickTeamSeasonPlayers();
+    checkpoint([&] {
+        TDialog* d = dialogTitled(optionsTitle);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getBounds(), TRect(3, 0, 77, 23));
+        EXPECT_EQ(d->helpCtx, 49);
+        const std::vector<std::string> expected{
+            "check (2,3,18,6) ~S~creen|~P~rinter|~F~ile...",
+            "label (2,2,16,3) Destination: -> 0",
+            "radio (2,8,18,13) ~A~ll|~C~onf|~N~onconf|~T~ournament|~S~elect...",
+            "label (2,7,10,8) Games: -> 2",
+            "radio (2,15,18,17) ~A~ll|~S~elect...",
+            "label (2,14,10,15) Players: -> 4",
+            "check (19,3,38,11) ~T~eam Name|~R~eport Title|~C~onf Record|~N~onconf Record|"
+            "To~u~rnmt Record|Tota~l~ Record|Team ~Q~tr Sc|~O~pnt Qtr Sc",
+            "label (19,2,34,3) Heading: -> 6",
+            "check (39,3,54,11) ~G~ames|~Q~uarters|~T~otal Pts|~P~ts/Qtr|Pts~/~Game|~3~pt Att|"
+            "3pt ~M~ade|3pt ~%~",
+            "check (39,12,54,21) ~2~pt Att|2pt ~M~ade|2~p~t %|2&3 ~A~tt|2~&~3 Made|2&~3~ %|"
+            "~F~T Att|F~T~ Made|FT ~%~",
+            "check (55,3,72,11) ~A~ssists|Ast/~G~ame|~O~ff Reb|~D~ef Reb|~T~ot Reb|~R~eb/Game|"
+            "~F~ouls|~S~teals",
+            "check (55,12,72,20) ~S~tl/Game|~T~urnovers|TrnOvr/~G~ame|~B~lk Shots|~C~hg Tkn|"
+            "~P~ts Agnst|Pts ~A~gn/Game|~R~ating...",
+            "text (47,2,63,3) Report Columns",
+            "check (19,13,38,17) ~T~eam Totals|Team ~A~vgs|~O~pnt Totals|O~p~nt Avgs",
+            "label (19,12,27,13) Totals: -> 13",
+            "check (19,18,38,19) ~A~bbr Key",
+            "button (7,20,17,22) ~O~K 10 normal",
+            "button (22,20,32,22) ~C~ancel 11 normal",
+        };
+        EXPECT_EQ(describe(d), expected);
+        EXPECT_EQ(d->current, d->subviews()[1]) << "the destination cluster, after the frame";
+    });
+    term->key(kbEsc);
+    run();
+    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
+    tsReportWords words = TSReport().getTSReport();
+    words[3] = 4;
+    words[4] = 1;
+    words[12] = 0;
+    words[29] = 0;
+    words[45] = 0;
+    words[49] = 0;
+    const TSOptionData data = getTSOptData(words);
+    EXPECT_EQ(data.destination, 0b010);
+    EXPECT_EQ(data.games, 4);
+    EXPECT_EQ(data.players, 1);
+    EXPECT_EQ(data.heading, 0x7F);
+    EXPECT_EQ(data.columnsA, 0xFF);
+    EXPECT_EQ(data.columnsB, 0xFF);
+    EXPECT_EQ(data.columnsC, 0xFF);
+    EXPECT_EQ(data.columnsD, 0x7F);
+    EXPECT_EQ(data.totals, 0b0111);
+    EXPECT_EQ(data.key, 1);
+    EXPECT_EQ(getTSReport(data), words);
+}
+
+TEST_F(TeamSeasonPlayersTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
+    makeTeamWithoutGames();
+    start();
+    pickTeamSeasonPlayers();
+    expectToldBeforeOptions("There are no games entered for this team.", optionsTitle);
+}
+
+TEST_F(TeamSeasonPlayersTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOptions) {
+    struct cancelCase {
+        const char* dialog;
+        bool file;
+        int gamesChoice;
+        int playersChoice;
+    };
+    const cancelCase cases[] = {
+        {"Report File Name", true, 0, 0},
+        {"Select Games for Report", false, 4, 1},
+        {"Select Players for Report", false, 1, 1},
+        {"Enter Rating Values", false, 2, 0},
+    };
+    begin();
+    for (const cancelCase& c : cases) {
+        runReport();
+        toggleDestinations(false, false, c.file);
+        chooseGamesAndPlayers(c.gamesChoice, c.playersChoice);
+        acceptReportOptions(2);
+        checkpoint([&] { EXPECT_NE(dialogTitled(c.dialog), nullptr) << c.dialog; });
+        term->key(kbEsc);
+        run();
+        EXPECT_TRUE(noReportMade()) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(2), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(3), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(4), c.playersChoice) << c.dialog;
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(), rptMgr.getTSRpt().words());
+        start();
+    }
+}
+
+TEST_F(TeamSeasonPlayersTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSettingsFile) {
+    begin();
+    pickTeamSeasonPlayers();
+    toggleDestinations(true, false, true);  // Screen and File on, Printer still on
+    chooseGamesAndPlayers(3, 1);            // Tournament, Select...
+    acceptReportOptions(2);
+    term->key(kbEsc);  // the file name dialog
+    pickTeamSeasonPlayers();
+    checkpoint([&] {
+        // The dialog's destination cluster starts at screen column 5, line 4; its games
+        // cluster on line 9, its players cluster on line 16.
+        EXPECT_EQ(rawText(5, 4, 11), " [X] Screen");
+        EXPECT_EQ(rawText(5, 5, 12), " [X] Printer");
+        EXPECT_EQ(rawText(5, 6, 12), " [X] File...");
+        EXPECT_EQ(rawText(5, 12, 15), " (\x07) Tournament");
+        EXPECT_EQ(rawText(5, 17, 14), " (\x07) Select...");
+    });
+    term->key(kbEsc);
+    run();
+    const std::vector<std::string> lines = settingsLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2].substr(0, 16), "1 1 1 3 1 1 1 1 ") << "line 3 begins with the words";
+    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(), rptMgr.getTSRpt().words());
+    EXPECT_TRUE(noReportMade());
+}
+
+TEST_F(TeamSeasonPlayersTest, MarkedPlayersOverConferenceGamesGoToAFile) {
+    begin();
+    runReport();
+    toggleDestinations(false, true, true);  // File instead of Printer
+    chooseGamesAndPlayers(1, 1);            // Conference, Select...
+    acceptReportOptions(2);
+    term->type("players.txt");
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_NE(dialogTitled("Select Players for Report"), nullptr); });
+    mark({1, 2});
+    checkpoint([&] { EXPECT_NE(dialogTitled("Enter Rating Values"), nullptr); });
+    acceptRating();
+    run();
+    const std::string file = readBytes(dir / "players.txt");
+    EXPECT_EQ(file, asFile(expectedTS(gamesOfType(gtConference), {roster[1], roster[2]})));
+    EXPECT_NE(file.find("Jones, Mike"), std::string::npos);
+    EXPECT_EQ(file.find("Brown, Tom"), std::string::npos);
+    EXPECT_TRUE(printed().empty());
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+TEST_F(TeamSeasonPlayersTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
+    begin();
+    runReport();
+    toggleDestinations(false, true, true);
+    for (int i = 0; i < 7; ++i)
+        term->key(kbTab);
+    term->type("r");  // Rating off in the last column cluster
+    acceptReportOptions(7);
+    term->type("all.txt");
+    term->key(kbEnter);
+    checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
+    run();
+    EXPECT_EQ(rptMgr.getTSRpt().word(45), 0);
+    EXPECT_EQ(readBytes(dir / "all.txt"), asFile(expectedTS(allGames(), roster)));
+}
+
+TEST_F(TeamSeasonPlayersTest, MarkingPlayersOfAnEmptyRosterIsToldAndTheReportHasNoPlayerRows) {
+    makeTeamWithoutPlayers();
+    start();
+    runReport();
+    toggleDestinations(false, true, true);
+    chooseGamesAndPlayers(0, 1);  // Select...
+    acceptReportOptions(2);
+    term->type("empty.txt");
+    term->key(kbEnter);
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen("There are no players entered for this team."));
+        EXPECT_EQ(dialogTitled("Select Players for Report"), nullptr);
+    });
+    term->key(kbEnter);
+    acceptRating();
+    run();
+    EXPECT_EQ(readBytes(dir / "empty.txt"), asFile(expectedTS(allGames(), {})));
+}
+
+TEST_F(TeamSeasonPlayersTest, ReportGoesToTheScreen) {
+    begin();
+    runReport();
+    toggleDestinations(true, true, false);
+    acceptReportOptions();
+    acceptRating();
+    checkpoint([&] {
+        EXPECT_TRUE(windowShows("Team Season Player Report", expectedTS(allGames(), roster)));
+        EXPECT_TRUE(onScreen("Team Season Report:  All Games"));
+    });
+    run();
+    EXPECT_TRUE(printed().empty());
+    EXPECT_TRUE(tempFiles(dir).empty());
+}
+
+}  // namespace

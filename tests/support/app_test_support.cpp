@@ -1,0 +1,87 @@
+#include "support/app_test_support.h"
+
+#include <fstream>
+#include <random>
+
+#include "reports/file_viewer.h"
+#include "state/globals.h"
+#include "tui/help_window.h"
+
+namespace {
+
+// Contexts the test help file has topics for.
+constexpr uint16_t helpContexts[] = {0, 1, 11, 20, 57};
+
+}  // namespace
+
+void RecordingStatApp::getEvent(TEvent& event) {
+    StatApp::getEvent(event);
+    if (event.what == evCommand) commands.push_back(event.message.command);
+}
+
+void AppTest::SetUp() {
+    startDir = std::filesystem::current_path();
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("courtbook_app_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    dir = std::filesystem::canonical(dir);
+    std::filesystem::current_path(dir);
+    helpDir = dir;
+    teamFileManager.markDirty();
+}
+
+void AppTest::TearDown() {
+    app.reset();
+    currentGameFile.reset();
+    currentGFM.reset();
+    currentTeamFile.closeTeamFile();
+    reportWindow = nullptr;
+    std::filesystem::current_path(startDir);
+    teamFileManager.markDirty();
+    std::filesystem::remove_all(dir);
+}
+
+RecordingStatApp& AppTest::start(TPoint size, int colors) {
+    app.reset();  // the framework knows one application at a time
+    auto terminal = std::make_unique<HeadlessTerminal>(size, colors);
+    term = terminal.get();
+    app = std::make_unique<RecordingStatApp>(std::move(terminal));
+    return *app;
+}
+
+std::string AppTest::rawLine(int y) const {
+    return rawText(0, y, term->size().x);
+}
+
+std::string AppTest::rawText(int x, int y, int n) const {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>(term->charAt(x + i, y));
+    return s;
+}
+
+bool AppTest::onScreen(const std::string& text) const {
+    for (int y = 0; y < term->size().y; ++y) {
+        if (rawLine(y).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string helpTitle(uint16_t context) {
+    return "Topic number " + std::to_string(context);
+}
+
+void AppTest::writeHelpFile(const std::filesystem::path& where) const {
+    std::ofstream out(where / "HELP.HLP");
+    for (uint16_t context : helpContexts) {
+        out << ".topic " << context << "\n" << helpTitle(context) << "\nSome text.\n";
+    }
+}
+
+int AppTest::helpWindows() const {
+    int n = 0;
+    for (TView* v : app->subviews()) {
+        if (dynamic_cast<THelpWindow*>(v) != nullptr) ++n;
+    }
+    return n;
+}
