@@ -124,7 +124,7 @@ void BM_getOpntTotals(benchmark::State& state) {
 
 void BM_getPlGSList(benchmark::State& state) {
     auto& s = theSeason();
-    const std::string player = nameOf(players / 2).fullName();
+    const playerName player = nameOf(players / 2);
     for (auto _ : state) {
         playerGSList rows;
         benchmark::DoNotOptimize(s.manager->getPlGSList(player, s.all, rows));
@@ -136,7 +136,7 @@ void BM_getSnPlStats(benchmark::State& state) {
     for (auto _ : state) {
         seasonRecordList records;
         for (int p = 0; p < players; ++p)
-            records.emplace_back(nameOf(p).fullName());
+            records.emplace_back(nameOf(p));
         benchmark::DoNotOptimize(s.manager->getSnPlStats(s.all, records));
     }
 }
@@ -166,13 +166,13 @@ void BM_fullSeasonQueries(benchmark::State& state) {
         s.manager->getOpntTotals(s.all, opponentTotals);
         seasonRecordList records;
         for (int p = 0; p < players; ++p)
-            records.emplace_back(nameOf(p).fullName());
+            records.emplace_back(nameOf(p));
         s.manager->getSnPlStats(s.all, records);
         for (const auto& record : records) {
             benchmark::DoNotOptimize(calculateRating(record.getStatRec(), weights));
         }
         playerGSList rows;
-        s.manager->getPlGSList(nameOf(0).fullName(), s.all, rows);
+        s.manager->getPlGSList(nameOf(0), s.all, rows);
         benchmark::DoNotOptimize(s.manager->getNGames(s.all));
     }
 }

@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gameFile game(path);
     seasonRecordList records;
     for (const auto& record : game.getPlayerRecList()) {
-        records.emplace_back(record.name().fullName());
+        records.emplace_back(record.name());
         playerGSList rows;
-        games.getPlGSList(record.name().fullName(), all, rows);
+        games.getPlGSList(record.name(), all, rows);
     }
     games.getSnPlStats(all, records);
     if (game.writeGame() != 0) std::abort();

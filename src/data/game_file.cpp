@@ -43,23 +43,9 @@ void addInto(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_
         totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
 }
 
-// A player's names from his display name.
-playerName nameOf(std::string_view fullName) {
-    std::string last;
-    std::string first;
-    stringToName(fullName, last, first);
-    playerName name;
-    name.setLastName(last);
-    name.setFirstName(first);
-    return name;
-}
-
-// The player's record in the game when he played (quartersPlayed not 0), else null. A last
-// or first name longer than its field cannot be in any game.
-const playerRecord* playedRecord(gameFile& game, const std::string& last, const std::string& first,
-                                 const playerName& name) {
-    if (last.size() > lastNameWidth || first.size() > firstNameWidth) return nullptr;
-    const playerRecord* record = game.getPlayerRec(name);
+// The player's record in the game when he played (quartersPlayed not 0), else null.
+const playerRecord* playedRecord(gameFile& game, const playerName& player) {
+    const playerRecord* record = game.getPlayerRec(player);
     if (record == nullptr || record->getStatRecord()[playerStat::quartersPlayed] == 0) {
         return nullptr;
     }
@@ -304,7 +290,7 @@ void gameFileMgr::buildGameLists() {
 
 std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
     auto later = [](const scheduleItem& a, const scheduleItem& b) {
-        if (a.year() != b.year()) return a.year() > b.year();
+        if (a.year() != b.year()) return fullYear(a.year()) > fullYear(b.year());
         if (a.month() != b.month()) return a.month() > b.month();
         return a.day() > b.day();
     };
@@ -470,48 +456,30 @@ int gameFileMgr::getOpntTotals(const schedList& selection, opntStats& totals) {
     return found;
 }
 
-int gameFileMgr::getPlGSList(std::string_view fullName, const schedList& selection,
+int gameFileMgr::getPlGSList(const playerName& player, const schedList& selection,
                              playerGSList& out) {
-    std::string last;
-    std::string first;
-    stringToName(fullName, last, first);
-    const playerName name = nameOf(fullName);
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
         std::unique_ptr<gameFile> holder;
         gameFile* game = seasonGame(entry->path, holder);
         if (game == nullptr) continue;
-        const playerRecord* record = playedRecord(*game, last, first, name);
+        const playerRecord* record = playedRecord(*game, player);
         if (record != nullptr) out.emplace_back(game->schedItem().opponent(), *record);
     }
     return static_cast<int>(selection.size());
 }
 
 int gameFileMgr::getSnPlStats(const schedList& selection, seasonRecordList& seasonRecords) {
-    struct splitName {
-        std::string last;
-        std::string first;
-        playerName name;
-    };
-    std::vector<splitName> names;
-    names.reserve(seasonRecords.size());
-    for (const auto& record : seasonRecords) {
-        splitName split;
-        stringToName(record.name(), split.last, split.first);
-        split.name = nameOf(record.name());
-        names.push_back(std::move(split));
-    }
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
         std::unique_ptr<gameFile> holder;
         gameFile* game = seasonGame(entry->path, holder);
         if (game == nullptr) continue;
-        for (std::size_t i = 0; i < seasonRecords.size(); ++i) {
-            const playerRecord* record =
-                playedRecord(*game, names[i].last, names[i].first, names[i].name);
-            if (record != nullptr) seasonRecords[i].incStatRec(record->getStatRecord());
+        for (seasonRecord& season : seasonRecords) {
+            const playerRecord* record = playedRecord(*game, season.player());
+            if (record != nullptr) season.incStatRec(record->getStatRecord());
         }
     }
     return static_cast<int>(selection.size());

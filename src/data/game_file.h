@@ -133,7 +133,8 @@ class gameFileMgr {
     void removePlayer(std::string_view displayName, gameFile* currentGame);
 
     void buildGameLists();
-    // Index in the schedule before the first game strictly later than `item`.
+    // Index in the schedule before the first game strictly later than `item` (by full year,
+    // month and day, so games on one date keep the order they were found in).
     std::size_t whereToInsert(const scheduleItem& item) const;
     // The game file name up to the game number: "<dir>/T007G".
     std::string filePrefix() const;
@@ -154,11 +155,11 @@ class gameFileMgr {
     int getNGames(const schedList& selection);
     // Adds the opponent counters of the selected games; returns the number found.
     int getOpntTotals(const schedList& selection, opntStats& totals);
-    // Appends the player's line of every selected game he played in; returns the
-    // selection's size.
-    int getPlGSList(std::string_view fullName, const schedList& selection, playerGSList& out);
-    // Adds every selected game each player played in to his season record; returns the
-    // selection's size.
+    // Appends the player's line of every selected game he played in (the record with his
+    // roster entry's last and first name); returns the selection's size.
+    int getPlGSList(const playerName& player, const schedList& selection, playerGSList& out);
+    // Adds every selected game each player played in to his season record (found by the
+    // record's roster entry); returns the selection's size.
     int getSnPlStats(const schedList& selection, seasonRecordList& seasonRecords);
     // Zeroes, then sums the score records and won/lost counts of all games; returns the
     // number of games.

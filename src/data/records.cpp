@@ -19,6 +19,22 @@ constexpr const char* monthNames[] = {"January",   "February", "March",    "Apri
                                       "September", "October",  "November", "December"};
 constexpr int daysPerMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// The years a two-digit year stands for (the POSIX reading of %y); a full year typed must lie
+// here too, as only its last two digits are stored.
+constexpr long long firstWindowYear = 1969;
+constexpr long long lastWindowYear = 2068;
+
+bool leapYear(long long year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// The full year of a year field as typed: up to 99 the two digits of the window, from 100 on
+// the year itself; 0 when neither lies in the window.
+long long typedFullYear(long long year) {
+    const long long full = year <= 99 ? fullYear(static_cast<int>(year)) : year;
+    return full >= firstWindowYear && full <= lastWindowYear ? full : 0;
+}
+
 // A month stored in a file may be anything; names exist for 1 to 12 only.
 const char* monthText(int month, const char* const (&names)[12]) {
     return month >= 1 && month <= 12 ? names[month - 1] : "???";
@@ -228,9 +244,8 @@ std::string scheduleItem::getLDateStr() const {
     std::string out = monthText(month_, monthNames);
     out += ' ';
     appendNumber(out, day_);
-    out += year_ < 20 ? ", 20" : ", 19";
-    if (year_ >= 0 && year_ <= 9) out += '0';
-    appendNumber(out, year_);
+    out += ", ";
+    appendNumber(out, fullYear(year_));
     return out;
 }
 
@@ -272,7 +287,8 @@ void playerGameStats::setName(std::string_view opponent) {
 
 // seasonRecord
 
-seasonRecord::seasonRecord(std::string_view name) : name_(fixedText(name, fullNameWidth)) {}
+seasonRecord::seasonRecord(const playerName& player)
+    : name_(player.fullName()), player_(player.lastName(), player.firstName()) {}
 
 void seasonRecord::setName(std::string_view name) {
     name_ = fixedText(name, fullNameWidth);
@@ -381,7 +397,13 @@ void stringToName(std::string_view fullName, std::string& last, std::string& fir
     first.assign(fullName.substr(rest, firstNameParseWidth));
 }
 
+int fullYear(int year) {
+    if (year < 0 || year > 99) return year;
+    return year >= 69 ? 1900 + year : 2000 + year;
+}
+
 bool validDate(std::string_view text, int& month, int& day, int& year) {
+    const std::string_view whole = text;
     text = text.substr(0, dateTextWidth);
     if (!std::all_of(text.begin(), text.end(),
                      [](char c) { return c == '/' || (c >= '0' && c <= '9'); })) {
@@ -396,13 +418,15 @@ bool validDate(std::string_view text, int& month, int& day, int& year) {
         for (; pos < text.size() && text[pos] != '/'; ++pos)
             field = field * 10 + (text[pos] - '0');
     }
-    const long long m = fields[0], d = fields[1], y = fields[2];
-    bool yearOk = y >= 0 && y <= 99;
-    bool regular = m >= 1 && m <= 12 && d >= 1 && d <= daysPerMonth[m - 1] && yearOk;
-    bool leapDay = m == 2 && d == 29 && yearOk && y % 4 == 0;
-    if (!regular && !leapDay) return false;
+    // A year cut off at the end of the work buffer would be read as another year.
+    const bool yearCut = pos == text.size() && whole.size() > text.size() &&
+                         whole[text.size()] >= '0' && whole[text.size()] <= '9';
+    const long long m = fields[0], d = fields[1], full = typedFullYear(fields[2]);
+    if (yearCut || full == 0 || m < 1 || m > 12 || d < 1) return false;
+    const int monthLength = m == 2 && leapYear(full) ? 29 : daysPerMonth[m - 1];
+    if (d > monthLength) return false;
     month = static_cast<int>(m);
     day = static_cast<int>(d);
-    year = static_cast<int>(y);
+    year = static_cast<int>(full % 100);
     return true;
 }

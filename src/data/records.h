@@ -194,7 +194,7 @@ class scheduleItem {
 
     std::int16_t month() const { return month_; }
     std::int16_t day() const { return day_; }
-    // Two digits: 0 to 19 are 2000 to 2019, 20 to 99 are 1920 to 1999.
+    // Two digits, read through fullYear: 69 to 99 are 1969 to 1999, 0 to 68 are 2000 to 2068.
     std::int16_t year() const { return year_; }
     const std::string& opponent() const { return opponent_; }
     bool home() const { return home_; }
@@ -205,7 +205,7 @@ class scheduleItem {
     std::string getDateOpntStr() const;
     // "1/5/95": the date as typed.
     std::string getDateStr() const;
-    // "January 5, 1995".
+    // "January 5, 1995", the year through fullYear.
     std::string getLDateStr() const;
 
     // Three lines: month day year; opponent; home gameType.
@@ -237,13 +237,15 @@ class playerGameStats {
     playerStats stats_{};
 };
 
-// One player's season totals.
+// One player's season totals, labelled with his display name.
 class seasonRecord {
   public:
     seasonRecord() = default;
-    explicit seasonRecord(std::string_view name);
+    // Totals for the roster entry: the games' records are found by its last and first name.
+    explicit seasonRecord(const playerName& player);
 
     const std::string& name() const { return name_; }
+    const playerName& player() const { return player_; }
     void setName(std::string_view name);
     std::uint16_t games() const { return games_; }
     const playerStats& getStatRec() const { return totals_; }
@@ -253,6 +255,7 @@ class seasonRecord {
 
   private:
     std::string name_;
+    playerName player_;
     std::uint16_t games_ = 0;
     playerStats totals_{};
 };
@@ -320,6 +323,12 @@ class playerRecordList : public nameOrderedList<playerRecord> {
 // name (at most 11), skipping the commas and blanks between them.
 void stringToName(std::string_view fullName, std::string& last, std::string& first);
 
-// True, storing the three numbers, when `text` is a valid date "m/d/yy"; else false, storing
-// nothing.
+// The year a stored two-digit year stands for, as POSIX reads %y: 69 to 99 are 1969 to 1999,
+// 0 to 68 are 2000 to 2068. Other numbers (only a damaged file holds them) stay themselves.
+int fullYear(int year);
+
+// True, storing the month, the day and the year's two digits, when `text` is a valid date
+// "m/d/yy" or "m/d/yyyy" whose full year lies in 1969 to 2068 (the leap day follows the full
+// year); else false, storing nothing. Only the first 11 characters count, and a year that
+// goes on past them is invalid.
 bool validDate(std::string_view text, int& month, int& day, int& year);

@@ -46,9 +46,9 @@ struct gameRec {
 };
 
 // The game dialog's transfer record, laid out as its controls take it in insertion order and
-// without padding: the date text (8 characters and the terminator), the location word, the
-// game type word, the opponent text (30 characters and the terminator).
-constexpr std::size_t dateSize = 9;
+// without padding: the date text (10 characters, room for MM/DD/YYYY, and the terminator), the
+// location word, the game type word, the opponent text (30 characters and the terminator).
+constexpr std::size_t dateSize = 11;
 constexpr std::size_t opponentSize = opponentWidth + 1;
 constexpr std::size_t locationOffset = dateSize;
 constexpr std::size_t gameTypeOffset = locationOffset + sizeof(uint16_t);
@@ -114,7 +114,7 @@ struct gameDialog {
 // in the focus order, so the dialog opens on the date. It has no default button.
 gameDialog makeGameDialog(std::string_view title, uint16_t helpCtx) {
     auto* dialog = new TDialog(TRect(17, 4, 63, 17), title);
-    auto* dateLine = new TDateInputLine(TRect(20, 4, 31, 5), dateSize);
+    auto* dateLine = new TDateInputLine(TRect(20, 4, 33, 5), dateSize);
     dialog->insert(dateLine);
     dialog->insert(new TLabel(TRect(2, 4, 19, 5), "Date (MM/DD/YY):", dateLine));
     dialog->insert(new TRadioButtons(TRect(6, 6, 16, 8), {"~H~ome", "~A~way"}));

@@ -84,7 +84,8 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
     psReportData data;
     data.teamName = team.teamName();
     data.playerText = playerText;
-    games.getPlGSList(playerText, gameList, data.rows);
+    if (const playerName* player = team.roster().findByFullName(playerText))
+        games.getPlGSList(*player, gameList, data.rows);
     data.weights = weights;
     return data;
 }

@@ -18,8 +18,9 @@ struct psReportData {
     ratingRecord weights;
 };
 
-// Takes the player's line of every listed game he played in (a quarter or more), reading
-// the listed game files. The report is only made when the rows are not empty.
+// Takes the line of every listed game the roster entry with this display name played in (a
+// quarter or more), reading the listed game files. The report is only made when the rows are
+// not empty.
 psReportData gatherPSData(const teamFile& team, std::string_view playerText, gameFileMgr& games,
                           const schedList& gameList, const ratingRecord& weights);
 

@@ -105,8 +105,10 @@ tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedL
     tsReportData data;
     data.heading.teamName = team.teamName();
     games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);
-    for (const std::string& name : playerNames)
-        data.players.emplace_back(name);
+    for (const std::string& name : playerNames) {
+        if (const playerName* player = team.roster().findByFullName(name))
+            data.players.emplace_back(*player);
+    }
     games.getSnPlStats(gameList, data.players);
     data.listedGames = static_cast<std::uint16_t>(games.getNGames(gameList));
     data.opponentGames =

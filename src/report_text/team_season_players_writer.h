@@ -25,8 +25,8 @@ struct tsReportData {
     ratingRecord weights;
 };
 
-// Reads the team's season sums and, for every listed player, his totals over the listed
-// games he played in.
+// Reads the team's season sums and, for every listed display name (in its order), the totals
+// of that roster entry over the listed games he played in.
 tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
                           const std::vector<std::string>& playerNames, const ratingRecord& weights);
 

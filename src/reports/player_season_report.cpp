@@ -90,10 +90,8 @@ std::string choosePlayer(TDeskTop* deskTop) {
 }
 
 bool statsEntered(const std::string& playerText) {
-    std::string last;
-    std::string first;
-    stringToName(playerText, last, first);
-    return currentTeamFile.getDataEntered(playerName(last, first)) != 0;
+    const playerName* player = currentTeamFile.roster().findByFullName(playerText);
+    return player != nullptr && player->dataEntered() != 0;
 }
 
 // The player's rows in the chosen games; false when there is no report to make. The rows are

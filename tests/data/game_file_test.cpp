@@ -200,23 +200,28 @@ TEST_F(gameFileTest, NewGameThatCannotBeWrittenLeavesNothingAndKeepsTheCurrentGa
     }
 }
 
-TEST_F(gameFileTest, ScheduleIsInDateOrderWithTheStoredYear) {
-    writeGame(1, "12 15 99", "Late");
-    writeGame(2, "1 10 0", "Early");
+TEST_F(gameFileTest, ScheduleIsInCalendarOrderThroughTheYearWindow) {
+    writeGame(1, "1 10 0", "Early");
+    writeGame(2, "12 15 99", "Late");
     writeGame(3, "1 10 0", "Same day");
     writeGame(4, "2 1 99", "Middle");
+    writeGame(5, "3 1 68", "Last");
+    writeGame(6, "3 1 69", "First");
     games->markDirty();
     EXPECT_EQ(displayStrings(), (std::vector<std::string>{
+                                    scheduleItem(3, 1, 69, "First", true, 0).getDateOpntStr(),
+                                    scheduleItem(2, 1, 99, "Middle", true, 0).getDateOpntStr(),
+                                    scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr(),
                                     scheduleItem(1, 10, 0, "Early", true, 0).getDateOpntStr(),
                                     scheduleItem(1, 10, 0, "Same day", true, 0).getDateOpntStr(),
-                                    scheduleItem(2, 1, 99, "Middle", true, 0).getDateOpntStr(),
-                                    scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr()}));
+                                    scheduleItem(3, 1, 68, "Last", true, 0).getDateOpntStr()}));
     EXPECT_EQ(games->getDFList()[0].displayString,
-              scheduleItem(12, 15, 99, "Late", true, 0).getDateOpntStr());
-    EXPECT_EQ(games->gamePathOf(displayStrings()[1]), dir / gameName(3));
+              scheduleItem(1, 10, 0, "Early", true, 0).getDateOpntStr());
+    EXPECT_EQ(games->gamePathOf(displayStrings()[4]), dir / gameName(3));
     EXPECT_EQ(games->gamePathOf("no such game"), std::filesystem::path());
-    EXPECT_EQ(games->whereToInsert(scheduleItem(1, 10, 0, "X", true, 0)), 2u);
-    EXPECT_EQ(games->whereToInsert(scheduleItem(1, 1, 0, "X", true, 0)), 0u);
+    EXPECT_EQ(games->whereToInsert(scheduleItem(1, 10, 0, "X", true, 0)), 5u);
+    EXPECT_EQ(games->whereToInsert(scheduleItem(12, 31, 99, "X", true, 0)), 3u);
+    EXPECT_EQ(games->whereToInsert(scheduleItem(1, 1, 69, "X", true, 0)), 0u);
 }
 
 TEST_F(gameFileTest, DisplayStringListsByGameTypeReturnTheTotal) {

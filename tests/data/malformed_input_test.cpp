@@ -53,7 +53,7 @@ TEST_F(malformedInputTest, DamagedFilesReadWithoutCrashing) {
         scoreRecord scores{};
         wonLostRecord wonLost{};
         games.getScrRec(scores, wonLost);
-        seasonRecordList records{seasonRecord("Adams, Bob")};
+        seasonRecordList records{seasonRecord(playerName("Adams", "Bob"))};
         games.getSnPlStats(all, records);
         reportMgr settings;
         const std::string content = settings.content();

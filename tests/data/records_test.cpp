@@ -45,7 +45,7 @@ TEST(playerNameTest, LongestNamesMakeA32CharacterDisplayNameThatSplitsBack) {
     EXPECT_EQ(name.lastName(), last);
     EXPECT_EQ(name.firstName(), first);
     EXPECT_EQ(name.fullName().size(), 32u);
-    EXPECT_EQ(seasonRecord(name.fullName()).name(), name.fullName());
+    EXPECT_EQ(seasonRecord(name).name(), name.fullName());
     std::string splitLast, splitFirst;
     stringToName(name.fullName(), splitLast, splitFirst);
     EXPECT_EQ(splitLast, last);
@@ -99,19 +99,63 @@ TEST(validDateTest, AcceptsTheDatesOfTheCalendarAndTheLeapDays) {
         int month, day, year;
     };
     const dateCase cases[] = {
-        {"2/29/96", true, 2, 29, 96},     {"2/29/00", true, 2, 29, 0},
-        {"2/29/95", false, 0, 0, 0},      {"12/31/99", true, 12, 31, 99},
-        {"13/1/95", false, 0, 0, 0},      {"1/32/95", false, 0, 0, 0},
-        {"1/5/100", false, 0, 0, 0},      {"1/5", false, 0, 0, 0},
-        {"01/05/95", true, 1, 5, 95},     {"1/5/5", true, 1, 5, 5},
-        {" 1/5/95", false, 0, 0, 0},      {"1/-5/95", false, 0, 0, 0},
-        {"0/5/95", false, 0, 0, 0},       {"1/0/95", false, 0, 0, 0},
-        {"4/31/95", false, 0, 0, 0},      {"2/28/95", true, 2, 28, 95},
-        {"//1//5//95", true, 1, 5, 95},   {"1/5/95/77", true, 1, 5, 95},
-        {"1/5/", false, 0, 0, 0},         {"", false, 0, 0, 0},
-        {"1a/5/95", false, 0, 0, 0},      {"99999999999", false, 0, 0, 0},
-        {"1/5/95xyz", false, 0, 0, 0},    {"1/5/9512345678", false, 0, 0, 0},
+        {"2/29/96", true, 2, 29, 96},
+        {"2/29/00", true, 2, 29, 0},
+        {"2/29/95", false, 0, 0, 0},
+        {"12/31/99", true, 12, 31, 99},
+        {"13/1/95", false, 0, 0, 0},
+        {"1/32/95", false, 0, 0, 0},
+        {"1/5/100", false, 0, 0, 0},
+        {"1/5", false, 0, 0, 0},
+        {"01/05/95", true, 1, 5, 95},
+        {"1/5/5", true, 1, 5, 5},
+        {" 1/5/95", false, 0, 0, 0},
+        {"1/-5/95", false, 0, 0, 0},
+        {"0/5/95", false, 0, 0, 0},
+        {"1/0/95", false, 0, 0, 0},
+        {"4/31/95", false, 0, 0, 0},
+        {"2/28/95", true, 2, 28, 95},
+        {"//1//5//95", true, 1, 5, 95},
+        {"1/5/95/77", true, 1, 5, 95},
+        {"1/5/", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
+        {"1a/5/95", false, 0, 0, 0},
+        {"99999999999", false, 0, 0, 0},
+        {"1/5/95xyz", false, 0, 0, 0},
+        {"1/5/9512345678", false, 0, 0, 0},
         {"1/5/95/////x", true, 1, 5, 95},
+        // The POSIX window: two digits 69 to 99 are 1969 to 1999, 00 to 68 are 2000 to 2068.
+        {"12/31/68", true, 12, 31, 68},
+        {"1/1/69", true, 1, 1, 69},
+        {"1/1/00", true, 1, 1, 0},
+        {"12/31/99", true, 12, 31, 99},
+        {"2/29/68", true, 2, 29, 68},
+        {"2/29/72", true, 2, 29, 72},
+        {"2/29/69", false, 0, 0, 0},
+        {"2/29/01", false, 0, 0, 0},
+        // Four-digit years inside the window keep their last two digits.
+        {"11/18/2026", true, 11, 18, 26},
+        {"1/1/1969", true, 1, 1, 69},
+        {"12/31/2068", true, 12, 31, 68},
+        {"12/31/1999", true, 12, 31, 99},
+        {"1/1/2000", true, 1, 1, 0},
+        {"2/29/2000", true, 2, 29, 0},
+        {"2/29/2068", true, 2, 29, 68},
+        {"2/29/1996", true, 2, 29, 96},
+        {"2/29/2001", false, 0, 0, 0},
+        {"01/05/1995", true, 1, 5, 95},
+        // Years outside the window are refused rather than stored as another year.
+        {"12/31/1968", false, 0, 0, 0},
+        {"1/1/2069", false, 0, 0, 0},
+        {"11/18/1926", false, 0, 0, 0},
+        {"2/29/1900", false, 0, 0, 0},
+        {"1/1/9999", false, 0, 0, 0},
+        {"1/1/200", false, 0, 0, 0},
+        // A year that runs past the 11 characters read would come out cut.
+        {"0001/001/2005", false, 0, 0, 0},
+        {"000001/1/2026", false, 0, 0, 0},
+        {"011/018/2005", false, 0, 0, 0},
+        {"01/018/2005", true, 1, 18, 5},
     };
     for (const auto& c : cases) {
         int month = -1, day = -1, year = -1;
@@ -185,7 +229,11 @@ TEST(scheduleItemTest, LongDates) {
     const longDateCase cases[] = {
         {1, 5, 95, "January 5, 1995"},     {3, 12, 4, "March 12, 2004"},
         {7, 4, 0, "July 4, 2000"},         {9, 30, 19, "September 30, 2019"},
-        {12, 25, 20, "December 25, 1920"}, {2, 1, 10, "February 1, 2010"},
+        {12, 25, 20, "December 25, 2020"}, {2, 1, 10, "February 1, 2010"},
+        {11, 18, 26, "November 18, 2026"}, {12, 31, 68, "December 31, 2068"},
+        {1, 1, 69, "January 1, 1969"},     {12, 31, 99, "December 31, 1999"},
+        {2, 29, 0, "February 29, 2000"},   {2, 29, 68, "February 29, 2068"},
+        {1, 1, 1, "January 1, 2001"},      {1, 1, 150, "January 1, 150"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(scheduleItem(c.month, c.day, c.year, "X", true, 0).getLDateStr(), c.text);
@@ -241,7 +289,7 @@ TEST(opntRecordTest, TotalPointsAndDataEntered) {
 }
 
 TEST(seasonRecordTest, IncStatRecCountsGamesAndWraps) {
-    seasonRecord season("Jones, Mike");
+    seasonRecord season(playerName("Jones", "Mike"));
     playerStats game{};
     game[playerStat::quartersPlayed] = 4;
     game[playerStat::fouls] = 40000;

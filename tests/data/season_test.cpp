@@ -30,6 +30,7 @@ class seasonTest : public dataTest {
 
     std::unique_ptr<gameFileMgr> games;
     schedList all;
+    const playerName adams{"Adams", "Bob"};
 };
 
 TEST_F(seasonTest, ScheduleOfTheFixture) {
@@ -84,14 +85,14 @@ TEST_F(seasonTest, OpponentTotalsCountGamesWithoutData) {
 
 TEST_F(seasonTest, PlayerGameLinesLeaveOutGamesWithoutQuarters) {
     const struct {
-        std::string player;
+        playerName player;
         std::vector<std::string> opponents;
     } cases[] = {
-        {"Adams, Bob", {"Central", "North", "South", "East"}},
-        {"Baker, ", {"North", "South"}},  // statistics but 0 quarters at Central
-        {"Carter, Cy", {"Central"}},      // 1 quarter and nothing else
-        {"Dunn, Al", {"Central"}},        // off the roster; no record at North
-        {"Nobody, ", {}},
+        {{"Adams", "Bob"}, {"Central", "North", "South", "East"}},
+        {{"Baker", ""}, {"North", "South"}},  // statistics but 0 quarters at Central
+        {{"Carter", "Cy"}, {"Central"}},      // 1 quarter and nothing else
+        {{"Dunn", "Al"}, {"Central"}},        // off the roster; no record at North
+        {{"Nobody", ""}, {}},
     };
     for (const auto& c : cases) {
         playerGSList rows;
@@ -99,21 +100,22 @@ TEST_F(seasonTest, PlayerGameLinesLeaveOutGamesWithoutQuarters) {
         std::vector<std::string> opponents;
         for (const auto& row : rows)
             opponents.push_back(row.opponent());
-        EXPECT_EQ(opponents, c.opponents) << c.player;
+        EXPECT_EQ(opponents, c.opponents) << c.player.fullName();
     }
     playerGSList rows;
-    games->getPlGSList("Adams, Bob", schedList{displayOf("East"), displayOf("Central")}, rows);
+    games->getPlGSList(adams, schedList{displayOf("East"), displayOf("Central")}, rows);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].opponent(), "East");
     EXPECT_EQ(rows[0].getPlStats(), (playerStats{4, 3, 1, 7, 3, 6, 5, 1, 2, 5, 2, 1, 3, 0, 0, 12}));
     playerGSList empty;
-    EXPECT_EQ(games->getPlGSList("Adams, Bob", schedList{}, empty), 0);
+    EXPECT_EQ(games->getPlGSList(adams, schedList{}, empty), 0);
     EXPECT_TRUE(empty.empty());
 }
 
 TEST_F(seasonTest, SeasonRecordsAddTheGamesEachPlayerPlayed) {
-    seasonRecordList records{seasonRecord("Adams, Bob"), seasonRecord("Baker, "),
-                             seasonRecord("Dunn, Al"), seasonRecord("Nobody, ")};
+    seasonRecordList records{seasonRecord(adams), seasonRecord(playerName("Baker", "")),
+                             seasonRecord(playerName("Dunn", "Al")),
+                             seasonRecord(playerName("Nobody", ""))};
     EXPECT_EQ(games->getSnPlStats(all, records), 6);
     EXPECT_EQ(records[0].games(), 4);
     EXPECT_EQ(records[0].getStatRec()[playerStat::quartersPlayed], 15);
@@ -124,7 +126,7 @@ TEST_F(seasonTest, SeasonRecordsAddTheGamesEachPlayerPlayed) {
     EXPECT_EQ(records[2].games(), 1);
     EXPECT_EQ(records[3].games(), 0);
 
-    seasonRecordList unchanged{seasonRecord("Adams, Bob")};
+    seasonRecordList unchanged{seasonRecord(adams)};
     EXPECT_EQ(games->getSnPlStats(schedList{}, unchanged), 0);
     EXPECT_EQ(unchanged[0].games(), 0);
 }
@@ -144,7 +146,7 @@ TEST_F(seasonTest, QueriesReadWithoutWriting) {
     scoreRecord scores{};
     wonLostRecord wonLost{};
     games->getScrRec(scores, wonLost);
-    seasonRecordList records{seasonRecord("Adams, Bob")};
+    seasonRecordList records{seasonRecord(adams)};
     games->getSnPlStats(all, records);
     EXPECT_EQ(bytesOf("T001G001.CBG"), central);
     EXPECT_EQ(filesIn(dir).size(), 9u);

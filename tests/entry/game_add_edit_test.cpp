@@ -24,7 +24,7 @@ const std::string duplicateMessage =
 const std::string noOpponentMessage = "A game cannot be added without an opponent name.";
 
 const std::vector<std::string> gameDialogControls{
-    "date (20,4)-(31,5) holds 8",
+    "date (20,4)-(33,5) holds 10",
     "label (2,4)-(19,5) \"Date (MM/DD/YY):\" names 0",
     "radio (6,6)-(16,8) Home/H|Away/A",
     "radio (20,6)-(40,9) Conference/C|Nonconference/N|Tournament/T",
@@ -164,6 +164,34 @@ TEST_F(AddGameTest, InvalidDateAndMissingOpponentKeepTheDialogAndTheEntries) {
     EXPECT_EQ(scheduleLines("T001G001.CBG"), crlf({"2 28 95", "Central", "1 0"}));
     EXPECT_EQ(scheduleLines("T001G002.CBG"), crlf({"3 1 95", "Dover", "0 0"}));
     EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(AddGameTest, FourDigitYearsInTheWindowAreStoredAsTwoDigits) {
+    openTeam();
+    start();
+    gameMenu('A');
+    term->key(kbShiftTab);
+    term->type("Central");
+    term->key(kbTab);
+    // Outside 1969 to 2068, and a year the field's ten characters would cut to 20.
+    for (const char* refused : {"11/18/1926", "11/18/2069", "011/018/2026"}) {
+        term->type(refused);
+        term->key(kbAltO);
+        expectMessage("Error", "Invalid date.  Please reenter.");
+        checkpoint([&, refused] {
+            ASSERT_NE(frontDialog(), nullptr) << refused;
+            EXPECT_EQ(gameInFront().date, std::string(refused).substr(0, 10));
+            EXPECT_TRUE(gameFiles().empty());
+        });
+    }
+    term->type("11/18/2026");
+    term->key(kbAltO);
+    term->key(kbEsc);
+    run();
+
+    EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG"}));
+    EXPECT_EQ(scheduleLines("T001G001.CBG"), crlf({"11 18 26", "Central", "1 0"}));
+    EXPECT_EQ(messages.size(), 3u);
 }
 
 TEST_F(AddGameTest, AGameWithTheSameDisplayStringIsRefused) {

@@ -36,10 +36,10 @@ void expectGolden(std::string_view name, const std::string& actual) {
                   << actualPath;
 }
 
-fixtureSeason::fixtureSeason() {
+fixtureSeason::fixtureSeason(std::string_view folder) {
     std::string pattern = (fs::temp_directory_path() / "courtbook-reports-XXXXXX").string();
     dir = mkdtemp(pattern.data());
-    fs::copy(reportFixtures() / "season", dir);
+    fs::copy(reportFixtures() / folder, dir);
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     team.openTeamFile("TEAM001.CBT");

@@ -20,10 +20,12 @@ std::string goldenText(std::string_view name);
 // On a mismatch the actual text is left beside the build for diffing.
 void expectGolden(std::string_view name, const std::string& actual);
 
-// The fixture season "Eagles": six players, five games (one without data entered), read from
-// a private copy in a temporary directory.
+// A fixture season read from a private copy of its folder in a temporary directory: "season"
+// is "Eagles", six players and five games (one without data entered); "millennium" is "Owls of
+// Y2K", a season across December 1999 and January 2000 whose players' names hold a comma and
+// begin with a blank.
 struct fixtureSeason {
-    fixtureSeason();
+    explicit fixtureSeason(std::string_view folder = "season");
     ~fixtureSeason();
     fixtureSeason(const fixtureSeason&) = delete;
     fixtureSeason& operator=(const fixtureSeason&) = delete;

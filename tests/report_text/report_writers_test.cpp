@@ -253,6 +253,18 @@ std::string ts(const TSReport& options, const tsReportData& data) {
     return reportText(writeTSReport, options, data);
 }
 
+// The season across December 1999 and January 2000 (see fixtureSeason).
+fixtureSeason& millennium() {
+    static fixtureSeason fixture("millennium");
+    return fixture;
+}
+
+std::vector<std::string> millenniumRoster() {
+    std::vector<std::string> names;
+    millennium().team.getPlayerNames(names);
+    return names;
+}
+
 struct goldenCase {
     std::string name;
     std::function<std::string()> text;
@@ -434,6 +446,38 @@ std::vector<goldenCase> goldenCases() {
         {"ts_no_columns",
          [] {
              return ts(optionsWith<TSReport>({{13, 45, 0}}), tsData(season().allGames(), roster()));
+         }},
+        // A season across the turn of the century, with a comma in a last name and a blank
+        // opening a first name
+        {"tsg_millennium",
+         [] {
+             fixtureSeason& m = millennium();
+             return tsg(TSGReport(), gatherTSGData(m.team, *m.games, m.allGames(), {}));
+         }},
+        {"tg_millennium_leap_day",
+         [] {
+             fixtureSeason& m = millennium();
+             const auto game = m.openGame(2, 29);
+             return tg(optionsWith<gr>({tgNoKey}),
+                       gatherTGData(m.team, *game, *m.games, game->getPlayerRecList(), {}));
+         }},
+        {"ps_millennium_comma_in_last_name",
+         [] {
+             fixtureSeason& m = millennium();
+             return ps(optionsWith<PSReport>({psNoKey}),
+                       gatherPSData(m.team, "Smith, Jr, Bob", *m.games, m.allGames(), {}));
+         }},
+        {"ps_millennium_blank_first_name",
+         [] {
+             fixtureSeason& m = millennium();
+             return ps(optionsWith<PSReport>({psNoKey}),
+                       gatherPSData(m.team, "Lead,  Space", *m.games, m.allGames(), {}));
+         }},
+        {"ts_millennium",
+         [] {
+             fixtureSeason& m = millennium();
+             return ts(optionsWith<TSReport>({tsNoKey}),
+                       gatherTSData(m.team, *m.games, m.allGames(), millenniumRoster(), {}));
          }},
     };
 }
