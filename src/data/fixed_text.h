@@ -15,3 +15,6 @@ constexpr std::size_t displayStringWidth = 45;
 
 // The first `width` characters of `text` (all of it when shorter).
 std::string fixedText(std::string_view text, std::size_t width);
+
+// True when `text` is empty or holds blanks only: such a name counts as no name.
+bool blankText(std::string_view text);

@@ -136,7 +136,7 @@ bool enterGame(TDeskTop* deskTop, const gameDialog& d,
                const std::function<bool(const scheduleItem&)>& store) {
     while (deskTop->execView(d.dialog) != cmCancel) {
         const gameRec rec = getRec(d.dialog);
-        if (rec.opponent.empty()) {
+        if (blankText(rec.opponent)) {
             messageBox(noOpponentMessage, mfError | mfOKButton);
             d.dateLine->select();
         } else if (store(itemOf(rec))) {

@@ -71,7 +71,7 @@ std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, const playerNameDi
         playerNameRec rec;
         d.dialog->getData(&rec);
         const playerName name(textOf(rec.last), textOf(rec.first));
-        if (name.lastName().empty()) {
+        if (blankText(name.lastName())) {
             messageBox("A player cannot be added without a last name.", mfError | mfOKButton);
         } else if (currentTeamFile.roster().find(name) != nullptr) {
             messageBox("This player is already a member of the roster.", mfError | mfOKButton);

@@ -85,14 +85,14 @@ TDialog* teamNameDialog(std::string_view title, uint16_t helpCtx) {
 }
 
 // Runs the team-name dialog until it is cancelled or holds a name that no team of the
-// current directory carries; an empty or used name is refused and the dialog runs again
-// with the typed text kept.
+// current directory carries; an empty, blank or used name is refused and the dialog runs
+// again with the typed text kept.
 std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, TDialog* dialog) {
     while (deskTop->execView(dialog) != cmCancel) {
         teamNameRec rec{};
         dialog->getData(rec.data());
         const std::string name = fromRec(rec);
-        if (name.empty()) {
+        if (blankText(name)) {
             messageBox("Enter a team name or Cancel.", mfError | mfOKButton);
         } else if (nameListed(name)) {
             messageBox("The team name \"" + name + "\" already exists.  Use a different team name.",

@@ -381,6 +381,12 @@ TEST_F(EditGameTest, KeepsOrRefusesTheEntries) {
              t.keys({kbShiftTab, kbDel});
          },
          "Error", noOpponentMessage, original, " Game: Central"},
+        {"an opponent of blanks only",
+         [](HeadlessTerminal& t) {
+             t.key(kbShiftTab);
+             t.type("   ");
+         },
+         "Error", noOpponentMessage, original, " Game: Central"},
         {"an invalid date", [](HeadlessTerminal& t) { t.type("1/32/95"); }, "Error",
          "Invalid date.  Please reenter.", original, " Game: Central"},
         {"a long opponent name",

@@ -141,6 +141,12 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
     answer("Error", "A player cannot be added without a last name.");
     expectInputs({"", "Bob"});
     expectFocus(0);
+    // A last name of blanks only counts as none.
+    term->type("   ");
+    term->key(kbEnter);
+    answer("Error", "A player cannot be added without a last name.");
+    expectInputs({"   ", "Bob"});
+    expectFocus(0);
     term->type("Adams");
     term->key(kbEnter);
     // The same last and first name again: refused, both kept.

@@ -140,6 +140,20 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
              t.keys({kbBack, kbEnter});
          },
          "", "Enter a team name or Cancel."},
+        {"add, blanks only", addTeam,
+         [](HeadlessTerminal& t) {
+             tabTwice(t);
+             t.type("   ");
+             t.key(kbEnter);
+         },
+         "   ", "Enter a team name or Cancel."},
+        {"edit, blanks only", editTeamName,
+         [](HeadlessTerminal& t) {
+             tabTwice(t);
+             t.type("   ");
+             t.key(kbEnter);
+         },
+         "   ", "Enter a team name or Cancel."},
         {"edit, unchanged", editTeamName, [](HeadlessTerminal& t) { t.key(kbEnter); }, "Lions",
          lionsExists},
     };
