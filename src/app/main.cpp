@@ -1,4 +1,6 @@
 // COURTBOOK's entry point: command-line options, the terminal check and the application's run.
+#include <signal.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -38,6 +40,8 @@ void reportBadArguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A write over the file-size limit then fails like a full disk, and is handled as one.
+    ::signal(SIGXFSZ, SIG_IGN);
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
         std::cout << usageText;
         return 0;
@@ -57,6 +61,7 @@ int main(int argc, char* argv[]) {
     setNotifyHandler(notifyByMessageBox);
     {
         StatApp app;
+        rptMgr.load();  // read at start-up already; now a damaged file can be told
         app.run();
     }
     setNotifyHandler({});

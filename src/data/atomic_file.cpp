@@ -1,21 +1,26 @@
 #include "data/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 
+#include "data/damaged_files.h"
 #include "data/file_faults.h"
 #include "data/notify.h"
 
 namespace {
 
-// Writes all of `content` to `fd`, retrying short writes.
+constexpr std::string_view tempPrefix = "TEMP.";
+constexpr std::string_view tempSuffix = ".$$$";
+
+// Writes all of `content` to `fd`, going on after short writes.
 bool writeAll(int fd, std::string_view content) {
-    if (consumeFault(fileOp::write)) return false;
     while (!content.empty()) {
-        ssize_t written = ::write(fd, content.data(), content.size());
+        const ssize_t written = fileCall::write(fd, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         content.remove_prefix(static_cast<std::size_t>(written));
@@ -23,31 +28,53 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
-bool syncAndClose(int fd) {
-    bool synced = !consumeFault(fileOp::sync) && ::fsync(fd) == 0;
-    bool closed = ::close(fd) == 0;
-    return synced && closed;
-}
-
-// Writes `content` into the file `fd` was opened on; the descriptor is closed either way.
+// Writes, syncs and closes; the descriptor is closed either way.
 bool fillFile(int fd, std::string_view content) {
-    if (!writeAll(fd, content)) {
-        ::close(fd);
-        return false;
-    }
-    return syncAndClose(fd);
+    const bool written = writeAll(fd, content);
+    const bool synced = written && fileCall::fsync(fd) == 0;
+    const bool closed = fileCall::close(fd) == 0;
+    return written && synced && closed;
 }
 
-int openForWriting(const std::filesystem::path& path, int flags) {
-    if (consumeFault(fileOp::create)) return -1;
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
-}
+// A temporary file of this process in `dir`, created where no file or link has its name.
+class temporaryFile {
+  public:
+    explicit temporaryFile(const std::filesystem::path& dir) {
+        for (int number = 0; number < temporaryNameCount; ++number) {
+            path_ = temporaryName(dir, number);
+            fd_ = fileCall::open(path_.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ >= 0 || errno != EEXIST) break;
+        }
+        if (fd_ < 0) path_.clear();
+    }
+    ~temporaryFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    temporaryFile(const temporaryFile&) = delete;
+    temporaryFile& operator=(const temporaryFile&) = delete;
+
+    bool created() const { return fd_ >= 0; }
+    const std::filesystem::path& path() const { return path_; }
+    // Writes the content and closes the file.
+    bool fill(std::string_view content) {
+        const int fd = fd_;
+        fd_ = -1;
+        return fillFile(fd, content);
+    }
+    // The file has its final name; nothing is left to delete.
+    void placed() { path_.clear(); }
+
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
 
 // Makes a finished rename durable; a failure here loses nothing already on disk.
 void syncDirectory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    fileCall::fsync(fd);
     ::close(fd);
 }
 
@@ -56,55 +83,112 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// The process id in a temporary file's name; 0 when `name` is no temporary name.
+pid_t ownerOf(std::string_view name) {
+    if (name.size() <= tempPrefix.size() + tempSuffix.size() ||
+        name.substr(0, tempPrefix.size()) != tempPrefix ||
+        name.substr(name.size() - tempSuffix.size()) != tempSuffix)
+        return 0;
+    name = name.substr(tempPrefix.size(), name.size() - tempPrefix.size() - tempSuffix.size());
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return 0;
+    long pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dot, pid);
+    if (error != std::errc() || end != name.data() + dot || pid <= 0) return 0;
+    int number = 0;
+    const std::string_view rest = name.substr(dot + 1);
+    const auto [numberEnd, numberError] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (numberError != std::errc() || numberEnd != rest.data() + rest.size()) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool running(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace
+
+std::filesystem::path temporaryName(const std::filesystem::path& dir, int number) {
+    return dir / (std::string(tempPrefix) + std::to_string(::getpid()) + "." +
+                  std::to_string(number) + std::string(tempSuffix));
+}
+
+void removeStaleTempFiles(const std::filesystem::path& dir) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(dir, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const pid_t owner = ownerOf(it->path().filename().string());
+        if (owner != 0 && owner != ::getpid() && !running(owner)) ::unlink(it->path().c_str());
+    }
+}
+
+bool existsButNotRegular(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+replaceOutcome replaceFile(const std::filesystem::path& target, std::string_view content) {
+    if (existsButNotRegular(target)) return replaceOutcome::notWritten;
+    temporaryFile temp(target.parent_path().empty() ? "." : target.parent_path());
+    if (!temp.created() || !temp.fill(content)) return replaceOutcome::notWritten;
+    if (fileCall::rename(temp.path().c_str(), target.c_str()) != 0)
+        return replaceOutcome::notReplaced;
+    temp.placed();
+    syncDirectory(target.parent_path());
+    return replaceOutcome::done;
+}
 
 int rewriteFile(const std::filesystem::path& target, std::string_view content,
                 const rewriteMessages& messages) {
-    const std::filesystem::path temp = target.parent_path() / tempFileName;
-    int fd = openForWriting(temp, O_TRUNC);
-    if (fd < 0) return fail(messages.writeFailed);
-    if (!fillFile(fd, content)) {
-        ::unlink(temp.c_str());
-        return fail(messages.writeFailed);
+    if (!keepDamagedOriginal(target)) return fail(messages.writeFailed);
+    switch (replaceFile(target, content)) {
+        case replaceOutcome::done:
+            noteRewritten(target);
+            return 0;
+        case replaceOutcome::notWritten:
+            return fail(messages.writeFailed);
+        case replaceOutcome::notReplaced:
+            return fail(messages.replaceFailed);
     }
-    if (consumeFault(fileOp::rename) || std::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return fail(messages.replaceFailed);
-    }
-    syncDirectory(target.parent_path());
-    return 0;
+    return 2;
 }
 
 bool createFile(const std::filesystem::path& target, std::string_view content) {
-    int fd = openForWriting(target, O_EXCL);
-    if (fd < 0) return false;
-    if (!fillFile(fd, content)) {
-        ::unlink(target.c_str());
-        return false;
-    }
+    temporaryFile temp(target.parent_path().empty() ? "." : target.parent_path());
+    if (!temp.created() || !temp.fill(content)) return false;
+    if (fileCall::renameNoReplace(temp.path().c_str(), target.c_str()) != 0) return false;
+    temp.placed();
     syncDirectory(target.parent_path());
     return true;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    if (consumeFault(fileOp::open)) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+readOutcome readDataFile(const std::filesystem::path& path, std::string& out) {
     out.clear();
+    const int fd = fileCall::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? readOutcome::missing : readOutcome::failed;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return readOutcome::notRegular;
+    }
     char buffer[8192];
-    bool ok = true;
+    readOutcome outcome = readOutcome::done;
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) ok = false;
+        if (got < 0) outcome = readOutcome::failed;
         if (got <= 0) break;
         out.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return ok;
+    return outcome;
+}
+
+bool readFile(const std::filesystem::path& path, std::string& out) {
+    return readDataFile(path, out) == readOutcome::done;
 }
 
 bool removeFile(const std::filesystem::path& path) {
-    if (consumeFault(fileOp::remove)) return false;
-    return ::unlink(path.c_str()) == 0;
+    return fileCall::unlink(path.c_str()) == 0;
 }

@@ -5,8 +5,16 @@
 #include <string>
 #include <string_view>
 
-// The name of the temporary file that a rewrite writes beside the file it replaces.
-inline constexpr std::string_view tempFileName = "TEMP.$$$";
+// How many temporary names a write tries in a folder before it gives up: "TEMP.<pid>.0.$$$"
+// to "TEMP.<pid>.15.$$$", each created only where nothing (not even a link) has the name.
+inline constexpr int temporaryNameCount = 16;
+
+// The temporary name number `number` of this process in `dir`.
+std::filesystem::path temporaryName(const std::filesystem::path& dir, int number);
+
+// Deletes the temporary files in `dir` that a program no longer running left behind (one
+// killed in the middle of a write); another running program's temporary files stay.
+void removeStaleTempFiles(const std::filesystem::path& dir);
 
 // The messages a rewrite shows: one when the new content cannot be written out, one when it
 // cannot take the old file's place.
@@ -15,19 +23,36 @@ struct rewriteMessages {
     std::string replaceFailed;
 };
 
-// Replaces `target` with `content`: writes "TEMP.$$$" in the target's directory, flushes and
-// syncs it, then renames it over the target. Returns 0 when done; on any failure shows the
-// matching message as an error, removes the temporary file, leaves `target` whole and
-// returns 2.
+// How far an atomic replacement got.
+enum class replaceOutcome { done, notWritten, notReplaced };
+
+// Replaces `target` with `content`: writes a new temporary file in the target's folder,
+// flushes and syncs it, then renames it over the target. On failure the temporary file is
+// gone and `target` is as it was. A target that exists but is not a regular file (a FIFO,
+// a device, a folder) is never written: notWritten. Shows no message.
+replaceOutcome replaceFile(const std::filesystem::path& target, std::string_view content);
+
+// replaceFile for a data file: keeps a damaged file's original first, and shows the matching
+// message as an error when it fails. 0 = done, 2 = failed.
 int rewriteFile(const std::filesystem::path& target, std::string_view content,
                 const rewriteMessages& messages);
 
-// Creates the new file `target` (it must not exist) holding `content`, written, flushed and
-// synced. On failure nothing is left behind and false is returned; no message is shown.
+// Creates the new file `target`, which must not exist, holding `content`: written under a
+// temporary name and then given its name only if that name is still free, so the file
+// appears whole or not at all. False when not created; no message is shown.
 bool createFile(const std::filesystem::path& target, std::string_view content);
 
-// Reads the whole file into `out`; false when it cannot be opened or read.
+// What a read found.
+enum class readOutcome { done, missing, notRegular, failed };
+
+// Reads the whole file into `out`. Never blocks: a FIFO, device or folder is notRegular.
+readOutcome readDataFile(const std::filesystem::path& path, std::string& out);
+
+// readDataFile, true when done.
 bool readFile(const std::filesystem::path& path, std::string& out);
+
+// True when `path` names something that exists and is not a regular file (after links).
+bool existsButNotRegular(const std::filesystem::path& path);
 
 // Deletes a file; false when it cannot be deleted.
 bool removeFile(const std::filesystem::path& path);

@@ -1,13 +1,33 @@
-// Test seam: makes the next file operation of a given kind fail, to prove nothing is lost.
+// Test seam: the data layer's file system calls, each of which a test can make fail.
 #pragma once
 
-enum class fileOp { open, create, write, sync, rename, remove };
+#include <sys/types.h>
 
-// The next `op` done by the data layer's file routines fails (one failure per call).
-void failNext(fileOp op);
+#include <cerrno>
+#include <cstddef>
+
+enum class fileOp { open, create, write, sync, close, rename, link, remove };
+
+// The next call of `op` fails with `error` (an errno value). A failing close or sync still
+// makes the real call, so that nothing stays open; the others are not made at all.
+void failNext(fileOp op, int error = EIO);
+
+// The next write writes at most `bytes` bytes and returns that count, as a short write does.
+void shortenNextWrite(std::size_t bytes);
 
 // Forgets every pending failure.
 void clearFaults();
 
-// True (once) when a failure of `op` is pending; used by the file routines only.
-bool consumeFault(fileOp op);
+// The calls the file routines make. Each returns what the system call returns, or the
+// failure a test asked for (-1 with errno set, or the short count).
+namespace fileCall {
+// fileOp::create when `flags` has O_CREAT, else fileOp::open.
+int open(const char* path, int flags, mode_t mode = 0);
+ssize_t write(int fd, const void* data, std::size_t size);
+int fsync(int fd);
+int close(int fd);
+int rename(const char* from, const char* to);
+// Gives the file `from` the new name `to` only when `to` does not exist (fileOp::link).
+int renameNoReplace(const char* from, const char* to);
+int unlink(const char* path);
+}  // namespace fileCall

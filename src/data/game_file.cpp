@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/atomic_file.h"
+#include "data/damaged_files.h"
 #include "data/dir_search.h"
 #include "data/fixed_text.h"
 #include "data/notify.h"
@@ -76,6 +77,7 @@ int gameFile::readGame() {
     in.skipLine();
     opntRec_.read(in);
     players_.read(in);
+    noteRead(path_, in);
     reload_ = false;
     return 0;
 }

@@ -18,3 +18,7 @@ void notify(notifyKind kind, const std::string& text) {
 void setNotifyHandler(notifyHandler h) {
     installedHandler() = std::move(h);
 }
+
+bool notifyHandlerInstalled() {
+    return static_cast<bool>(installedHandler());
+}

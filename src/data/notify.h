@@ -13,3 +13,6 @@ void notify(notifyKind kind, const std::string& text);
 
 // Installs the handler that shows every later message (an empty handler drops them).
 void setNotifyHandler(notifyHandler h);
+
+// True while a handler is installed (a message now reaches the user).
+bool notifyHandlerInstalled();

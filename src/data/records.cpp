@@ -124,7 +124,7 @@ void playerName::read(textReader& in) {
     in.readLine(lastName_, lastNameWidth);
     in.readLine(firstName_, firstNameWidth);
     makeName();
-    if (in.readNumber(active_)) in.readNumber(dataEntered_);
+    if (in.readFlag(active_)) in.readFlag(dataEntered_);
     in.skipLine();
 }
 
@@ -254,7 +254,7 @@ void scheduleItem::read(textReader& in) {
     in.skipLine();
     in.readLine(opponent_, opponentWidth);
     std::int16_t home = 1;
-    if (in.readNumber(home)) {
+    if (in.readFlag(home)) {
         home_ = home == 1;
         in.readNumber(gameType_);
     }
@@ -369,7 +369,7 @@ void nameOrderedList<Entry>::read(textReader& in) {
     constexpr std::size_t usualEntries = 25;  // a full roster
     entries_.clear();
     entries_.reserve(usualEntries);
-    while (!in.atEnd()) {
+    while (!in.nothingMoreToRead()) {
         Entry entry;
         entry.read(in);
         if (!nameOf(entry).lastName().empty()) insert(entry);

@@ -283,8 +283,8 @@ class nameOrderedList {
     typename std::vector<Entry>::const_iterator end() const { return entries_.end(); }
     void clear() { entries_.clear(); }
 
-    // Empties the list, then reads entries to the end of the input, dropping any entry whose
-    // last name is empty (a blank line at the end of a file is no player).
+    // Empties the list, then reads entries until a read fails or only white space is left,
+    // dropping any entry whose last name is empty.
     void read(textReader& in);
     void write(std::string& out) const;
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "data/atomic_file.h"
+#include "data/damaged_files.h"
+#include "data/notify.h"
 #include "data/text_reader.h"
 
 namespace {
@@ -145,7 +147,13 @@ reportMgr::reportMgr(std::filesystem::path settingsPath) : settingsPath_(std::mo
 
 void reportMgr::load() {
     std::string text;
-    if (!readFile(settingsPath_, text)) return;
+    const readOutcome outcome = readDataFile(settingsPath_, text);
+    if (outcome == readOutcome::notRegular) {
+        notify(notifyKind::error, "The name " + settingsPath_.filename().string() +
+                                      " is not a regular file, so the report settings are "
+                                      "neither read from it nor saved in it.");
+    }
+    if (outcome != readOutcome::done) return;
     textReader in(text);
     gmRpt_.read(in);
     tsgRpt_.read(in);
@@ -158,6 +166,7 @@ void reportMgr::load() {
         if (!in.readNumber(word)) break;
     }
     rteRec_.read(in);
+    noteRead(settingsPath_, in);
 }
 
 std::string reportMgr::content() const {

@@ -139,9 +139,11 @@ class reportMgr {
     int write();
     // The file's five lines as write() stores them.
     std::string content() const;
+    // Reads the settings file again, over what is held (once the program can show what is
+    // wrong with the file).
+    void load();
 
   private:
-    void load();
     template <class Record>
     int store(Record& kept, const Record& record);
 

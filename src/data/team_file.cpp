@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/atomic_file.h"
+#include "data/damaged_files.h"
 #include "data/dir_search.h"
 #include "data/fixed_text.h"
 #include "data/notify.h"
@@ -48,6 +49,17 @@ int freeTeamNumber(const std::filesystem::path& dir) {
     return 0;
 }
 
+std::string noTeamNameMessage(std::string_view fileName) {
+    return "The file " + std::string(fileName) +
+           " holds no team name, so it cannot be opened as a team.  It is listed by its file "
+           "name so that it can be removed.";
+}
+
+std::string notRegularMessage(std::string_view fileName) {
+    return "The name " + std::string(fileName) +
+           " is not a regular file, so it cannot be opened as a team.";
+}
+
 std::string teamNameLine(std::string_view teamName) {
     return fixedText(teamName, teamNameWidth) + "\r\n";
 }
@@ -88,6 +100,9 @@ void teamFileMgr::buildTeamLists() {
             textReader in(content);
             in.readLine(teamName, teamNameWidth);
         }
+        // A file without a team name is still listed, by its file name, so that choosing it
+        // says what is wrong with it.
+        if (teamName.empty()) teamName = fileName;
         auto at = std::lower_bound(names_.begin(), names_.end(), teamName);
         if (at == names_.end() || *at != teamName) names_.insert(at, teamName);
         nameFiles_.push_back({teamName, fileName});
@@ -115,19 +130,35 @@ int teamFileMgr::addTeam(std::string_view teamName, teamFile& current) {
 
 // teamFile
 
-void teamFile::openTeamFile(std::string_view fileName) {
+bool teamFile::openTeamFile(std::string_view fileName) {
     const std::filesystem::path dir = currentDirectory();
+    const std::filesystem::path path = dir / fileName;
     std::string content;
-    if (!readFile(dir / fileName, content)) {
-        notify(notifyKind::error, updateTeamMessage);
-        return;
+    switch (readDataFile(path, content)) {
+        case readOutcome::done:
+            break;
+        case readOutcome::notRegular:
+            notify(notifyKind::error, notRegularMessage(fileName));
+            return false;
+        default:
+            notify(notifyKind::error, updateTeamMessage);
+            return false;
     }
     textReader in(content);
-    teamName_.clear();
-    in.readLine(teamName_, teamNameWidth);
-    roster_.read(in);
+    std::string name;
+    in.readLine(name, teamNameWidth);
+    if (name.empty()) {
+        notify(notifyKind::error, noTeamNameMessage(fileName));
+        return false;
+    }
+    playerList roster;
+    roster.read(in);
+    noteRead(path, in);
+    teamName_ = std::move(name);
+    roster_ = std::move(roster);
     fileName_ = std::string(fileName);
     dir_ = dir;
+    return true;
 }
 
 void teamFile::closeTeamFile() {

@@ -54,9 +54,11 @@ class teamFile {
     // No team open.
     teamFile() = default;
 
-    // Loads the team file `fileName` of the current directory; on failure shows the message
-    // and keeps what was held before.
-    void openTeamFile(std::string_view fileName);
+    // Loads the team file `fileName` of the current directory; on failure (the file cannot
+    // be read or holds no team name) shows the message, keeps what was held before and
+    // returns false. A file read only in part is opened with what was read, and marked
+    // damaged.
+    bool openTeamFile(std::string_view fileName);
     // No team open afterwards; writes nothing.
     void closeTeamFile();
     // True when a team is open (its name is not empty).

@@ -1,5 +1,7 @@
 #include "data/text_reader.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isSpace(char c) {
@@ -10,20 +12,52 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+textReader::textReader(std::string_view text) : text_(text) {
+    if (text_.substr(0, byteOrderMark.size()) == byteOrderMark) pos_ = byteOrderMark.size();
+}
+
+bool textReader::nothingMoreToRead() const {
+    if (failed_) return true;
+    for (std::size_t at = pos_; at < text_.size(); ++at) {
+        if (!isSpace(text_[at])) return false;
+    }
+    return true;
+}
+
+std::size_t textReader::lineNumber() const {
+    std::size_t line = 1;
+    const std::size_t end = std::min(pos_, text_.size());
+    for (std::size_t at = 0; at < end; ++at) {
+        if (text_[at] == '\n' ||
+            (text_[at] == '\r' && (at + 1 >= text_.size() || text_[at + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+std::size_t textReader::lineEnd() const {
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
+    return end == std::string_view::npos ? text_.size() : end;
+}
+
+std::size_t textReader::nextLineStart(std::size_t end) const {
+    if (end >= text_.size()) return text_.size();
+    if (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') return end + 2;
+    return end + 1;
+}
 
 bool textReader::readLine(std::string& out, std::size_t width) {
     if (atEnd()) {
         failed_ = true;
         return false;
     }
-    std::size_t end = text_.find('\n', pos_);
-    std::size_t next = end == std::string_view::npos ? text_.size() : end + 1;
-    if (end == std::string_view::npos) end = text_.size();
-    std::string_view line = text_.substr(pos_, end - pos_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.assign(line.substr(0, width));
-    pos_ = next;
+    const std::size_t end = lineEnd();
+    out.assign(text_.substr(pos_, std::min(end - pos_, width)));
+    pos_ = nextLineStart(end);
     return true;
 }
 
@@ -77,8 +111,14 @@ bool textReader::skipNumber() {
     return readDigits(true, -32768, 65535, value);
 }
 
+bool textReader::readFlag(std::int16_t& out) {
+    long long value = 0;
+    if (!readDigits(false, 0, 1, value)) return false;
+    out = static_cast<std::int16_t>(value);
+    return true;
+}
+
 void textReader::skipLine() {
     if (failed_) return;
-    std::size_t end = text_.find('\n', pos_);
-    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+    pos_ = nextLineStart(lineEnd());
 }

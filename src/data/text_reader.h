@@ -7,25 +7,34 @@
 #include <string_view>
 
 // A cursor over a whole file's text. Once a read fails, every later read fails too and
-// leaves its target unchanged, the way a stream in its failed state does.
+// leaves its target unchanged, the way a stream in its failed state does. A line ends at
+// CR LF, LF or a lone CR; a UTF-8 byte-order mark at the start is skipped.
 class textReader {
   public:
-    explicit textReader(std::string_view text) : text_(text) {}
-    explicit textReader(const char* text) : text_(text) {}
+    explicit textReader(std::string_view text);
+    explicit textReader(const char* text) : textReader(std::string_view(text)) {}
     // The reader keeps a view: the text must outlive it.
     explicit textReader(std::string&&) = delete;
 
     // True when nothing is left to read or a read has failed.
     bool atEnd() const { return failed_ || pos_ >= text_.size(); }
     bool failed() const { return failed_; }
+    // True when a read has failed or only white space (line ends included) is left.
+    bool nothingMoreToRead() const;
+    // True when the text was read to its end: no read failed and only white space is left.
+    bool readWhole() const { return !failed_ && nothingMoreToRead(); }
+    // The line (counted from 1) where reading stands: where it stopped once a read failed.
+    std::size_t lineNumber() const;
 
-    // Reads one line (CR LF or LF ends it) and keeps its first `width` characters; the rest
-    // of the line is dropped. Fails at the end of the input.
+    // Reads one line and keeps its first `width` characters; the rest of the line is
+    // dropped. Fails at the end of the input.
     bool readLine(std::string& out, std::size_t width);
 
     // Skips white space (line ends included) and reads one decimal number that fits.
     bool readNumber(std::uint16_t& out);
     bool readNumber(std::int16_t& out);
+    // Reads a number that must be 0 or 1.
+    bool readFlag(std::int16_t& out);
 
     // Reads and drops one number, signed or unsigned.
     bool skipNumber();
@@ -35,6 +44,9 @@ class textReader {
 
   private:
     bool readDigits(bool allowMinus, long long low, long long high, long long& value);
+    // Where the current line ends, and where the next one starts.
+    std::size_t lineEnd() const;
+    std::size_t nextLineStart(std::size_t end) const;
 
     std::string_view text_;
     std::size_t pos_ = 0;

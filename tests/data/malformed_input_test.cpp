@@ -59,7 +59,12 @@ TEST_F(malformedInputTest, DamagedFilesReadWithoutCrashing) {
         const std::string content = settings.content();
         EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 5);
     }
-    EXPECT_TRUE(messages.empty());
+    // Whatever was said was about these files.
+    for (const auto& [kind, text] : messages)
+        EXPECT_TRUE(text.find(".CBT") != std::string::npos ||
+                    text.find(".CBG") != std::string::npos ||
+                    text.find(".RPT") != std::string::npos)
+            << text;
 }
 
 TEST_F(malformedInputTest, TruncatedRosterKeepsWhatWasReadable) {

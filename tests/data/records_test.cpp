@@ -197,9 +197,16 @@ TEST(scheduleItemTest, DefaultsAndParsedDates) {
     EXPECT_EQ(scheduleItem(1, 5, 95, std::string(40, 'o'), true, 0).opponent().size(), 30u);
 }
 
-TEST(scheduleItemTest, AnyLocationOtherThanOneIsAway) {
+TEST(scheduleItemTest, LocationIsAFlag) {
     EXPECT_TRUE(readBack<scheduleItem>("1 5 95\nA\n1 0\n").home());
-    EXPECT_FALSE(readBack<scheduleItem>("1 5 95\nA\n5 0\n").home());
+    EXPECT_FALSE(readBack<scheduleItem>("1 5 95\nA\n0 0\n").home());
+    // Any other number is a damaged file: the reader stops there.
+    const std::string damaged = "1 5 95\nA\n5 0\n";
+    textReader in(damaged);
+    scheduleItem item;
+    item.read(in);
+    EXPECT_TRUE(in.failed());
+    EXPECT_EQ(in.lineNumber(), 3u);
 }
 
 TEST(scheduleItemTest, DisplayStrings) {

@@ -96,7 +96,10 @@ TEST_F(reportMgrTest, ReadingStopsAtTheFirstFaultAndKeepsTheDefaultsFromThere) {
     EXPECT_EQ(mgr.getGmRpt().word(5), 1);
     EXPECT_EQ(mgr.getTSGRpt().word(0), 0);
     EXPECT_EQ(mgr.getRteRec().perPointWt, 1);
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, notifyKind::warning);
+    EXPECT_NE(messages[0].second.find("CBOPTS.RPT is damaged"), std::string::npos);
+    EXPECT_NE(messages[0].second.find("up to line 1."), std::string::npos);
 
     // Numbers apart by any white space; a value out of range stops like a non-number.
     writeBytes("CBOPTS.RPT", "1\n\n 0\t1 70000 0");

@@ -9,12 +9,20 @@
 #include <random>
 #include <string>
 
+#include "data/atomic_file.h"
 #include "data/game_file.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "data_test_support.h"
 
 namespace {
+
+int temporaryFilesIn(const std::filesystem::path& dir) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        count += entry.path().filename().string().rfind("TEMP.", 0) == 0 ? 1 : 0;
+    return count;
+}
 
 // The three files of a small team, switched between two states by rewriting all of them.
 struct rewrittenFiles {
@@ -87,7 +95,10 @@ TEST_F(dataTest, FilesStayWholeWhenTheWriterIsKilledAtAnyMoment) {
                 << now;
             if (f == 0) ++sawState[now == contents[1][f] ? 1 : 0];
         }
-        if (std::filesystem::exists(dir / "TEMP.$$$")) ++caughtMidRewrite;
+        if (temporaryFilesIn(dir) > 0) ++caughtMidRewrite;
+        // The killed writer's temporary files go; a running program's would stay.
+        removeStaleTempFiles(dir);
+        ASSERT_EQ(temporaryFilesIn(dir), 0);
     }
     // The kills must really land inside rewrites for this to prove anything.
     EXPECT_GT(caughtMidRewrite, 0);

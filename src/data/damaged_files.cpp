@@ -1,0 +1,107 @@
+#include "data/damaged_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+#include "data/atomic_file.h"
+#include "data/notify.h"
+#include "data/text_reader.h"
+
+namespace {
+
+struct damage {
+    bool told = false;  // the user was told (a message with no handler installed is not)
+    bool kept = false;  // the original bytes are kept beside the file
+};
+
+std::map<std::string, damage>& marks() {
+    static std::map<std::string, damage> damaged;
+    return damaged;
+}
+
+std::string keyOf(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? path : absolute).lexically_normal().string();
+}
+
+std::filesystem::path keptName(const std::filesystem::path& path, int number) {
+    std::string name = path.filename().string() + damagedSuffix;
+    if (number > 0) name += "." + std::to_string(number);
+    return path.parent_path() / name;
+}
+
+bool nameTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+std::filesystem::path keptCopyName(const std::filesystem::path& path) {
+    int number = 0;
+    while (nameTaken(keptName(path, number)))
+        ++number;
+    return keptName(path, number);
+}
+
+void markDamaged(const std::filesystem::path& path, std::size_t line) {
+    damage& mark = marks()[keyOf(path)];
+    if (mark.told) return;
+    mark.told = notifyHandlerInstalled();
+    const std::string name = path.filename().string();
+    notify(notifyKind::warning, "The file " + name +
+                                    " is damaged: it could be read only up to line " +
+                                    std::to_string(line) +
+                                    ".  What was read is used; before the file is next changed, "
+                                    "its original is kept as " +
+                                    keptCopyName(path).filename().string() + ".");
+}
+
+void noteRead(const std::filesystem::path& path, const textReader& in) {
+    if (in.readWhole()) {
+        marks().erase(keyOf(path));
+    } else {
+        markDamaged(path, in.lineNumber());
+    }
+}
+
+bool isDamaged(const std::filesystem::path& path) {
+    return marks().count(keyOf(path)) != 0;
+}
+
+bool keepDamagedOriginal(const std::filesystem::path& path) {
+    const auto at = marks().find(keyOf(path));
+    if (at == marks().end() || at->second.kept) return true;
+    // The copy must never replace an earlier one: link() and the creation of a new file both
+    // refuse a name that exists, so a name taken meanwhile moves on to the next number.
+    for (int number = 0; number < 1000; ++number) {
+        const std::filesystem::path kept = keptName(path, number);
+        if (::link(path.c_str(), kept.c_str()) == 0) {
+            at->second.kept = true;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT && !nameTaken(path)) return true;  // nothing left to keep
+        std::string bytes;
+        if (!readFile(path, bytes)) return false;
+        if (createFile(kept, bytes)) {
+            at->second.kept = true;
+            return true;
+        }
+        if (!nameTaken(kept)) return false;
+    }
+    return false;
+}
+
+void noteRewritten(const std::filesystem::path& path) {
+    marks().erase(keyOf(path));
+}
+
+void forgetDamagedFiles() {
+    marks().clear();
+}
