@@ -1,225 +1,291 @@
-// The four reports on a full season (25 players, 40 games, every column), against the floor
-// of reading the same game files with no computation.
+// The four reports made as the program makes them (gather, write and the copy to a new file,
+// every column on, 25 players with every counter filled) against a floor that reads the same
+// game files and writes as many bytes to a new file: in one process with the game files warm
+// and with their pages dropped from the cache, at 1, 10 and 40 games, and as the first report
+// of a fresh process against a floor process. Prints each ratio at the end.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "data/game_file.h"
-#include "data/report_mgr.h"
-#include "data/team_file.h"
-#include "report_text/player_season_writer.h"
-#include "report_text/team_game_writer.h"
-#include "report_text/team_season_games_writer.h"
-#include "report_text/team_season_players_writer.h"
+#include "full_season.h"
+#include "program_report.h"
+#include "report_floor.h"
 
-namespace fs = std::filesystem;
+extern char** environ;
 
 namespace {
 
-constexpr int players = 25;
-constexpr int games = 40;
+using namespace bench;
+using clockType = std::chrono::steady_clock;
 
-std::string playerLast(int i) {
-    return "Player" + std::to_string(10 + i);
+constexpr int gameCounts[] = {1, 10, 40};
+constexpr int freshGames = 40;
+constexpr reportKind kinds[] = {reportKind::teamGame, reportKind::playerSeason,
+                                reportKind::teamSeasonGames, reportKind::teamSeasonPlayers};
+
+fullSeason& seasonOf(int games) {
+    static std::map<int, std::unique_ptr<fullSeason>> seasons;
+    auto& season = seasons[games];
+    if (!season) season = std::make_unique<fullSeason>(games);
+    return *season;
 }
 
-// Small counters that vary by player and game, made consistent (made <= attempted).
-std::string playerLine(int p, int g) {
-    const int v = (p * 7 + g * 3) % 11;
-    const int quarters = 1 + (p + g) % 4;
-    const int threeAtt = v % 6, twoAtt = 3 + v, freeAtt = v % 5;
-    const int counters[16] = {quarters,    threeAtt, threeAtt / 2, twoAtt, twoAtt / 2, freeAtt,
-                              freeAtt / 2, v % 3,    v % 5,        v % 4,  v % 6,      v % 2,
-                              v % 3,       v % 2,    v % 2,        v % 7};
-    std::string line;
-    for (int i = 0; i < 16; ++i)
-        line += (i ? " " : "") + std::to_string(counters[i]);
-    return line;
-}
-
-void writeText(const fs::path& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& line : lines)
-        out << line << "\r\n";
-}
-
-// A team directory with a full roster and a full schedule, every game with data entered.
-struct fullSeason {
-    fullSeason() {
-        std::string pattern = (fs::temp_directory_path() / "courtbook-bench-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        std::vector<std::string> team = {"Eagles"};
-        for (int p = 0; p < players; ++p)
-            team.insert(team.end(), {playerLast(p), "Pat", "1 1"});
-        writeText(dir / "TEAM001.CBT", team);
-        for (int g = 0; g < games; ++g) {
-            const int month = g < 20 ? 12 : 1;
-            const int day = 1 + g % 20;
-            std::vector<std::string> lines = {
-                std::to_string(month) + " " + std::to_string(day) + (month == 12 ? " 94" : " 95"),
-                "Opponent " + std::to_string(g),
-                std::to_string(g % 2) + " " + std::to_string(g % 3),
-                "15 14 16 12 13 15 14 16 0 0 58 57 ", "12 4 40 19 12 8 9 20 15 14 3 5 4"};
-            for (int p = 0; p < players; ++p) {
-                lines.insert(lines.end(), {playerLast(p), "Pat", "1 1", playerLine(p, g)});
-            }
-            char name[16];
-            std::snprintf(name, sizeof name, "T001G%03d.CBG", g + 1);
-            writeText(dir / name, lines);
-            gameFiles.push_back(dir / name);
-        }
-        const fs::path previous = fs::current_path();
-        fs::current_path(dir);
-        team_.openTeamFile("TEAM001.CBT");
-        fs::current_path(previous);
-        manager = std::make_unique<gameFileMgr>(dir, "TEAM001.CBT");
-        manager->getDateOpntStrings(allGames);
-        team_.getPlayerNames(names);
-        current = std::make_unique<gameFile>(gameFiles.front());
+// The program's state on one season; the team is opened again when another season is
+// measured, as only one team is open at a time.
+openTeam& openOn(int games) {
+    static int openFor = 0;
+    static std::unique_ptr<openTeam> open;
+    if (openFor != games) {
+        open.reset();
+        open = std::make_unique<openTeam>(seasonOf(games).dir);
+        openFor = games;
     }
-    ~fullSeason() { fs::remove_all(dir); }
+    return *open;
+}
 
-    fs::path dir;
-    std::vector<fs::path> gameFiles;
-    teamFile team_;
-    std::unique_ptr<gameFileMgr> manager;
-    std::unique_ptr<gameFile> current;
-    schedList allGames;
-    std::vector<std::string> names;
-    ratingRecord weights;
+std::string reportPath(int games) {
+    return (seasonOf(games).dir / "REPORT.TXT").string();
+}
+
+// Drops the files' clean pages from the page cache.
+void dropFromCache(const std::vector<fs::path>& files) {
+    for (const fs::path& path : files) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+// The pages of the file that are in the page cache.
+std::size_t cachedPages(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size == 0) return 0;
+    void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return 0;
+    const std::size_t pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> in((static_cast<std::size_t>(st.st_size) + pageSize - 1) / pageSize);
+    ::mincore(map, static_cast<std::size_t>(st.st_size), in.data());
+    ::munmap(map, static_cast<std::size_t>(st.st_size));
+    return static_cast<std::size_t>(
+        std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// Times `run` alone; `prepare` (not timed) removes the last copy and drops the cache.
+template <class Prepare, class Run>
+void timeEach(benchmark::State& state, Prepare prepare, Run run) {
+    for (auto _ : state) {
+        prepare();
+        const auto start = clockType::now();
+        run();
+        state.SetIterationTime(std::chrono::duration<double>(clockType::now() - start).count());
+    }
+}
+
+std::size_t reportBytes(reportKind kind, int games) {
+    static std::map<std::pair<int, int>, std::size_t> sizes;
+    auto [at, added] = sizes.try_emplace({static_cast<int>(kind), games}, 0);
+    if (added) {
+        const std::string out = reportPath(games);
+        fs::remove(out);
+        makeAsProgram(kind, openOn(games), out);
+        at->second = fs::file_size(out);
+    }
+    return at->second;
+}
+
+void registerInProcess(reportKind kind, int games, bool cold) {
+    const std::string tail =
+        std::string(shortName(kind)) + "/" + std::to_string(games) + (cold ? "/cold" : "/warm");
+    auto prepare = [games, cold] {
+        fs::remove(reportPath(games));
+        if (cold) dropFromCache(seasonOf(games).gameFiles);
+    };
+    benchmark::RegisterBenchmark(
+        ("report/" + tail).c_str(),
+        [=](benchmark::State& state) {
+            openTeam& team = openOn(games);
+            const std::string out = reportPath(games);
+            timeEach(state, prepare, [&] { makeAsProgram(kind, team, out); });
+            state.counters["bytes"] = static_cast<double>(reportBytes(kind, games));
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    for (const bool atomic : {false, true}) {
+        benchmark::RegisterBenchmark(("floor/" + tail + (atomic ? "/atomic" : "/plain")).c_str(),
+                                     [=](benchmark::State& state) {
+                                         const std::string bytes(reportBytes(kind, games), 'x');
+                                         const auto& files = seasonOf(games).gameFiles;
+                                         const std::string out = reportPath(games);
+                                         timeEach(state, prepare, [&] {
+                                             for (const fs::path& path : files)
+                                                 readWhole(path.c_str());
+                                             writeNew(out, bytes, atomic);
+                                         });
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+fs::path besideThisProgram(const char* name) {
+    return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+// Starts the program and waits for it; false when it did not exit with 0.
+bool runProcess(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void registerFresh(reportKind kind) {
+    const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames);
+    benchmark::RegisterBenchmark(("fresh/report/" + tail).c_str(),
+                                 [=](benchmark::State& state) {
+                                     const std::vector<std::string> args = {
+                                         besideThisProgram("bench_report_once"), shortName(kind),
+                                         seasonOf(freshGames).dir, reportPath(freshGames)};
+                                     timeEach(
+                                         state, [] { fs::remove(reportPath(freshGames)); },
+                                         [&] {
+                                             if (!runProcess(args))
+                                                 state.SkipWithError("the report process failed");
+                                         });
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    for (const bool atomic : {false, true}) {
+        benchmark::RegisterBenchmark(
+            ("fresh/floor/" + tail + (atomic ? "/atomic" : "/plain")).c_str(),
+            [=](benchmark::State& state) {
+                // The same files the program reads: settings, team and games.
+                const fullSeason& season = seasonOf(freshGames);
+                std::vector<std::string> args = {besideThisProgram("bench_floor_once"),
+                                                 reportPath(freshGames),
+                                                 std::to_string(reportBytes(kind, freshGames)),
+                                                 atomic ? "atomic" : "plain",
+                                                 season.dir / settingsFileName,
+                                                 season.dir / "TEAM001.CBT"};
+                for (const fs::path& path : season.gameFiles)
+                    args.push_back(path);
+                timeEach(
+                    state, [] { fs::remove(reportPath(freshGames)); },
+                    [&] {
+                        if (!runProcess(args)) state.SkipWithError("the floor process failed");
+                    });
+            })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
+
+// Prints the usual table, then each report's time against its floors (medians when the
+// benchmark runs repeated).
+class ratioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[name] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
+                singles_[name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-26s %12s %12s %8s %12s %8s\n", "report (median us)", "report",
+                    "floor plain", "ratio", "floor atomic", "ratio");
+        for (reportKind kind : kinds) {
+            for (int games : gameCounts) {
+                for (const char* cache : {"warm", "cold"}) {
+                    const std::string tail =
+                        std::string(shortName(kind)) + "/" + std::to_string(games) + "/" + cache;
+                    printRow(tail, "report/" + tail, "floor/" + tail);
+                }
+            }
+        }
+        for (reportKind kind : kinds) {
+            const std::string tail =
+                std::string(shortName(kind)) + "/" + std::to_string(freshGames);
+            printRow("fresh process " + tail, "fresh/report/" + tail, "fresh/floor/" + tail);
+        }
+        std::printf("goals: warm <= 1.5x at 40 games, <= 3x at 1 game; fresh process <= 1.5x\n");
+    }
+
+  private:
+    double timeOf(const std::string& name) const {
+        if (auto at = medians_.find(name); at != medians_.end()) return at->second;
+        if (auto at = singles_.find(name); at != singles_.end()) return at->second;
+        return 0;
+    }
+
+    void printRow(const std::string& label, const std::string& report,
+                  const std::string& floor) const {
+        const double made = timeOf(report);
+        const double plain = timeOf(floor + "/plain");
+        const double atomic = timeOf(floor + "/atomic");
+        if (made == 0) return;
+        std::printf("%-26s %12.1f %12.1f %7.2fx %12.1f %7.2fx\n", label.c_str(), made, plain,
+                    plain > 0 ? made / plain : 0, atomic, atomic > 0 ? made / atomic : 0);
+    }
+
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> singles_;
 };
-
-fullSeason& season() {
-    static fullSeason s;
-    return s;
-}
-
-// The floor: every game file's bytes read `passes` times, nothing parsed.
-void readGameFiles(benchmark::State& state) {
-    fullSeason& s = season();
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        for (int pass = 0; pass < state.range(0); ++pass) {
-            for (const fs::path& path : s.gameFiles) {
-                std::ifstream in(path, std::ios::binary);
-                const std::string text{std::istreambuf_iterator<char>(in),
-                                       std::istreambuf_iterator<char>()};
-                bytes += text.size();
-            }
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
-}
-BENCHMARK(readGameFiles)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
-
-// Every game file read and parsed `passes` times: the floor of loading the season's records.
-void parseGameFiles(benchmark::State& state) {
-    fullSeason& s = season();
-    for (auto _ : state) {
-        for (int pass = 0; pass < state.range(0); ++pass) {
-            for (const fs::path& path : s.gameFiles) {
-                gameFile game(path);
-                benchmark::DoNotOptimize(game.getScores());
-            }
-        }
-    }
-}
-BENCHMARK(parseGameFiles)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
-
-template <typename Write>
-void writeReport(benchmark::State& state, Write write) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::ostringstream out;
-        write(out);
-        bytes = out.str().size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-}
-
-// Gathering reads the team's 40 game files once (the season sums).
-void teamGame(benchmark::State& state) {
-    fullSeason& s = season();
-    writeReport(state, [&](std::ostream& out) {
-        const auto data =
-            gatherTGData(s.team_, *s.current, *s.manager, s.current->getPlayerRecList(), s.weights);
-        writeTGReport(out, gameReport(), data);
-    });
-}
-BENCHMARK(teamGame)->Unit(benchmark::kMicrosecond);
-
-// Gathering reads the 40 listed games once.
-void playerSeason(benchmark::State& state) {
-    fullSeason& s = season();
-    const std::string player = s.names.front();
-    writeReport(state, [&](std::ostream& out) {
-        const auto data = gatherPSData(s.team_, player, *s.manager, s.allGames, s.weights);
-        writePSReport(out, PSReport(), data);
-    });
-}
-BENCHMARK(playerSeason)->Unit(benchmark::kMicrosecond);
-
-// Gathering reads the 40 games once (a read batch): season sums, game totals, opponent sums.
-void teamSeasonGames(benchmark::State& state) {
-    fullSeason& s = season();
-    writeReport(state, [&](std::ostream& out) {
-        const auto data = gatherTSGData(s.team_, *s.manager, s.allGames, s.weights);
-        writeTSGReport(out, TSGReport(), data);
-    });
-}
-BENCHMARK(teamSeasonGames)->Unit(benchmark::kMicrosecond);
-
-// Gathering reads the 40 games once (a read batch): season sums, player totals, opponent sums.
-void teamSeasonPlayers(benchmark::State& state) {
-    fullSeason& s = season();
-    writeReport(state, [&](std::ostream& out) {
-        const auto data = gatherTSData(s.team_, *s.manager, s.allGames, s.names, s.weights);
-        writeTSReport(out, TSReport(), data);
-    });
-}
-BENCHMARK(teamSeasonPlayers)->Unit(benchmark::kMicrosecond);
-
-// The writers alone, on data gathered once.
-void writersOnly(benchmark::State& state) {
-    fullSeason& s = season();
-    const auto tgData =
-        gatherTGData(s.team_, *s.current, *s.manager, s.current->getPlayerRecList(), s.weights);
-    const auto psData = gatherPSData(s.team_, s.names.front(), *s.manager, s.allGames, s.weights);
-    const auto tsgData = gatherTSGData(s.team_, *s.manager, s.allGames, s.weights);
-    const auto tsData = gatherTSData(s.team_, *s.manager, s.allGames, s.names, s.weights);
-    writeReport(state, [&](std::ostream& out) {
-        switch (state.range(0)) {
-            case 0:
-                writeTGReport(out, gameReport(), tgData);
-                break;
-            case 1:
-                writePSReport(out, PSReport(), psData);
-                break;
-            case 2:
-                writeTSGReport(out, TSGReport(), tsgData);
-                break;
-            default:
-                writeTSReport(out, TSReport(), tsData);
-                break;
-        }
-    });
-}
-BENCHMARK(writersOnly)
-    ->ArgName("report")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Repeated, interleaved runs unless the command line says otherwise.
+    std::vector<char*> args = {argv[0]};
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    for (std::string* arg : {&repetitions, &interleaving, &aggregates})
+        args.push_back(arg->data());
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+
+    for (reportKind kind : kinds) {
+        for (int games : gameCounts) {
+            registerInProcess(kind, games, false);
+            registerInProcess(kind, games, true);
+        }
+        registerFresh(kind);
+    }
+    dropFromCache(seasonOf(freshGames).gameFiles);
+    if (cachedPages(seasonOf(freshGames).gameFiles.front()) != 0)
+        std::printf("warning: the game files' pages could not be dropped from the cache\n");
+
+    ratioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,100 @@
+// A report made the way the program makes it: the open team's state, then gather, write and
+// every copy the chosen destinations need.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/game_file.h"
+#include "data/report_mgr.h"
+#include "data/team_file.h"
+#include "report_text/player_season_writer.h"
+#include "report_text/team_game_writer.h"
+#include "report_text/team_season_games_writer.h"
+#include "report_text/team_season_players_writer.h"
+#include "reports/report_output.h"
+#include "state/globals.h"
+
+namespace bench {
+
+enum class reportKind { teamGame, playerSeason, teamSeasonGames, teamSeasonPlayers };
+
+inline const char* shortName(reportKind kind) {
+    switch (kind) {
+        case reportKind::teamGame:
+            return "tg";
+        case reportKind::playerSeason:
+            return "ps";
+        case reportKind::teamSeasonGames:
+            return "tsg";
+        default:
+            return "ts";
+    }
+}
+
+// What the program holds once a team folder is open: settings, team, games, selected game.
+struct openTeam {
+    // Opens the team in `dir` as the program does (the folder becomes the current one).
+    explicit openTeam(const std::filesystem::path& dir) : settings(dir / settingsFileName) {
+        std::filesystem::current_path(dir);
+        currentTeamFile.openTeamFile("TEAM001.CBT");
+        games = std::make_unique<gameFileMgr>(dir, "TEAM001.CBT");
+        games->getDateOpntStrings(allGames);
+        current = std::make_unique<gameFile>(games->gamePathOf(allGames.front()));
+        currentTeamFile.getPlayerNames(names);
+    }
+
+    reportMgr settings;
+    std::unique_ptr<gameFileMgr> games;
+    std::unique_ptr<gameFile> current;
+    schedList allGames;
+    std::vector<std::string> names;
+};
+
+// Gathers the report's data, writes it and serves the destinations of its option words.
+inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileName) {
+    const ratingRecord& weights = t.settings.getRteRec();
+    switch (kind) {
+        case reportKind::teamGame: {
+            const playerRecordList& players = t.current->getPlayerRecList();
+            makeReport(nullptr, "Game Report",
+                       reportDestinations::of(t.settings.getGmRpt().getGameReport()), fileName,
+                       [&](std::ostream& out) {
+                           const tgReportData data = gatherTGData(currentTeamFile, *t.current,
+                                                                  *t.games, players, weights);
+                           writeTGReport(out, t.settings.getGmRpt(), data);
+                       });
+            break;
+        }
+        case reportKind::playerSeason: {
+            const psReportData data =
+                gatherPSData(currentTeamFile, t.names.front(), *t.games, t.allGames, weights);
+            makeReport(nullptr, "Player Season Report",
+                       reportDestinations::of(t.settings.getPSRpt().getPSReport()), fileName,
+                       [&](std::ostream& out) { writePSReport(out, t.settings.getPSRpt(), data); });
+            break;
+        }
+        case reportKind::teamSeasonGames:
+            makeReport(nullptr, "Team Season Games Report",
+                       reportDestinations::of(t.settings.getTSGRpt().getTSGReport()), fileName,
+                       [&](std::ostream& out) {
+                           const tsgReportData data =
+                               gatherTSGData(currentTeamFile, *t.games, t.allGames, weights);
+                           writeTSGReport(out, t.settings.getTSGRpt(), data);
+                       });
+            break;
+        case reportKind::teamSeasonPlayers:
+            makeReport(nullptr, "Team Season Player Report",
+                       reportDestinations::of(t.settings.getTSRpt().getTSReport()), fileName,
+                       [&](std::ostream& out) {
+                           const tsReportData data = gatherTSData(currentTeamFile, *t.games,
+                                                                  t.allGames, t.names, weights);
+                           writeTSReport(out, t.settings.getTSRpt(), data);
+                       });
+            break;
+    }
+}
+
+}  // namespace bench
