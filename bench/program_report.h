@@ -53,19 +53,16 @@ struct openTeam {
     std::vector<std::string> names;
 };
 
-// Gathers the report's data, writes it and serves the destinations of its option words.
+// Gathers the report's data, writes its text and serves the destinations of its option words.
 inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileName) {
     const ratingRecord& weights = t.settings.getRteRec();
     switch (kind) {
         case reportKind::teamGame: {
-            const playerRecordList& players = t.current->getPlayerRecList();
+            const tgReportData data = gatherTGData(currentTeamFile, *t.current, *t.games,
+                                                   t.current->getPlayerRecList(), weights);
             makeReport(nullptr, "Game Report",
                        reportDestinations::of(t.settings.getGmRpt().getGameReport()), fileName,
-                       [&](std::ostream& out) {
-                           const tgReportData data = gatherTGData(currentTeamFile, *t.current,
-                                                                  *t.games, players, weights);
-                           writeTGReport(out, t.settings.getGmRpt(), data);
-                       });
+                       tgReportText(t.settings.getGmRpt(), data));
             break;
         }
         case reportKind::playerSeason: {
@@ -73,27 +70,25 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
                 gatherPSData(currentTeamFile, t.names.front(), *t.games, t.allGames, weights);
             makeReport(nullptr, "Player Season Report",
                        reportDestinations::of(t.settings.getPSRpt().getPSReport()), fileName,
-                       [&](std::ostream& out) { writePSReport(out, t.settings.getPSRpt(), data); });
+                       psReportText(t.settings.getPSRpt(), data));
             break;
         }
-        case reportKind::teamSeasonGames:
+        case reportKind::teamSeasonGames: {
+            const tsgReportData data =
+                gatherTSGData(currentTeamFile, *t.games, t.allGames, weights);
             makeReport(nullptr, "Team Season Games Report",
                        reportDestinations::of(t.settings.getTSGRpt().getTSGReport()), fileName,
-                       [&](std::ostream& out) {
-                           const tsgReportData data =
-                               gatherTSGData(currentTeamFile, *t.games, t.allGames, weights);
-                           writeTSGReport(out, t.settings.getTSGRpt(), data);
-                       });
+                       tsgReportText(t.settings.getTSGRpt(), data));
             break;
-        case reportKind::teamSeasonPlayers:
+        }
+        case reportKind::teamSeasonPlayers: {
+            const tsReportData data =
+                gatherTSData(currentTeamFile, *t.games, t.allGames, t.names, weights);
             makeReport(nullptr, "Team Season Player Report",
                        reportDestinations::of(t.settings.getTSRpt().getTSReport()), fileName,
-                       [&](std::ostream& out) {
-                           const tsReportData data = gatherTSData(currentTeamFile, *t.games,
-                                                                  t.allGames, t.names, weights);
-                           writeTSReport(out, t.settings.getTSRpt(), data);
-                       });
+                       tsReportText(t.settings.getTSRpt(), data));
             break;
+        }
     }
 }
 

@@ -97,6 +97,10 @@ void writePSReport(std::ostream& out, const PSReport& options, const psReportDat
     if (words[keyWord] != 0) ps::writePSAbbrKey(out);
 }
 
+std::string psReportText(const PSReport& options, const psReportData& data) {
+    return reportText([&](std::ostream& out) { writePSReport(out, options, data); });
+}
+
 namespace ps {
 
 void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,

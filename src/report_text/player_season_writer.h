@@ -26,6 +26,8 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
 
 // Writes the whole report: heading, column groups and key as `options` choose.
 void writePSReport(std::ostream& out, const PSReport& options, const psReportData& data);
+// The whole report as writePSReport writes it, kept in memory for every destination.
+std::string psReportText(const PSReport& options, const psReportData& data);
 
 namespace ps {
 

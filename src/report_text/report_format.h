@@ -4,18 +4,28 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
-// Report text goes to a stream opened in binary mode, and every line ends with carriage
-// return and line feed written here: the line end of the program's text files, so the
-// temporary report file, the printer copy and a named report file hold the same bytes on
-// every system. A reader takes CR LF as the line end and accepts a last line without one.
+// Report text goes to a stream in memory, and every line ends with carriage return and line
+// feed written here: the line end of the program's text files, so the report window, the
+// printer copy and a named report file get the same bytes on every system. A reader takes CR LF as
+// the line end and accepts a last line without one.
 inline constexpr std::string_view reportLineEnd = "\r\n";
 
 // The width of the page that headings are centred on and column groups are cut to.
 inline constexpr int reportPageWidth = 80;
+
+// The whole text that `write` writes into the stream it is given.
+template <class Write>
+std::string reportText(const Write& write) {
+    std::ostringstream out;
+    write(out);
+    return std::move(out).str();
+}
 
 // Writes `c` exactly `count` times (nothing for 0).
 void writeChar(std::ostream& out, std::uint16_t count, char c);

@@ -180,6 +180,10 @@ void writeTGReport(std::ostream& out, const gameReport& options, const tgReportD
     tg::writeFields(out, words, data);
 }
 
+std::string tgReportText(const gameReport& options, const tgReportData& data) {
+    return reportText([&](std::ostream& out) { writeTGReport(out, options, data); });
+}
+
 namespace tg {
 
 void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data) {

@@ -28,6 +28,8 @@ tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMg
 
 // Writes the whole report: heading, column groups, total lines and key as `options` choose.
 void writeTGReport(std::ostream& out, const gameReport& options, const tgReportData& data);
+// The whole report as writeTGReport writes it, kept in memory for every destination.
+std::string tgReportText(const gameReport& options, const tgReportData& data);
 
 namespace tg {
 

@@ -106,6 +106,10 @@ void writeTSGReport(std::ostream& out, const TSGReport& options, const tsgReport
     tsg::writeTSGFld(out, words, data);
 }
 
+std::string tsgReportText(const TSGReport& options, const tsgReportData& data) {
+    return reportText([&](std::ostream& out) { writeTSGReport(out, options, data); });
+}
+
 namespace tsg {
 
 void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHeading& heading) {

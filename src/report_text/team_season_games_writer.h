@@ -38,6 +38,8 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
 
 // Writes the whole report: heading, column groups and key as `options` choose.
 void writeTSGReport(std::ostream& out, const TSGReport& options, const tsgReportData& data);
+// The whole report as writeTSGReport writes it, kept in memory for every destination.
+std::string tsgReportText(const TSGReport& options, const tsgReportData& data);
 
 namespace tsg {
 

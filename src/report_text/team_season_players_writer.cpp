@@ -124,6 +124,10 @@ void writeTSReport(std::ostream& out, const TSReport& options, const tsReportDat
     if (words[keyWord] != 0) ts::writeTSPRAbbrev(out);
 }
 
+std::string tsReportText(const TSReport& options, const tsReportData& data) {
+    return reportText([&](std::ostream& out) { writeTSReport(out, options, data); });
+}
+
 namespace ts {
 
 void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading) {

@@ -32,6 +32,8 @@ tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedL
 
 // Writes the whole report: heading, column groups and key as `options` choose.
 void writeTSReport(std::ostream& out, const TSReport& options, const tsReportData& data);
+// The whole report as writeTSReport writes it, kept in memory for every destination.
+std::string tsReportText(const TSReport& options, const tsReportData& data);
 
 namespace ts {
 

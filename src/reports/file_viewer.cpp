@@ -1,36 +1,25 @@
 #include "reports/file_viewer.h"
 
-#include <fstream>
-
 #include "reports/report_output.h"
 #include "tui/desk_top.h"
 #include "tui/draw_buffer.h"
-#include "tui/message_box.h"
 #include "tui/scroll_bar.h"
 
 fileInterior::fileInterior(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-                           const std::filesystem::path& fileName)
+                           std::string_view text)
     : TScroller(bounds, hScrollBar, vScrollBar) {
     growMode = gfGrowHiX | gfGrowHiY;
     options |= ofFramed;
-    readFile(fileName);
+    readLines(text);
     setLimit(maxColumns, lineCount);
 }
 
-void fileInterior::readFile(const std::filesystem::path& fileName) {
+void fileInterior::readLines(std::string_view text) {
     lines.clear();
     lineCount = 0;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        messageBox("Unable to display game report.  Check the disk.", mfError | mfOKButton);
-        return;
-    }
-    std::string line;
-    while (lineCount < maxLines && readReportLine(in, line)) {
+    for (std::string_view line; lineCount < maxLines && nextReportLine(text, line); ++lineCount) {
         // Nothing right of the scroll limit can be shown.
-        if (line.size() > static_cast<size_t>(maxColumns)) line.resize(maxColumns);
-        lines.push_back(std::move(line));
-        ++lineCount;
+        lines.emplace_back(line.substr(0, maxColumns));
     }
 }
 
@@ -51,28 +40,25 @@ void fileInterior::draw() {
 
 fileViewer* reportWindow = nullptr;
 
-fileViewer::fileViewer(const TRect& bounds, std::string_view title,
-                       const std::filesystem::path& fileName)
-    : TWindow(bounds, title) {
-    makeInterior(fileName);
+\1    : TWindow(bounds, title) {
+    makeInterior(text);
 }
 
 fileViewer::~fileViewer() {
     if (reportWindow == this) reportWindow = nullptr;
 }
 
-void fileViewer::makeInterior(const std::filesystem::path& fileName) {
+void fileViewer::makeInterior(std::string_view text) {
     TScrollBar* vScrollBar = standardScrollBar(sbVertical | sbHandleKeyboard);
     TScrollBar* hScrollBar = standardScrollBar(sbHorizontal | sbHandleKeyboard);
     TRect bounds = getClipRect();
     bounds.grow(-1, -1);
-    insert(new fileInterior(bounds, hScrollBar, vScrollBar, fileName));
+    insert(new fileInterior(bounds, hScrollBar, vScrollBar, text));
 }
 
-void showReportWindow(TDeskTop* deskTop, std::string_view title,
-                      const std::filesystem::path& fileName) {
+void showReportWindow(TDeskTop* deskTop, std::string_view title, std::string_view text) {
     closeReportWindow();
-    auto* window = new fileViewer(deskTop->getExtent(), title, fileName);
+    auto* window = new fileViewer(deskTop->getExtent(), title, text);
     reportWindow = window;
     deskTop->insert(window);
 }

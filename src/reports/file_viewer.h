@@ -1,8 +1,7 @@
-// The report window: a scrolling view of a report file's first lines.
+// The report window: a scrolling view of a report's first lines.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +19,10 @@ class fileInterior : public TScroller {
     static constexpr int maxColumns = 82;  // the horizontal scroll limit
 
     fileInterior(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-                 const std::filesystem::path& fileName);
+                 std::string_view text);
 
-    // Loads the first maxLines lines; an unreadable file is reported and leaves none.
-    void readFile(const std::filesystem::path& fileName);
+    // Keeps the first maxLines lines of the report's text.
+    void readLines(std::string_view text);
     void draw() override;
 
     int16_t lineCount = 0;
@@ -34,20 +33,12 @@ class fileInterior : public TScroller {
 // While it exists `reportWindow` may point to it; its destructor clears that pointer.
 class fileViewer : public TWindow {
   public:
-    fileViewer(const TRect& bounds, std::string_view title, const std::filesystem::path& fileName);
+    fileViewer(const TRect& bounds, std::string_view title, std::string_view text);
     ~fileViewer() override;
 
-    void makeInterior(const std::filesystem::path& fileName);
+    void makeInterior(std::string_view text);
 };
 
-// The report window on the desktop (owned by the desktop); null when none is open. It lives
-// beside its view class rather than in the state layer, which knows no screen.
-extern fileViewer* reportWindow;
-
-// Shows `fileName` in a new report window covering the desktop, replacing the open one, and
-// makes it `reportWindow`.
-void showReportWindow(TDeskTop* deskTop, std::string_view title,
-                      const std::filesystem::path& fileName);
-
+\1\2
 // Closes the open report window, if any (Report > Close Report).
 void closeReportWindow();

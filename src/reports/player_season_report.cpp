@@ -156,7 +156,7 @@ uint16_t getPSRptSpec(TDeskTop* deskTop, std::string_view playerText) {
 void makePSReport(TDeskTop* deskTop, const std::string& fileName, const psReportData& data) {
     const reportDestinations to = reportDestinations::of(rptMgr.getPSRpt().getPSReport());
     makeReport(deskTop, "Player Season Report", to, fileName,
-               [&](std::ostream& out) { writePSReport(out, rptMgr.getPSRpt(), data); });
+               psReportText(rptMgr.getPSRpt(), data));
 }
 
 void playerSeasonReport(TDeskTop* deskTop) {

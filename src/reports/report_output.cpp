@@ -6,12 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "entry/msg.h"
@@ -36,54 +36,6 @@ constexpr const char* spooler = "lp";
 
 void showError(std::string_view text) {
     messageBox(text, mfError | mfOKButton);
-}
-
-// A uniquely named report file, created at once and deleted when the object goes.
-class reportTempFile {
-  public:
-    // Tries the open team's directory first, then the system's temporary directory.
-    reportTempFile() {
-        if (!currentTeamFile.dir().empty() && create(currentTeamFile.dir())) return;
-        std::error_code ec;
-        const std::filesystem::path fallback = std::filesystem::temp_directory_path(ec);
-        if (!ec) create(fallback);
-    }
-    ~reportTempFile() {
-        if (!path_.empty()) ::unlink(path_.c_str());
-    }
-    reportTempFile(const reportTempFile&) = delete;
-    reportTempFile& operator=(const reportTempFile&) = delete;
-
-    bool created() const { return !path_.empty(); }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    bool create(const std::filesystem::path& dir) {
-        std::string name = (dir / "TMPXXXXXX").string();
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) return false;
-        ::close(fd);
-        path_ = name;
-        return true;
-    }
-
-    std::filesystem::path path_;
-};
-
-// Writes the report into the temporary file; false when any write fails.
-bool writeReportFile(const std::filesystem::path& path, const reportWriter& write) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    write(out);
-    out.close();
-    return !out.fail();
-}
-
-bool readWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -184,12 +136,10 @@ class printerPort {
 };
 
 // Each line of the report without its line end, followed by line feed and carriage return.
-std::string printerLines(const std::string& reportText) {
-    std::istringstream in(reportText);
+std::string printerLines(std::string_view reportText) {
     std::string out;
     out.reserve(reportText.size() + reportText.size() / 40);
-    std::string line;
-    while (readReportLine(in, line)) {
+    for (std::string_view line; nextReportLine(reportText, line);) {
         out += line;
         out += "\n\r";
     }
@@ -250,51 +200,34 @@ bool canCreate(const std::string& name) {
 
 }  // namespace
 
-bool readReportLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+bool nextReportLine(std::string_view& text, std::string_view& line) {
+    if (text.empty()) return false;
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    text.remove_prefix(std::min(end + 1, text.size()));
     return true;
 }
 
-void printFile(const std::filesystem::path& fileName) {
-    std::string text;
-    if (!readWholeFile(fileName, text)) {
-        showError("Unable to print report.  Check the disk.");
-        return;
-    }
+void printReport(std::string_view text) {
     if (!sendToPrinter(printerLines(text)))
         showError("Unable to print report.  Check the printer.");
 }
 
-void copyReportFile(const std::filesystem::path& reportFile, const std::string& fileName) {
-    constexpr std::string_view failed = "Unable to write report to a disk file.  Check the disk.";
-    std::string text;
-    if (!readWholeFile(reportFile, text)) {
-        showError(failed);
-        return;
-    }
+void copyReport(std::string_view text, const std::string& fileName) {
     std::ofstream out(std::filesystem::path(fileName), std::ios::binary | std::ios::trunc);
     if (out) {
         out << cp437ToUtf8String(text);
         out.close();
     }
-    if (out.fail()) showError(failed);
+    if (out.fail()) showError("Unable to write report to a disk file.  Check the disk.");
 }
 
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
-                const std::string& fileName, const reportWriter& write) {
-    const reportTempFile report;
-    if (!report.created()) {
-        showError("Unable to create report.  Check the disk or directory.");
-        return;
-    }
-    if (!writeReportFile(report.path(), write)) {
-        showError("Unable to create report.  Check the disk.");
-        return;
-    }
-    if (to.printer) printFile(report.path());
-    if (to.screen) showReportWindow(deskTop, title, report.path());
-    if (to.file && !fileName.empty()) copyReportFile(report.path(), fileName);
+                const std::string& fileName, std::string_view text) {
+    if (to.printer) printReport(text);
+    if (to.screen) showReportWindow(deskTop, title, text);
+    if (to.file && !fileName.empty()) copyReport(text, fileName);
 }
 
 void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make) {

@@ -1,10 +1,8 @@
-// Report output: the temporary report file and its printer, screen and named-file copies.
+// Report output: a report's text served to the printer, the report window and a named file.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -22,16 +20,12 @@ struct reportDestinations {
     }
 };
 
-// Writes the whole report text (code page 437, every line ended by CR LF) into the stream.
-using reportWriter = std::function<void(std::ostream&)>;
-
-// The maker every report shares. Writes the report through `write` into a new temporary file
-// (in the open team's directory, else the system's temporary directory), then serves it to
-// the printer, to a new report window titled `title` (replacing any open one), and to
-// `fileName` unless it is empty, in that order; a failure at one destination is reported
-// and the next one is still served. The temporary file is always deleted.
+// Serves the report's text (code page 437, every line ended by CR LF) to the printer, to a
+// new report window titled `title` (replacing any open one), and to `fileName` unless it is
+// empty, in that order; a failure at one destination is reported and the next one is still
+// served. The text stays in memory: only the named file is written.
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
-                const std::string& fileName, const reportWriter& write);
+                const std::string& fileName, std::string_view text);
 
 // Shows the " One moment please." notice on the desktop (drawn at once) while `make` runs.
 void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make);
@@ -41,16 +35,16 @@ void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make);
 // cancelled. `fileName` receives the name as typed (relative to the working directory).
 uint16_t getFileName(TDeskTop* deskTop, std::string& fileName);
 
-// Sends the report file to the printer: each line without its line end followed by bytes
-// 10 and 13, then one byte 12. The printer is the device or file named by COURTBOOK_PRINTER
+// Sends the report to the printer: each line without its line end followed by bytes 10 and
+// 13, then one byte 12. The printer is the device or file named by COURTBOOK_PRINTER
 // (appended to), else the system's spooler "lp" fed on its standard input. Failures are
 // reported in a message box.
-void printFile(const std::filesystem::path& fileName);
+void printReport(std::string_view text);
 
-// Copies the report file to `fileName` in UTF-8, keeping its line ends; a failure is
-// reported in a message box.
-void copyReportFile(const std::filesystem::path& reportFile, const std::string& fileName);
+// Writes the report to `fileName` in UTF-8, keeping its line ends; a failure is reported in
+// a message box.
+void copyReport(std::string_view text, const std::string& fileName);
 
-// Reads the next line of a report of any length, without its line end (LF or CR LF); a last
-// line without a line end counts. False at the end of the input.
-bool readReportLine(std::istream& in, std::string& line);
+// Takes the next line of a report of any length off the front of `text`, without its line
+// end (LF or CR LF); a last line without a line end counts. False when `text` is empty.
+bool nextReportLine(std::string_view& text, std::string_view& line);

@@ -144,11 +144,9 @@ uint16_t getReportSpec(TDeskTop* deskTop) {
 
 void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRecordList& players) {
     const reportDestinations to = reportDestinations::of(rptMgr.getGmRpt().getGameReport());
-    makeReport(deskTop, "Game Report", to, fileName, [&](std::ostream& out) {
-        const tgReportData data = gatherTGData(currentTeamFile, *currentGameFile, *currentGFM,
-                                               players, rptMgr.getRteRec());
-        writeTGReport(out, rptMgr.getGmRpt(), data);
-    });
+    const tgReportData data =
+        gatherTGData(currentTeamFile, *currentGameFile, *currentGFM, players, rptMgr.getRteRec());
+    makeReport(deskTop, "Game Report", to, fileName, tgReportText(rptMgr.getGmRpt(), data));
 }
 
 void teamGameReport(TDeskTop* deskTop) {

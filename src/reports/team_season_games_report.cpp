@@ -109,11 +109,10 @@ uint16_t getTSGRptSpec(TDeskTop* deskTop) {
 
 void makeTSGReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games) {
     const reportDestinations to = reportDestinations::of(rptMgr.getTSGRpt().getTSGReport());
-    makeReport(deskTop, "Team Season Games Report", to, fileName, [&](std::ostream& out) {
-        const tsgReportData data =
-            gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
-        writeTSGReport(out, rptMgr.getTSGRpt(), data);
-    });
+    const tsgReportData data =
+        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    makeReport(deskTop, "Team Season Games Report", to, fileName,
+               tsgReportText(rptMgr.getTSGRpt(), data));
 }
 
 void teamSeasonGmRpt(TDeskTop* deskTop) {

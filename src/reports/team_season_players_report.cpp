@@ -140,11 +140,10 @@ uint16_t getTSRptSpec(TDeskTop* deskTop) {
 void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games,
                   const std::vector<std::string>& players) {
     const reportDestinations to = reportDestinations::of(rptMgr.getTSRpt().getTSReport());
-    makeReport(deskTop, "Team Season Player Report", to, fileName, [&](std::ostream& out) {
-        const tsReportData data =
-            gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
-        writeTSReport(out, rptMgr.getTSRpt(), data);
-    });
+    const tsReportData data =
+        gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    makeReport(deskTop, "Team Season Player Report", to, fileName,
+               tsReportText(rptMgr.getTSRpt(), data));
 }
 
 void teamSeasonReport(TDeskTop* deskTop) {

@@ -1,6 +1,8 @@
-// The report maker shared by all reports: destinations, temporary file, printer bytes, the
-// report window and the named file copy.
+// The report maker shared by all reports: destinations, no file but the named copy, printer
+// bytes, the report window and the named file copy.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "report_ui_support.h"
 #include "reports/file_viewer.h"
 #include "reports/report_output.h"
+#include "reports/team_game_report.h"
 #include "state/globals.h"
 #include "tui/cp437.h"
 #include "tui/desk_top.h"
@@ -33,10 +36,6 @@ std::string numberedReport(int count) {
     return text;
 }
 
-reportWriter writing(const std::string& text) {
-    return [text](std::ostream& out) { out << text; };
-}
-
 // The printer's bytes for report lines: each followed by LF CR, one form feed at the end.
 std::string printerForm(std::initializer_list<std::string> lines) {
     std::string bytes;
@@ -45,13 +44,64 @@ std::string printerForm(std::initializer_list<std::string> lines) {
     return bytes + "\f";
 }
 
+// The names of the files created, written, renamed or deleted in the watched folders.
+class fileChangeWatch {
+  public:
+    explicit fileChangeWatch(std::initializer_list<std::filesystem::path> dirs)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        constexpr uint32_t changes = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_DELETE |
+                                     IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB;
+        for (const auto& d : dirs)
+            EXPECT_GE(::inotify_add_watch(fd_, d.c_str(), changes), 0) << d;
+    }
+    ~fileChangeWatch() { ::close(fd_); }
+    fileChangeWatch(const fileChangeWatch&) = delete;
+    fileChangeWatch& operator=(const fileChangeWatch&) = delete;
+
+    std::vector<std::string> changed() const {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                names.emplace_back(event->len > 0 ? event->name : "");
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+  private:
+    int fd_;
+};
+
+TEST_F(ReportOutputTest, ScreenOnlyReportCreatesAndWritesNoFile) {
+    std::filesystem::create_directories(dir / "tmp");
+    ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
+    makeTeam(dir);
+    setTGOptions(true, false, false);
+    start();
+    std::vector<std::string> changed{"not watched"};
+    checkpoint([&] {
+        const fileChangeWatch watch{dir, dir / "tmp"};  // the team's folder is the working one
+        makeTGReport(TProgram::deskTop, "", currentGameFile->getPlayerRecList());
+        changed = watch.changed();
+    });
+    checkpoint([&] {
+        ASSERT_NE(interior(), nullptr);
+        EXPECT_EQ(interior()->lines[1].find("Eagles 62 -- Hawks 58"), 29u);
+    });
+    run();
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(changed, std::vector<std::string>{});
+}
+
 TEST_F(ReportOutputTest, PrinterGetsEachLineThenLineFeedAndCarriageReturnAndOneFormFeed) {
     start();
     checkpoint([&] {
         // CR LF, a bare LF and a last line without a line end are all line ends.
-        makeReport(TProgram::deskTop, "T", {false, true, false}, "",
-                   writing("first\r\n\r\nthird\nlast"));
-        makeReport(TProgram::deskTop, "T", {false, true, false}, "", writing("again\r\n"));
+        makeReport(TProgram::deskTop, "T", {false, true, false}, "", "first\r\n\r\nthird\nlast");
+        makeReport(TProgram::deskTop, "T", {false, true, false}, "", "again\r\n");
     });
     run();
     EXPECT_EQ(printed(), printerForm({"first", "", "third", "last"}) + printerForm({"again"}))
@@ -64,7 +114,7 @@ TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAl
     const std::string text = numberedReport(200);
     start();
     checkpoint([&] {
-        makeReport(TProgram::deskTop, "Long", {true, true, true}, "long.txt", writing(text));
+        makeReport(TProgram::deskTop, "Long", {true, true, true}, "long.txt", text);
     });
     checkpoint([&] {
         ASSERT_NE(interior(), nullptr);
@@ -94,56 +144,10 @@ TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAl
 TEST_F(ReportOutputTest, NamedFileIsUtf8WithTheReportsLineEndsAndPrinterGetsTheBytes) {
     const std::string text = "\x90quipe \xC9\xCD\xBB 3\xFD\r\nlast line\r\n";
     start();
-    checkpoint([&] {
-        makeReport(TProgram::deskTop, "T", {false, true, true}, "copy.txt", writing(text));
-    });
+    checkpoint([&] { makeReport(TProgram::deskTop, "T", {false, true, true}, "copy.txt", text); });
     run();
     EXPECT_EQ(readBytes(dir / "copy.txt"), "Équipe ╔═╗ 3²\r\nlast line\r\n");
     EXPECT_EQ(printed(), printerForm({"\x90quipe \xC9\xCD\xBB 3\xFD", "last line"}));
-}
-
-TEST_F(ReportOutputTest, TemporaryFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
-    makeTeam(dir / "team");
-    std::filesystem::rename(dir / "team", dir / "moved");  // the team's directory is gone
-    ::setenv("TMPDIR", (dir / "no such directory").c_str(), 1);
-    start();
-    std::string shown;
-    checkpoint([&] {
-        makeReport(TProgram::deskTop, "T", {true, true, true}, "copy.txt", writing("x\r\n"));
-    });
-    checkpoint([&] { shown = term->screenText(); });
-    term->key(kbEnter);
-    run();
-    ::unsetenv("TMPDIR");
-    EXPECT_NE(shown.find("Unable to create report."), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Check the disk or directory."), std::string::npos) << shown;
-    EXPECT_EQ(reportWindow, nullptr);
-    EXPECT_EQ(printed(), "");
-    EXPECT_FALSE(std::filesystem::exists(dir / "copy.txt"));
-    EXPECT_TRUE(tempFiles(dir).empty());
-    EXPECT_TRUE(tempFiles(dir / "moved").empty());
-}
-
-TEST_F(ReportOutputTest, TemporaryFileFallsBackToTheSystemTemporaryDirectory) {
-    makeTeam(dir / "team");
-    std::filesystem::rename(dir / "team", dir / "moved");
-    std::filesystem::create_directories(dir / "tmp");
-    ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
-    std::vector<std::string> during;
-    start();
-    checkpoint([&] {
-        makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt",
-                   [&](std::ostream& out) {
-                       during = tempFiles(dir / "tmp");
-                       out << "x\r\n";
-                   });
-    });
-    run();
-    ::unsetenv("TMPDIR");
-    ASSERT_EQ(during.size(), 1u);
-    EXPECT_EQ(during[0].size(), 9u) << "TMP and six unique characters";
-    EXPECT_TRUE(tempFiles(dir / "tmp").empty());
-    EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
 }
 
 TEST_F(ReportOutputTest, PrinterFailureIsReportedAndTheOtherDestinationsAreStillServed) {
@@ -172,8 +176,7 @@ TEST_F(ReportOutputTest, PrinterFailureIsReportedAndTheOtherDestinationsAreStill
         std::string shown;
         bool windowWhilePrinting = true;
         checkpoint([&] {
-            makeReport(TProgram::deskTop, "Report", {true, true, true}, "copy.txt",
-                       writing("x\r\n"));
+            makeReport(TProgram::deskTop, "Report", {true, true, true}, "copy.txt", "x\r\n");
         });
         checkpoint([&] {
             shown = term->screenText();
@@ -208,7 +211,7 @@ TEST_F(ReportOutputTest, SpoolerIsFedOnItsStandardInputAndItsFailureIsReported) 
         start();
         std::string shown;
         checkpoint([&] {
-            makeReport(TProgram::deskTop, "T", {false, true, false}, "", writing("a\r\nb\r\n"));
+            makeReport(TProgram::deskTop, "T", {false, true, false}, "", "a\r\nb\r\n");
         });
         checkpoint([&] { shown = term->screenText(); });
         term->key(kbEnter);
@@ -224,9 +227,9 @@ TEST_F(ReportOutputTest, SecondReportReplacesTheWindow) {
     start();
     int windowsAfterFirst = 0;
     checkpoint([&] {
-        makeReport(TProgram::deskTop, "First", {true, false, false}, "", writing("one\r\n"));
+        makeReport(TProgram::deskTop, "First", {true, false, false}, "", "one\r\n");
         windowsAfterFirst = reportWindows();
-        makeReport(TProgram::deskTop, "Second", {true, false, false}, "", writing("two\r\n"));
+        makeReport(TProgram::deskTop, "Second", {true, false, false}, "", "two\r\n");
     });
     checkpoint([&] {
         EXPECT_EQ(windowsAfterFirst, 1);
@@ -242,9 +245,7 @@ TEST_F(ReportOutputTest, SecondReportReplacesTheWindow) {
 
 TEST_F(ReportOutputTest, WindowCoversTheWholeDesktopOfALargerTerminal) {
     start({100, 40});
-    checkpoint([&] {
-        makeReport(TProgram::deskTop, "Big", {true, false, false}, "", writing("one\r\n"));
-    });
+    checkpoint([&] { makeReport(TProgram::deskTop, "Big", {true, false, false}, "", "one\r\n"); });
     checkpoint([&] {
         ASSERT_NE(reportWindow, nullptr);
         EXPECT_EQ(reportWindow->getBounds(), TRect(0, 0, 100, 38));
@@ -269,9 +270,7 @@ TEST_F(ReportOutputTest, ClosingTheWindowClearsReportWindowAndDisablesCloseRepor
         SCOPED_TRACE(c.how);
         start();
         bool enabledWhileOpen = false;
-        checkpoint([&] {
-            makeReport(TProgram::deskTop, "T", {true, false, false}, "", writing("x\r\n"));
-        });
+        checkpoint([&] { makeReport(TProgram::deskTop, "T", {true, false, false}, "", "x\r\n"); });
         term->wait(10);  // the application recomputes its commands
         checkpoint([&] { enabledWhileOpen = TView::commandEnabled(cmCloseReport); });
         c.close(*term);
@@ -284,21 +283,6 @@ TEST_F(ReportOutputTest, ClosingTheWindowClearsReportWindowAndDisablesCloseRepor
         run();
         EXPECT_TRUE(enabledWhileOpen);
     }
-}
-
-TEST_F(ReportOutputTest, UnreadableReportIsReportedAndLeavesTheWindowEmpty) {
-    start();
-    std::string shown;
-    checkpoint([&] { showReportWindow(TProgram::deskTop, "Gone", dir / "no such report"); });
-    checkpoint([&] { shown = term->screenText(); });
-    term->key(kbEnter);
-    checkpoint([&] {
-        ASSERT_NE(interior(), nullptr);
-        EXPECT_EQ(interior()->lineCount, 0);
-        EXPECT_EQ(rawText(1, 2, 78), std::string(78, ' '));
-    });
-    run();
-    EXPECT_NE(shown.find("Unable to display game report."), std::string::npos) << shown;
 }
 
 TEST_F(ReportOutputTest, NoticeIsOnTheScreenWhileTheReportIsMade) {

@@ -225,9 +225,9 @@ bool SeasonReportTest::windowShows(const std::string& title, const std::string& 
     if (reportWindow == nullptr || reportWindow->title != title) return false;
     const fileInterior* in = interior();
     std::vector<std::string> lines;
-    std::istringstream text(report);
-    for (std::string line; readReportLine(text, line);)
-        lines.push_back(line);
+    std::string_view text = report;
+    for (std::string_view line; nextReportLine(text, line);)
+        lines.emplace_back(line);
     if (in == nullptr || in->lineCount != static_cast<int16_t>(lines.size())) return false;
     const TRect r = in->getBounds();
     const TRect window = reportWindow->getBounds();
@@ -279,9 +279,10 @@ bool SeasonReportTest::settingsFileExists() const {
 
 std::vector<std::string> SeasonReportTest::settingsLines() const {
     std::vector<std::string> lines;
-    std::istringstream text(readBytes(dir / "CBOPTS.RPT"));
-    for (std::string line; readReportLine(text, line);)
-        lines.push_back(line);
+    const std::string bytes = readBytes(dir / "CBOPTS.RPT");
+    std::string_view text = bytes;
+    for (std::string_view line; nextReportLine(text, line);)
+        lines.emplace_back(line);
     return lines;
 }
 
