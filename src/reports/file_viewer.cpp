@@ -40,7 +40,8 @@ void fileInterior::draw() {
 
 fileViewer* reportWindow = nullptr;
 
-\1    : TWindow(bounds, title) {
+fileViewer::fileViewer(const TRect& bounds, std::string_view title, std::string_view text)
+    : TWindow(bounds, title) {
     makeInterior(text);
 }
 

@@ -39,6 +39,13 @@ class fileViewer : public TWindow {
     void makeInterior(std::string_view text);
 };
 
-\1\2
+// The report window on the desktop (owned by the desktop); null when none is open. It lives
+// beside its view class rather than in the state layer, which knows no screen.
+extern fileViewer* reportWindow;
+
+// Shows the report's text in a new report window covering the desktop, replacing the open
+// one, and makes it `reportWindow`.
+void showReportWindow(TDeskTop* deskTop, std::string_view title, std::string_view text);
+
 // Closes the open report window, if any (Report > Close Report).
 void closeReportWindow();
