@@ -243,14 +243,15 @@ uint16_t getFileName(TDeskTop* deskTop, std::string& fileName) {
     uint16_t result = deskTop->execView(d);
     while (result != cmCancel) {
         d->getData(text.data());
-        fileName.assign(text.data());
+        const std::string typed = text.data();
+        fileName = cp437ToNative(typed);
         if (fileName.empty()) {
             result = cmOK;
             break;
         }
         if (existsForReading(fileName)) {
             const uint16_t answer =
-                messageBox("The file name \"" + fileName + "\" already exists.  Replace?",
+                messageBox("The file name \"" + typed + "\" already exists.  Replace?",
                            mfWarning | mfYesNoCancel);
             if (answer == cmYes || answer == cmCancel) {
                 result = answer;

@@ -32,7 +32,8 @@ void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make);
 
 // The "Report File Name" dialog. Returns cmOK for an empty name (no file) or a name that can
 // be created, cmYes when the user agreed to replace an existing file, cmCancel when
-// cancelled. `fileName` receives the name as typed (relative to the working directory).
+// cancelled. `fileName` receives the name as typed (relative to the working directory),
+// converted from code page 437 to the file system's encoding.
 uint16_t getFileName(TDeskTop* deskTop, std::string& fileName);
 
 // Sends the report to the printer: each line without its line end followed by bytes 10 and

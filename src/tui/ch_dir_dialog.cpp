@@ -62,10 +62,7 @@ std::string pathToCp437(const fs::path& path) {
 }
 
 fs::path cp437ToPath(const std::string& text) {
-    std::u32string wide;
-    for (unsigned char c : text)
-        wide += cp437ToUnicode(c);
-    return fs::path(wide);
+    return fs::path(cp437ToNative(text));
 }
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* aVScrollBar)

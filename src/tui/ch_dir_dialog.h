@@ -76,5 +76,5 @@ class TChDirDialog : public TDialog {
 
 // A path as code page 437 text ('?' for characters it lacks).
 std::string pathToCp437(const std::filesystem::path& path);
-// Code page 437 text as a path.
+// Code page 437 text as a path in the file system's encoding (cp437ToNative).
 std::filesystem::path cp437ToPath(const std::string& text);

@@ -1,6 +1,9 @@
 #include "tui/cp437.h"
 
 #include <array>
+#include <climits>
+#include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -52,6 +55,42 @@ constexpr std::string_view asciiHigh =
     "+++++++++++# || "
     "aBGpSsutFTOd8fen"
     "=+><||/~o..vn2# ";
+
+// Plain letters of the Latin-1 letters U+00C0 to U+00FF and of Latin Extended-A, U+0100 to
+// U+017F ('?' where there is none; a ligature gives its first letter). Only consulted for the
+// characters code page 437 lacks.
+constexpr std::string_view plainLatin1 =
+    "AAAAAAACEEEEIIII"
+    "DNOOOOO?OUUUUY?s"
+    "aaaaaaaceeeeiiii"
+    "dnooooo?ouuuuy?y";
+constexpr std::string_view plainLatinA =
+    "AaAaAaCcCcCcCcDd"
+    "DdEeEeEeEeEeGgGg"
+    "GgGgHhHhIiIiIiIi"
+    "IiIiJjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOo"
+    "OoOoRrRrRrSsSsSs"
+    "SsTtTtTtUuUuUuUu"
+    "UuUuWwYyYZzZzZzs";
+
+// Other typed characters with a plain stand-in: Romanian letters, curly quotes, primes,
+// hyphens and dashes, the minus sign.
+constexpr std::pair<char32_t, char> plainOthers[] = {
+    {0x0218, 'S'},  {0x0219, 's'},  {0x021A, 'T'},  {0x021B, 't'}, {0x2018, '\''}, {0x2019, '\''},
+    {0x201A, '\''}, {0x201B, '\''}, {0x2032, '\''}, {0x201C, '"'}, {0x201D, '"'},  {0x201E, '"'},
+    {0x201F, '"'},  {0x2033, '"'},  {0x2010, '-'},  {0x2011, '-'}, {0x2012, '-'},  {0x2013, '-'},
+    {0x2014, '-'},  {0x2015, '-'},  {0x2212, '-'},
+};
+
+// The ASCII stand-in of a typed character code page 437 lacks, or 0.
+char plainForm(char32_t u) {
+    if (u >= 0xC0 && u < 0xC0 + plainLatin1.size()) return plainLatin1[u - 0xC0];
+    if (u >= 0x100 && u < 0x100 + plainLatinA.size()) return plainLatinA[u - 0x100];
+    for (const auto& [code, plain] : plainOthers)
+        if (code == u) return plain;
+    return 0;
+}
 
 struct Utf8Table {
     std::array<std::array<char, 4>, 256> bytes{};
@@ -113,6 +152,26 @@ int unicodeToCp437(char32_t u) {
     for (int c = 0x80; c < 0x100; ++c)
         if (unicodeOf[c] == u) return c;
     return -1;
+}
+
+int typedToCp437(char32_t u) {
+    const int c = unicodeToCp437(u);
+    if (c >= 0) return c;
+    const char plain = plainForm(u);
+    return plain != 0 && plain != '?' ? plain : -1;
+}
+
+std::string cp437ToNative(std::string_view text) {
+    std::string out;
+    std::mbstate_t state{};
+    char bytes[MB_LEN_MAX];
+    for (char c : text) {
+        const auto u = static_cast<wchar_t>(cp437ToUnicode(static_cast<uint8_t>(c)));
+        const std::size_t n = std::wcrtomb(bytes, u, &state);
+        if (n == std::size_t(-1)) return cp437ToUtf8String(text);
+        out.append(bytes, n);
+    }
+    return out;
 }
 
 std::string cp437ToUtf8String(std::string_view text) {

@@ -13,6 +13,13 @@ std::string_view cp437ToUtf8(uint8_t ch);
 char cp437ToAscii(uint8_t ch);
 // The cp437 byte of a Unicode character, or -1 when code page 437 has none.
 int unicodeToCp437(char32_t u);
+// The cp437 byte a typed character is stored as: its own, else its plain letter (ã a, ø o,
+// ł l), a straight quote for a curly one or "-" for a dash; -1 when there is none of these.
+int typedToCp437(char32_t u);
+// Code page 437 text in the file system's encoding: the multibyte form of the current
+// locale's character type (UTF-8 under a UTF-8 locale), or UTF-8 where the locale cannot
+// encode a character of it.
+std::string cp437ToNative(std::string_view text);
 // A whole cp437 text as UTF-8.
 std::string cp437ToUtf8String(std::string_view text);
 // Appends the UTF-8 form of u.

@@ -37,8 +37,9 @@ size_t escapeAlone(TEvent& event) {
     return 1;
 }
 
+// A typed character as its cp437 byte or plain letter; one without either gives no key.
 size_t character(char32_t u, size_t used, TEvent& event) {
-    int c = unicodeToCp437(u);
+    int c = typedToCp437(u);
     if (c >= 0) event = keyDownEvent(static_cast<uint16_t>(c));
     return used;
 }

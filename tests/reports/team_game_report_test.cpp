@@ -297,6 +297,32 @@ TEST_F(TeamGameReportTest, ReplaceAnsweredYesWritesTheReportInUtf8) {
     EXPECT_EQ(printed(), printerBytesOf(report)) << "the printer gets code page 437";
 }
 
+TEST_F(TeamGameReportTest, TypedFileNameIsUsedInTheFileSystemsEncoding) {
+    makeTeam(dir);
+    setTGOptions(false, true, true);
+    const std::string typed = "r\x82sum\x82.txt";  // résumé.txt in code page 437
+    const std::filesystem::path utf8Name = dir / "r\xc3\xa9sum\xc3\xa9.txt";
+    start();
+    runTeamGameReport();
+    acceptOptions();
+    term->type(typed);
+    term->key(kbEnter);
+    // The second time the file is there: the replace question names it as typed.
+    bool asked = false;
+    checkpoint([&] { EXPECT_TRUE(std::filesystem::exists(utf8Name)); });
+    runTeamGameReport();
+    acceptOptions();
+    term->type(typed);
+    term->key(kbEnter);
+    checkpoint(
+        [&] { asked = onScreen("The file name \"" + typed + "\"") && onScreen("Replace?"); });
+    term->type("y");
+    run();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(readBytes(utf8Name), cp437ToUtf8String(expectedTGReport(everyone)));
+    EXPECT_FALSE(std::filesystem::exists(dir / typed)) << "no name of code page 437 bytes";
+}
+
 TEST_F(TeamGameReportTest, NameThatCannotBeCreatedIsRefusedAndAskedAgain) {
     makeTeam(dir);
     setTGOptions(false, true, true);

@@ -126,7 +126,10 @@ TEST_F(ChDirDialogTest, RefusesNamesThatAreNotDirectories) {
         {{kbDel}, false, ""},  // the selected text deleted: an empty name
         {{'a', 'l', 'p', 'h', 'a'}, true, "alpha"},
         {{'b', 'e', 't', 'a', '/', 'i', 'n', 'n', 'e', 'r'}, true, "beta/inner"},
+        // Typed in code page 437, found under its name in the file system's encoding.
+        {{'r', 0x82, 's', 'u', 'm', 0x82}, true, "r\xc3\xa9sum\xc3\xa9"},
     };
+    fs::create_directories(root / "r\xc3\xa9sum\xc3\xa9");
     for (const auto& c : cases) {
         for (uint16_t k : c.keys)
             key(k);

@@ -62,6 +62,9 @@ TEST(InputDecoder, KeysFromTheirSequences) {
         {"\xe9x", 0x82, 1},            // not UTF-8: Latin-1 é
         {"\x1b[99~", kbNoKey, 5},      // unknown: used up, no key
         {"\xe2\x82\xac", kbNoKey, 3},  // € has no cp437 form
+        {"\xc3\xb8", 'o', 2},          // ø has none either: its plain letter
+        {"\xe2\x80\x9c", '"', 3},      // “ becomes a straight quote
+        {"\xe3x", 'a', 1},             // not UTF-8: Latin-1 ã
     };
     for (const KeyCase& c : cases) {
         TEvent e;

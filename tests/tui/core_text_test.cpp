@@ -28,6 +28,57 @@ TEST(Cp437, CharactersMapToUnicodeAndBack) {
     EXPECT_EQ(unicodeToCp437(U'€'), -1);
 }
 
+TEST(Cp437, TypedCharactersWithoutACp437FormBecomeTheirPlainLetters) {
+    const struct {
+        char32_t typed;
+        int stored;
+    } cases[] = {
+        {U'a', 'a'},
+        {U'é', 0x82},
+        {U'ñ', 0xA4},
+        {U'Ä', 0x8E},
+        {U'ß', 0xE1},
+        {U'ã', 'a'},
+        {U'Ã', 'A'},
+        {U'ø', 'o'},
+        {U'Ø', 'O'},
+        {U'ł', 'l'},
+        {U'Ł', 'L'},
+        {U'š', 's'},
+        {U'Ž', 'Z'},
+        {U'ő', 'o'},
+        {U'ğ', 'g'},
+        {U'ı', 'i'},
+        {U'ț', 't'},
+        {U'Ș', 'S'},
+        {U'ð', 'd'},
+        {U'ý', 'y'},
+        {U'\u2018', '\''},
+        {U'\u2019', '\''},
+        {U'\u201C', '"'},
+        {U'\u201D', '"'},
+        {U'\u2013', '-'},
+        {U'\u2014', '-'},
+        {U'\u2212', '-'},
+        // Nothing plain to stand for these: still ignored.
+        {U'€', -1},
+        {U'Þ', -1},
+        {U'×', -1},
+        {U'\u4E2D', -1},
+        {U'\u2026', -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typedToCp437(c.typed), c.stored) << std::hex << uint32_t(c.typed);
+}
+
+TEST(Cp437, NamesForTheFileSystemLeaveCodePage437) {
+    // The tests run in the "C" locale, which encodes only ASCII: the name falls back to UTF-8.
+    EXPECT_EQ(cp437ToNative("report.txt"), "report.txt");
+    EXPECT_EQ(cp437ToNative("r\x82sum\x82.txt"), "r\xc3\xa9sum\xc3\xa9.txt");
+    EXPECT_EQ(cp437ToNative("\x90quipe/\x9b"), "\xc3\x89quipe/\xc2\xa2");
+    EXPECT_EQ(cp437ToNative(""), "");
+}
+
 TEST(Cp437, TextKeepsLineEndsAndConvertsTheRest) {
     EXPECT_EQ(cp437ToUtf8String("Caf\x82\r\n\x0c\xc4\xc4"), "Café\r\n\x0c──");
 }
