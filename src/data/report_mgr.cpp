@@ -76,10 +76,11 @@ template class optionRecord<36>;
 template class optionRecord<40>;
 template class optionRecord<51>;
 
-gameReport::gameReport() : optionRecord({0, 2, 3}) {}
-PSReport::PSReport() : optionRecord({0, 2, 3}) {}
-TSGReport::TSGReport() : optionRecord({0, 2, 3}) {}
-TSReport::TSReport() : optionRecord({0, 2, 3, 4}) {}
+gameReport::gameReport() : optionRecord({tgWord::screen, tgWord::file, tgWord::players}) {}
+PSReport::PSReport() : optionRecord({psWord::screen, psWord::file, psWord::games}) {}
+TSGReport::TSGReport() : optionRecord({tsgWord::screen, tsgWord::file, tsgWord::games}) {}
+TSReport::TSReport()
+    : optionRecord({tsWord::screen, tsWord::file, tsWord::games, tsWord::players}) {}
 
 // ratingRecord
 

@@ -13,8 +13,12 @@ class textReader;
 
 inline constexpr const char* settingsFileName = "CBOPTS.RPT";
 
-// A fixed array of N option words; words 0, 1 and 2 are the Screen, Printer and File
-// destinations of every report.
+// The first option words of every report: its Screen, Printer and File destinations.
+namespace destinationWord {
+enum index : std::size_t { screen, printer, file };
+}  // namespace destinationWord
+
+// A fixed array of N option words, starting with the destination words.
 template <std::size_t N>
 class optionRecord {
   public:
@@ -35,15 +39,247 @@ class optionRecord {
     wordArray words_;
 };
 
-using gameReportWords = std::array<std::uint16_t, 42>;
-using psReportWords = std::array<std::uint16_t, 36>;
-using tsgReportWords = std::array<std::uint16_t, 40>;
-using tsReportWords = std::array<std::uint16_t, 51>;
+// The Team Game report's option words, by index: destinations, the players choice (0 all,
+// 1 who played, 2 selected), the heading lines, the table's columns, its team lines and the
+// abbreviation key.
+namespace tgWord {
+enum index : std::size_t {
+    screen = destinationWord::screen,
+    printer = destinationWord::printer,
+    file = destinationWord::file,
+    players,
+    teamNames,
+    date,
+    gameType,
+    location,
+    finalScore,
+    teamRecord,
+    opponentRecord,
+    quarterScores,
+    seasonScores,
+    quarters,
+    totalPoints,
+    pointsPerQuarter,
+    threePtAtt,
+    threePtMade,
+    threePtPct,
+    twoPtAtt,
+    twoPtMade,
+    twoPtPct,
+    fieldGoalAtt,
+    fieldGoalMade,
+    fieldGoalPct,
+    freeThrowAtt,
+    freeThrowMade,
+    freeThrowPct,
+    assists,
+    offRebounds,
+    defRebounds,
+    totalRebounds,
+    fouls,
+    steals,
+    turnovers,
+    blockedShots,
+    chargesTaken,
+    pointsAgainst,
+    rating,
+    teamLine,
+    opponentLine,
+    key,
+    count
+};
+inline constexpr index firstHeading = teamNames;
+inline constexpr index lastHeading = seasonScores;
+inline constexpr index firstColumn = quarters;       // the dialog's first column list
+inline constexpr index secondColumn = freeThrowAtt;  // the dialog's second column list
+inline constexpr index lastColumn = rating;
+}  // namespace tgWord
+
+// The Player Season report's option words, by index: destinations, the games choice (0 all,
+// 1 conference, 2 nonconference, 3 tournament, 4 selected), the heading lines, the table's
+// columns, its totals and averages lines and the abbreviation key.
+namespace psWord {
+enum index : std::size_t {
+    screen = destinationWord::screen,
+    printer = destinationWord::printer,
+    file = destinationWord::file,
+    games,
+    title,
+    teamName,
+    playerName,
+    quarters,
+    totalPoints,
+    pointsPerQuarter,
+    threePtAtt,
+    threePtMade,
+    threePtPct,
+    twoPtAtt,
+    twoPtMade,
+    twoPtPct,
+    fieldGoalAtt,
+    fieldGoalMade,
+    fieldGoalPct,
+    freeThrowAtt,
+    freeThrowMade,
+    freeThrowPct,
+    assists,
+    offRebounds,
+    defRebounds,
+    totalRebounds,
+    fouls,
+    steals,
+    turnovers,
+    blockedShots,
+    chargesTaken,
+    pointsAgainst,
+    rating,
+    totals,
+    averages,
+    key,
+    count
+};
+inline constexpr index firstHeading = title;
+inline constexpr index lastHeading = playerName;
+inline constexpr index firstColumn = quarters;  // the dialog's first column list
+inline constexpr index secondColumn = assists;  // the dialog's second column list
+inline constexpr index lastColumn = rating;
+}  // namespace psWord
+
+// The Team Season Games report's option words, by index: destinations, the games choice (as
+// the Player Season report's), the season heading lines, the table's columns, the totals and
+// averages lines and the abbreviation key.
+namespace tsgWord {
+enum index : std::size_t {
+    screen = destinationWord::screen,
+    printer = destinationWord::printer,
+    file = destinationWord::file,
+    games,
+    teamName,
+    title,
+    conferenceRecord,
+    nonconferenceRecord,
+    tournamentRecord,
+    totalRecord,
+    teamQuarterScores,
+    opponentQuarterScores,
+    totalPoints,
+    threePtAtt,
+    threePtMade,
+    threePtPct,
+    twoPtAtt,
+    twoPtMade,
+    twoPtPct,
+    fieldGoalAtt,
+    fieldGoalMade,
+    fieldGoalPct,
+    freeThrowAtt,
+    freeThrowMade,
+    freeThrowPct,
+    assists,
+    offRebounds,
+    defRebounds,
+    totalRebounds,
+    fouls,
+    steals,
+    turnovers,
+    blockedShots,
+    chargesTaken,
+    rating,
+    teamTotals,
+    teamAverages,
+    opponentTotals,
+    opponentAverages,
+    key,
+    count
+};
+inline constexpr index firstHeading = teamName;
+inline constexpr index lastHeading = opponentQuarterScores;
+inline constexpr index firstColumn = totalPoints;  // the dialog's first column list
+inline constexpr index secondColumn = assists;     // the dialog's second column list
+inline constexpr index lastColumn = rating;
+inline constexpr index firstTotals = teamTotals;
+inline constexpr index lastTotals = opponentAverages;
+}  // namespace tsgWord
+
+// The Team Season Players report's option words, by index: destinations, the games choice (as
+// the Player Season report's), the players choice (0 all, else the players marked), the season
+// heading lines, the table's columns in the dialog's four lists, the totals and averages lines
+// and the abbreviation key.
+namespace tsWord {
+enum index : std::size_t {
+    screen = destinationWord::screen,
+    printer = destinationWord::printer,
+    file = destinationWord::file,
+    games,
+    players,
+    teamName,
+    title,
+    conferenceRecord,
+    nonconferenceRecord,
+    tournamentRecord,
+    totalRecord,
+    teamQuarterScores,
+    opponentQuarterScores,
+    gamesPlayed,
+    quarters,
+    totalPoints,
+    pointsPerQuarter,
+    pointsPerGame,
+    threePtAtt,
+    threePtMade,
+    threePtPct,
+    twoPtAtt,
+    twoPtMade,
+    twoPtPct,
+    fieldGoalAtt,
+    fieldGoalMade,
+    fieldGoalPct,
+    freeThrowAtt,
+    freeThrowMade,
+    freeThrowPct,
+    assists,
+    assistsPerGame,
+    offRebounds,
+    defRebounds,
+    totalRebounds,
+    reboundsPerGame,
+    fouls,
+    steals,
+    stealsPerGame,
+    turnovers,
+    turnoversPerGame,
+    blockedShots,
+    chargesTaken,
+    pointsAgainst,
+    pointsAgainstPerGame,
+    rating,
+    teamTotals,
+    teamAverages,
+    opponentTotals,
+    opponentAverages,
+    key,
+    count
+};
+inline constexpr index firstHeading = teamName;
+inline constexpr index lastHeading = opponentQuarterScores;
+inline constexpr index firstColumn = gamesPlayed;  // the dialog's column lists A to D
+inline constexpr index columnsB = twoPtAtt;
+inline constexpr index columnsC = assists;
+inline constexpr index columnsD = stealsPerGame;
+inline constexpr index lastColumn = rating;
+inline constexpr index firstTotals = teamTotals;
+inline constexpr index lastTotals = opponentAverages;
+}  // namespace tsWord
+
+using gameReportWords = std::array<std::uint16_t, tgWord::count>;
+using psReportWords = std::array<std::uint16_t, psWord::count>;
+using tsgReportWords = std::array<std::uint16_t, tsgWord::count>;
+using tsReportWords = std::array<std::uint16_t, tsWord::count>;
 using ratingWeights = std::array<std::int16_t, 17>;
 using carriedWordArray = std::array<std::uint16_t, 20>;
 
 // Team Game report options (42 words).
-class gameReport : public optionRecord<42> {
+class gameReport : public optionRecord<tgWord::count> {
   public:
     gameReport();
     gameReportWords getGameReport() const { return words_; }
@@ -51,7 +287,7 @@ class gameReport : public optionRecord<42> {
 };
 
 // Player Season report options (36 words).
-class PSReport : public optionRecord<36> {
+class PSReport : public optionRecord<psWord::count> {
   public:
     PSReport();
     psReportWords getPSReport() const { return words_; }
@@ -59,7 +295,7 @@ class PSReport : public optionRecord<36> {
 };
 
 // Team Season Games report options (40 words).
-class TSGReport : public optionRecord<40> {
+class TSGReport : public optionRecord<tsgWord::count> {
   public:
     TSGReport();
     tsgReportWords getTSGReport() const { return words_; }
@@ -67,7 +303,7 @@ class TSGReport : public optionRecord<40> {
 };
 
 // Team Season Players report options (51 words).
-class TSReport : public optionRecord<51> {
+class TSReport : public optionRecord<tsWord::count> {
   public:
     TSReport();
     tsReportWords getTSReport() const { return words_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/report_mgr.h"
 #include "report_text/report_format.h"
 
 namespace {
@@ -13,6 +14,16 @@ constexpr std::array<std::size_t, 8> scoreWidths = {5, 5, 7, 5, 5, 5, 7, 7};
 std::uint16_t sum16(std::uint16_t a, std::uint16_t b) {
     return static_cast<std::uint16_t>(a + b);
 }
+
+// Both season reports keep their heading words in one order from the team name line on; the
+// Team Season Games report's names give the offsets.
+constexpr std::size_t offsetOf(tsgWord::index word) {
+    return word - tsgWord::firstHeading;
+}
+static_assert(std::size_t{tsWord::lastHeading} - tsWord::firstHeading ==
+                  offsetOf(tsgWord::lastHeading) &&
+              std::size_t{tsWord::title} - tsWord::firstHeading == offsetOf(tsgWord::title));
+static_assert(std::size_t{tsWord::games} == tsgWord::games);
 
 // One line of the season record block: its option word offset, indent and label.
 struct seasonRecordLine {
@@ -25,10 +36,13 @@ struct seasonRecordLine {
 // The labels end in column 42: indent 32 or 29 and a label of 10 or 13 characters.
 constexpr std::size_t seasonRecordLabelWidth = 42;
 constexpr std::array<seasonRecordLine, 4> seasonRecordLines = {{
-    {2, "Conference", wonLostStat::confWon, wonLostStat::confLost},
-    {3, "Nonconference", wonLostStat::nonconfWon, wonLostStat::nonconfLost},
-    {4, "Tournament", wonLostStat::trmtWon, wonLostStat::trmtLost},
-    {5, " Season Total", wonLostStat::allWon, wonLostStat::allLost},
+    {offsetOf(tsgWord::conferenceRecord), "Conference", wonLostStat::confWon,
+     wonLostStat::confLost},
+    {offsetOf(tsgWord::nonconferenceRecord), "Nonconference", wonLostStat::nonconfWon,
+     wonLostStat::nonconfLost},
+    {offsetOf(tsgWord::tournamentRecord), "Tournament", wonLostStat::trmtWon,
+     wonLostStat::trmtLost},
+    {offsetOf(tsgWord::totalRecord), " Season Total", wonLostStat::allWon, wonLostStat::allLost},
 }};
 
 }  // namespace
@@ -79,27 +93,32 @@ void writeScoreLine(std::ostream& out, std::string_view label, const scoreRecord
 
 void writeSeasonHeading(std::ostream& out, std::span<const std::uint16_t> words,
                         std::size_t firstWord, const seasonHeading& heading) {
-    const auto chosen = [&](std::size_t offset) { return words[firstWord + offset] != 0; };
+    const auto chosen = [&](tsgWord::index word) { return words[firstWord + offsetOf(word)] != 0; };
     endLine(out);
-    if (chosen(0)) writeCentred(out, heading.teamName);
-    if (chosen(1)) {
+    if (chosen(tsgWord::teamName)) writeCentred(out, heading.teamName);
+    if (chosen(tsgWord::title)) {
         endLine(out);
-        writeCentred(out, gamesTitle("Team Season Report:", words[3]));
+        writeCentred(out, gamesTitle("Team Season Report:", words[tsgWord::games]));
     }
-    if (chosen(2) || chosen(3) || chosen(4) || chosen(5)) {
+    const bool anyRecord = std::any_of(
+        seasonRecordLines.begin(), seasonRecordLines.end(),
+        [&](const seasonRecordLine& line) { return words[firstWord + line.wordOffset] != 0; });
+    if (anyRecord) {
         endLine(out);
         writeIndented(out, 35, "Record:   W  L");
         for (const seasonRecordLine& line : seasonRecordLines) {
-            if (!chosen(line.wordOffset)) continue;
+            if (words[firstWord + line.wordOffset] == 0) continue;
             writeRecordLine(out, line.label, seasonRecordLabelWidth, heading.wonLost[line.won], 4,
                             heading.wonLost[line.lost], 3);
         }
     }
-    if (chosen(6) || chosen(7)) {
+    const bool team = chosen(tsgWord::teamQuarterScores);
+    const bool opponent = chosen(tsgWord::opponentQuarterScores);
+    if (team || opponent) {
         endLine(out);
         writeScoreHeader(out);
-        if (chosen(6)) writeScoreLine(out, "Team Season", heading.scoreTotals, scoreSide::team);
-        if (chosen(7)) {
+        if (team) writeScoreLine(out, "Team Season", heading.scoreTotals, scoreSide::team);
+        if (opponent) {
             writeScoreLine(out, "Opponents Season", heading.scoreTotals, scoreSide::opponent);
         }
     }

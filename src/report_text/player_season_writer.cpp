@@ -9,17 +9,6 @@
 
 namespace {
 
-// Option words of the Player Season report.
-enum word : std::size_t {
-    gamesWord = 3,
-    titleWord = 4,
-    teamNameWord = 5,
-    playerNameWord = 6,
-    totalsWord = 33,
-    averagesWord = 34,
-    keyWord = 35,
-};
-
 // The kinds of table line, indexing the columns' cell rules.
 enum lineKind : std::size_t { gameLine, totalsLine, averagesLine };
 
@@ -32,32 +21,32 @@ constexpr std::array<cellRule, maxLineKinds> all = {show, show, show};
 constexpr std::array<cellRule, maxLineKinds> ratio = {show, blankWithAverages, show};
 
 constexpr std::array<reportColumn, 26> columns = {{
-    {7, "     ", "  Qtr", 5, count, tally::quarters, all},
-    {8, "  Tot", "  Pts", 5, count, tally::points, all},
-    {9, "  Pts", " /Qtr", 5, perQuarter, tally::points, ratio},
-    {10, "  3pt", "  Att", 5, count, tally::threeAtt, all},
-    {11, "  3pt", "   Md", 5, count, tally::threeMade, all},
-    {12, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
-    {13, "  2pt", "  Att", 5, count, tally::twoAtt, all},
-    {14, "  2pt", "   Md", 5, count, tally::twoMade, all},
-    {15, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
-    {16, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
-    {17, "  2&3", "   Md", 5, count, tally::fieldMade, all},
-    {18, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
-    {19, "   FT", "  Att", 5, count, tally::freeAtt, all},
-    {20, "   FT", "   Md", 5, count, tally::freeMade, all},
-    {21, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
-    {22, "     ", "  Ast", 5, count, tally::assists, all},
-    {23, "  Off", "  Reb", 5, count, tally::offRebounds, all},
-    {24, "  Def", "  Reb", 5, count, tally::defRebounds, all},
-    {25, "  Tot", "  Reb", 5, count, tally::rebounds, all},
-    {26, "     ", " Foul", 5, count, tally::fouls, all},
-    {27, "     ", "  Stl", 5, count, tally::steals, all},
-    {28, "  Trn", "  ovr", 5, count, tally::turnovers, all},
-    {29, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
-    {30, "  Chg", "  Tkn", 5, count, tally::chargesTaken, all},
-    {31, "  Pts", "  Agn", 5, count, tally::pointsAgainst, all},
-    {32, "      ", "  Rtng", 6, rating, tally::points, all},
+    {psWord::quarters, "     ", "  Qtr", 5, count, tally::quarters, all},
+    {psWord::totalPoints, "  Tot", "  Pts", 5, count, tally::points, all},
+    {psWord::pointsPerQuarter, "  Pts", " /Qtr", 5, perQuarter, tally::points, ratio},
+    {psWord::threePtAtt, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {psWord::threePtMade, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {psWord::threePtPct, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
+    {psWord::twoPtAtt, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {psWord::twoPtMade, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {psWord::twoPtPct, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
+    {psWord::fieldGoalAtt, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {psWord::fieldGoalMade, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {psWord::fieldGoalPct, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
+    {psWord::freeThrowAtt, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {psWord::freeThrowMade, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {psWord::freeThrowPct, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
+    {psWord::assists, "     ", "  Ast", 5, count, tally::assists, all},
+    {psWord::offRebounds, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {psWord::defRebounds, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {psWord::totalRebounds, "  Tot", "  Reb", 5, count, tally::rebounds, all},
+    {psWord::fouls, "     ", " Foul", 5, count, tally::fouls, all},
+    {psWord::steals, "     ", "  Stl", 5, count, tally::steals, all},
+    {psWord::turnovers, "  Trn", "  ovr", 5, count, tally::turnovers, all},
+    {psWord::blockedShots, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {psWord::chargesTaken, "  Chg", "  Tkn", 5, count, tally::chargesTaken, all},
+    {psWord::pointsAgainst, "  Pts", "  Agn", 5, count, tally::pointsAgainst, all},
+    {psWord::rating, "      ", "  Rtng", 6, rating, tally::points, all},
 }};
 
 constexpr std::array<std::string_view, 13> abbreviationKey = {
@@ -94,7 +83,7 @@ void writePSReport(std::ostream& out, const PSReport& options, const psReportDat
     const psReportWords words = options.getPSReport();
     ps::writeHeading(out, data.playerText, words, data.teamName);
     ps::writeFields(out, words, data);
-    if (words[keyWord] != 0) ps::writePSAbbrKey(out);
+    if (words[psWord::key] != 0) ps::writePSAbbrKey(out);
 }
 
 std::string psReportText(const PSReport& options, const psReportData& data) {
@@ -106,15 +95,15 @@ namespace ps {
 void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,
                   std::string_view teamName) {
     endLine(out);
-    if (words[teamNameWord] != 0) {
+    if (words[psWord::teamName] != 0) {
         writeCentred(out, teamName);
         endLine(out);
     }
-    if (words[titleWord] != 0) {
-        writeCentred(out, gamesTitle("Player Season Report:", words[gamesWord]));
+    if (words[psWord::title] != 0) {
+        writeCentred(out, gamesTitle("Player Season Report:", words[psWord::games]));
         endLine(out);
     }
-    if (words[playerNameWord] != 0) {
+    if (words[psWord::playerName] != 0) {
         const std::string line = "Player name:  " + std::string(playerText);
         writeCentred(out, line);
         endLine(out);
@@ -123,8 +112,8 @@ void writeHeading(std::ostream& out, std::string_view playerText, const psReport
 
 void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
-    const bool withTotals = words[totalsWord] != 0;
-    const bool withAverages = words[averagesWord] != 0;
+    const bool withTotals = words[psWord::totals] != 0;
+    const bool withAverages = words[psWord::averages] != 0;
     const auto rows = static_cast<std::uint32_t>(data.rows.size());
     playerStats season{};
     for (const playerGameStats& row : data.rows)

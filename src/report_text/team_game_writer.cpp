@@ -10,22 +10,6 @@
 
 namespace {
 
-// Option words of the Team Game report.
-enum word : std::size_t {
-    teamNamesWord = 4,
-    dateWord = 5,
-    gameTypeWord = 6,
-    locationWord = 7,
-    finalScoreWord = 8,
-    teamRecordWord = 9,
-    opponentRecordWord = 10,
-    quarterScoresWord = 11,
-    seasonScoresWord = 12,
-    teamLineWord = 39,
-    opponentLineWord = 40,
-    keyWord = 41,
-};
-
 // The kinds of table line, indexing the columns' cell rules.
 enum lineKind : std::size_t { playerLine, teamLine, opponentLine };
 
@@ -37,32 +21,32 @@ constexpr std::array<cellRule, maxLineKinds> all = {show, show, show};
 constexpr std::array<cellRule, maxLineKinds> ours = {show, show, blank};
 
 constexpr std::array<reportColumn, 26> columns = {{
-    {13, "     ", "  Qtr", 5, count, tally::quarters, ours},
-    {14, "  Tot", "  Pts", 5, count, tally::points, all},
-    {15, " Pts/", "  Qtr", 5, perQuarter, tally::points, all},
-    {16, "  3pt", "  Att", 5, count, tally::threeAtt, all},
-    {17, "  3pt", "   Md", 5, count, tally::threeMade, all},
-    {18, "   3pt", "    % ", 6, percent, tally::threeMade, all},
-    {19, "  2pt", "  Att", 5, count, tally::twoAtt, all},
-    {20, "  2pt", "   Md", 5, count, tally::twoMade, all},
-    {21, "   2pt", "    % ", 6, percent, tally::twoMade, all},
-    {22, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
-    {23, "  2&3", "   Md", 5, count, tally::fieldMade, all},
-    {24, "   2&3", "    % ", 6, percent, tally::fieldMade, all},
-    {25, "   FT", "  Att", 5, count, tally::freeAtt, all},
-    {26, "   FT", "   Md", 5, count, tally::freeMade, all},
-    {27, "    FT", "    % ", 6, percent, tally::freeMade, all},
-    {28, "     ", "  Ast", 5, count, tally::assists, ours},
-    {29, "  Off", "  Reb", 5, count, tally::offRebounds, all},
-    {30, "  Def", "  Reb", 5, count, tally::defRebounds, all},
-    {31, "  Tot", "  Reb", 5, count, tally::rebounds, all},
-    {32, "     ", " Foul", 5, count, tally::fouls, all},
-    {33, "     ", "  Stl", 5, count, tally::steals, ours},
-    {34, "  Trn", "  ovr", 5, count, tally::turnovers, all},
-    {35, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
-    {36, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
-    {37, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ours},
-    {38, "      ", "  Rtng", 6, rating, tally::points, ours},
+    {tgWord::quarters, "     ", "  Qtr", 5, count, tally::quarters, ours},
+    {tgWord::totalPoints, "  Tot", "  Pts", 5, count, tally::points, all},
+    {tgWord::pointsPerQuarter, " Pts/", "  Qtr", 5, perQuarter, tally::points, all},
+    {tgWord::threePtAtt, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {tgWord::threePtMade, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {tgWord::threePtPct, "   3pt", "    % ", 6, percent, tally::threeMade, all},
+    {tgWord::twoPtAtt, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {tgWord::twoPtMade, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {tgWord::twoPtPct, "   2pt", "    % ", 6, percent, tally::twoMade, all},
+    {tgWord::fieldGoalAtt, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {tgWord::fieldGoalMade, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {tgWord::fieldGoalPct, "   2&3", "    % ", 6, percent, tally::fieldMade, all},
+    {tgWord::freeThrowAtt, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {tgWord::freeThrowMade, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {tgWord::freeThrowPct, "    FT", "    % ", 6, percent, tally::freeMade, all},
+    {tgWord::assists, "     ", "  Ast", 5, count, tally::assists, ours},
+    {tgWord::offRebounds, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {tgWord::defRebounds, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {tgWord::totalRebounds, "  Tot", "  Reb", 5, count, tally::rebounds, all},
+    {tgWord::fouls, "     ", " Foul", 5, count, tally::fouls, all},
+    {tgWord::steals, "     ", "  Stl", 5, count, tally::steals, ours},
+    {tgWord::turnovers, "  Trn", "  ovr", 5, count, tally::turnovers, all},
+    {tgWord::blockedShots, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {tgWord::chargesTaken, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
+    {tgWord::pointsAgainst, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ours},
+    {tgWord::rating, "      ", "  Rtng", 6, rating, tally::points, ours},
 }};
 
 constexpr std::array<std::string_view, 13> abbreviationKey = {
@@ -96,7 +80,7 @@ std::string_view gameTypeName(std::uint16_t gameType) {
 
 void writeTeamNames(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
     const std::string& opponent = data.game.opponent();
-    const bool withScore = words[finalScoreWord] != 0;
+    const bool withScore = words[tgWord::finalScore] != 0;
     int indent =
         (reportPageWidth - static_cast<int>(data.teamName.size() + opponent.size() + 4)) / 2;
     std::string line = data.teamName;
@@ -112,8 +96,8 @@ void writeTeamNames(std::ostream& out, const gameReportWords& words, const tgRep
 }
 
 void writeGameKind(std::ostream& out, const gameReportWords& words, const scheduleItem& game) {
-    const bool type = words[gameTypeWord] != 0;
-    const bool location = words[locationWord] != 0;
+    const bool type = words[tgWord::gameType] != 0;
+    const bool location = words[tgWord::location] != 0;
     const std::string typeName(gameTypeName(game.gameType()));
     if (type && location) {
         const int indent = game.gameType() == gtNonconference ? 23 : 25;
@@ -132,13 +116,13 @@ void writeGameKind(std::ostream& out, const gameReportWords& words, const schedu
 }
 
 void writeRecords(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
-    if (words[teamRecordWord] == 0 && words[opponentRecordWord] == 0) return;
+    if (words[tgWord::teamRecord] == 0 && words[tgWord::opponentRecord] == 0) return;
     writeIndented(out, 38, "Record:  W  L");
-    if (words[teamRecordWord] != 0) {
+    if (words[tgWord::teamRecord] != 0) {
         writeRecordLine(out, data.teamName, 45, data.wonLost[wonLostStat::allWon], 3,
                         data.wonLost[wonLostStat::allLost], 3);
     }
-    if (words[opponentRecordWord] != 0) {
+    if (words[tgWord::opponentRecord] != 0) {
         const opntStats& opponent = data.opponent.getOpntRecord();
         writeRecordLine(out, data.game.opponent(), 45, opponent[opntStat::gamesWon], 3,
                         opponent[opntStat::gamesLost], 3);
@@ -147,8 +131,8 @@ void writeRecords(std::ostream& out, const gameReportWords& words, const tgRepor
 }
 
 void writeScores(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
-    const bool game = words[quarterScoresWord] != 0;
-    const bool season = words[seasonScoresWord] != 0;
+    const bool game = words[tgWord::quarterScores] != 0;
+    const bool season = words[tgWord::seasonScores] != 0;
     if (!game && !season) return;
     writeScoreHeader(out);
     if (game) writeScoreLine(out, data.teamName, data.scores, scoreSide::team);
@@ -188,8 +172,8 @@ namespace tg {
 
 void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
     endLine(out);
-    if (words[teamNamesWord] != 0) writeTeamNames(out, words, data);
-    if (words[dateWord] != 0) {
+    if (words[tgWord::teamNames] != 0) writeTeamNames(out, words, data);
+    if (words[tgWord::date] != 0) {
         writeCentred(out, data.game.getLDateStr());
         endLine(out);
     }
@@ -200,8 +184,8 @@ void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportDa
 
 void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
     const reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom);
-    const bool withTeam = words[teamLineWord] != 0;
-    const bool withOpponent = words[opponentLineWord] != 0;
+    const bool withTeam = words[tgWord::teamLine] != 0;
+    const bool withOpponent = words[tgWord::opponentLine] != 0;
     const bool withPlayers = !data.players.empty();
     playerStats team{};
     for (const playerRecord& player : data.players)
@@ -233,7 +217,7 @@ void writeFields(std::ostream& out, const gameReportWords& words, const tgReport
         }
         if (withTeam || withOpponent) table.writeRule(out, group, '=');
     }
-    if (words[keyWord] != 0) writeAbbreviationKey(out, abbreviationKey);
+    if (words[tgWord::key] != 0) writeAbbreviationKey(out, abbreviationKey);
 }
 
 }  // namespace tg

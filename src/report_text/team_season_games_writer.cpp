@@ -10,16 +10,6 @@
 
 namespace {
 
-// Option words of the Team Season Games report.
-enum word : std::size_t {
-    teamNameWord = 4,
-    teamTotalsWord = 35,
-    teamAveragesWord = 36,
-    opponentTotalsWord = 37,
-    opponentAveragesWord = 38,
-    keyWord = 39,
-};
-
 constexpr std::uint16_t labelWidth = 17;
 
 using enum columnFigure;
@@ -31,29 +21,29 @@ constexpr std::array<cellRule, maxLineKinds> ratio = {show, blankWithAverages, s
                                                       blankWithAverages, show};
 
 constexpr std::array<reportColumn, 23> columns = {{
-    {12, "  Tot", "  Pts", 5, count, tally::points, all},
-    {13, "  3pt", "  Att", 5, count, tally::threeAtt, all},
-    {14, "  3pt", "   Md", 5, count, tally::threeMade, all},
-    {15, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
-    {16, "  2pt", "  Att", 5, count, tally::twoAtt, all},
-    {17, "  2pt", "   Md", 5, count, tally::twoMade, all},
-    {18, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
-    {19, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
-    {20, "  2&3", "   Md", 5, count, tally::fieldMade, all},
-    {21, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
-    {22, "   FT", "  Att", 5, count, tally::freeAtt, all},
-    {23, "   FT", "   Md", 5, count, tally::freeMade, all},
-    {24, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
-    {25, "     ", "  Ast", 5, count, tally::assists, ours},
-    {26, "  Off", "  Reb", 5, count, tally::offRebounds, all},
-    {27, "  Def", "  Reb", 5, count, tally::defRebounds, all},
-    {28, "  Tot", "  Reb", 5, count, tally::rebounds, all},
-    {29, "     ", " Foul", 5, count, tally::fouls, all},
-    {30, "     ", "  Stl", 5, count, tally::steals, ours},
-    {31, "  Trn", "  ovr", 5, count, tally::turnovers, all},
-    {32, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
-    {33, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
-    {34, "      ", "  Rtng", 6, rating, tally::points, ours},
+    {tsgWord::totalPoints, "  Tot", "  Pts", 5, count, tally::points, all},
+    {tsgWord::threePtAtt, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {tsgWord::threePtMade, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {tsgWord::threePtPct, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
+    {tsgWord::twoPtAtt, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {tsgWord::twoPtMade, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {tsgWord::twoPtPct, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
+    {tsgWord::fieldGoalAtt, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {tsgWord::fieldGoalMade, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {tsgWord::fieldGoalPct, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
+    {tsgWord::freeThrowAtt, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {tsgWord::freeThrowMade, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {tsgWord::freeThrowPct, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
+    {tsgWord::assists, "     ", "  Ast", 5, count, tally::assists, ours},
+    {tsgWord::offRebounds, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {tsgWord::defRebounds, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {tsgWord::totalRebounds, "  Tot", "  Reb", 5, count, tally::rebounds, all},
+    {tsgWord::fouls, "     ", " Foul", 5, count, tally::fouls, all},
+    {tsgWord::steals, "     ", "  Stl", 5, count, tally::steals, ours},
+    {tsgWord::turnovers, "  Trn", "  ovr", 5, count, tally::turnovers, all},
+    {tsgWord::blockedShots, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {tsgWord::chargesTaken, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
+    {tsgWord::rating, "      ", "  Rtng", 6, rating, tally::points, ours},
 }};
 
 constexpr std::array<std::string_view, 13> abbreviationKey = {
@@ -113,7 +103,7 @@ std::string tsgReportText(const TSGReport& options, const tsgReportData& data) {
 namespace tsg {
 
 void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHeading& heading) {
-    writeSeasonHeading(out, words, teamNameWord, heading);
+    writeSeasonHeading(out, words, tsgWord::teamName, heading);
 }
 
 void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data) {
@@ -140,18 +130,19 @@ void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReport
         writeSumLines(out, table, group,
                       {"    Team Totals  ", seasonLine::teamTotals, "    Team Averages",
                        seasonLine::teamAverages},
-                      team, words[teamTotalsWord] != 0, words[teamAveragesWord] != 0);
+                      team, words[tsgWord::teamTotals] != 0, words[tsgWord::teamAverages] != 0);
         writeTSGTotals(out, words, data, table, group);
         // The next group's two line ends, or the key's, close this rule.
-        if (anyWord(words, teamTotalsWord, opponentAveragesWord)) writeChar(out, group.width, '=');
+        if (anyWord(words, tsgWord::teamTotals, tsgWord::opponentAverages))
+            writeChar(out, group.width, '=');
     }
-    if (words[keyWord] != 0) writeAbbreviationKey(out, abbreviationKey);
+    if (words[tsgWord::key] != 0) writeAbbreviationKey(out, abbreviationKey);
 }
 
 void writeTSGTotals(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
                     const reportTable& table, const columnGroup& group) {
     writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
-                      words[opponentTotalsWord] != 0, words[opponentAveragesWord] != 0);
+                      words[tsgWord::opponentTotals] != 0, words[tsgWord::opponentAverages] != 0);
 }
 
 }  // namespace tsg

@@ -9,16 +9,6 @@
 
 namespace {
 
-// Option words of the Team Season Players report.
-enum word : std::size_t {
-    teamNameWord = 5,
-    teamTotalsWord = 46,
-    teamAveragesWord = 47,
-    opponentTotalsWord = 48,
-    opponentAveragesWord = 49,
-    keyWord = 50,
-};
-
 constexpr std::uint16_t labelWidth = 17;
 
 using enum columnFigure;
@@ -36,39 +26,45 @@ constexpr rules perGameFollows = {show, show, blankWithNext, show, blankWithNext
 constexpr rules ourPerGameFollows = {show, show, blankWithNext, blank, blank};
 
 constexpr std::array<reportColumn, 33> columns = {{
-    {13, "     ", "Games", 5, games, tally::quarters, sum},
-    {14, "     ", " Qtrs", 5, count, tally::quarters, {show, blank, blank, blank, blank}},
-    {15, "  Tot", "  Pts", 5, count, tally::points, sum},
-    {16, " Pts/", "  Qtr", 5, perQuarter, tally::points, ratio},
-    {17, " Pts/", " Game", 5, perGame, tally::points, ratio},
-    {18, "  3pt", "  Att", 5, count, tally::threeAtt, all},
-    {19, "  3pt", "   Md", 5, count, tally::threeMade, all},
-    {20, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
-    {21, "  2pt", "  Att", 5, count, tally::twoAtt, all},
-    {22, "  2pt", "   Md", 5, count, tally::twoMade, all},
-    {23, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
-    {24, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
-    {25, "  2&3", "   Md", 5, count, tally::fieldMade, all},
-    {26, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
-    {27, "   FT", "  Att", 5, count, tally::freeAtt, all},
-    {28, "   FT", "   Md", 5, count, tally::freeMade, all},
-    {29, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
-    {30, "     ", "  Ast", 5, count, tally::assists, ourPerGameFollows},
-    {31, " Ast/", " Game", 5, perGame, tally::assists, ourRatio},
-    {32, "  Off", "  Reb", 5, count, tally::offRebounds, all},
-    {33, "  Def", "  Reb", 5, count, tally::defRebounds, all},
-    {34, "  Tot", "  Reb", 5, count, tally::rebounds, perGameFollows},
-    {35, " Reb/", " Game", 5, perGame, tally::rebounds, ratio},
-    {36, "     ", " Foul", 5, count, tally::fouls, all},
-    {37, "     ", "  Stl", 5, count, tally::steals, ourPerGameFollows},
-    {38, " Stl/", " Game", 5, perGame, tally::steals, ourRatio},
-    {39, "  Trn", "  ovr", 5, count, tally::turnovers, perGameFollows},
-    {40, "  TO/", " Game", 5, perGame, tally::turnovers, ratio},
-    {41, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
-    {42, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
-    {43, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ourPerGameFollows},
-    {44, "  PA/", " Game", 5, perGame, tally::pointsAgainst, ourRatio},
-    {45, "      ", "  Rtng", 6, rating, tally::points, ours},
+    {tsWord::gamesPlayed, "     ", "Games", 5, games, tally::quarters, sum},
+    {tsWord::quarters,
+     "     ",
+     " Qtrs",
+     5,
+     count,
+     tally::quarters,
+     {show, blank, blank, blank, blank}},
+    {tsWord::totalPoints, "  Tot", "  Pts", 5, count, tally::points, sum},
+    {tsWord::pointsPerQuarter, " Pts/", "  Qtr", 5, perQuarter, tally::points, ratio},
+    {tsWord::pointsPerGame, " Pts/", " Game", 5, perGame, tally::points, ratio},
+    {tsWord::threePtAtt, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {tsWord::threePtMade, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {tsWord::threePtPct, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
+    {tsWord::twoPtAtt, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {tsWord::twoPtMade, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {tsWord::twoPtPct, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
+    {tsWord::fieldGoalAtt, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {tsWord::fieldGoalMade, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {tsWord::fieldGoalPct, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
+    {tsWord::freeThrowAtt, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {tsWord::freeThrowMade, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {tsWord::freeThrowPct, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
+    {tsWord::assists, "     ", "  Ast", 5, count, tally::assists, ourPerGameFollows},
+    {tsWord::assistsPerGame, " Ast/", " Game", 5, perGame, tally::assists, ourRatio},
+    {tsWord::offRebounds, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {tsWord::defRebounds, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {tsWord::totalRebounds, "  Tot", "  Reb", 5, count, tally::rebounds, perGameFollows},
+    {tsWord::reboundsPerGame, " Reb/", " Game", 5, perGame, tally::rebounds, ratio},
+    {tsWord::fouls, "     ", " Foul", 5, count, tally::fouls, all},
+    {tsWord::steals, "     ", "  Stl", 5, count, tally::steals, ourPerGameFollows},
+    {tsWord::stealsPerGame, " Stl/", " Game", 5, perGame, tally::steals, ourRatio},
+    {tsWord::turnovers, "  Trn", "  ovr", 5, count, tally::turnovers, perGameFollows},
+    {tsWord::turnoversPerGame, "  TO/", " Game", 5, perGame, tally::turnovers, ratio},
+    {tsWord::blockedShots, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {tsWord::chargesTaken, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
+    {tsWord::pointsAgainst, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ourPerGameFollows},
+    {tsWord::pointsAgainstPerGame, "  PA/", " Game", 5, perGame, tally::pointsAgainst, ourRatio},
+    {tsWord::rating, "      ", "  Rtng", 6, rating, tally::points, ours},
 }};
 
 constexpr std::array<std::string_view, 17> abbreviationKey = {
@@ -92,8 +88,8 @@ constexpr std::array<std::string_view, 17> abbreviationKey = {
 };
 
 bool anyTotalsLine(const tsReportWords& words) {
-    return words[teamTotalsWord] != 0 || words[teamAveragesWord] != 0 ||
-           words[opponentTotalsWord] != 0 || words[opponentAveragesWord] != 0;
+    return words[tsWord::teamTotals] != 0 || words[tsWord::teamAverages] != 0 ||
+           words[tsWord::opponentTotals] != 0 || words[tsWord::opponentAverages] != 0;
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ void writeTSReport(std::ostream& out, const TSReport& options, const tsReportDat
     const tsReportWords words = options.getTSReport();
     ts::writeTSHd(out, words, data.heading);
     ts::writeTSPFld(out, words, data);
-    if (words[keyWord] != 0) ts::writeTSPRAbbrev(out);
+    if (words[tsWord::key] != 0) ts::writeTSPRAbbrev(out);
 }
 
 std::string tsReportText(const TSReport& options, const tsReportData& data) {
@@ -131,7 +127,7 @@ std::string tsReportText(const TSReport& options, const tsReportData& data) {
 namespace ts {
 
 void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading) {
-    writeSeasonHeading(out, words, teamNameWord, heading);
+    writeSeasonHeading(out, words, tsWord::teamName, heading);
 }
 
 void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data) {
@@ -158,10 +154,10 @@ void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportDa
                              .perQuarter = stats[playerStat::quartersPlayed]});
         }
         if (withPlayers) table.writeRule(out, group, '-');
-        if (words[teamTotalsWord] != 0) {
+        if (words[tsWord::teamTotals] != 0) {
             table.writeLine(out, group,
                             totalsOf("    Team Totals  ", seasonLine::teamTotals, team,
-                                     words[teamAveragesWord] != 0));
+                                     words[tsWord::teamAverages] != 0));
         }
         writeTSPlTotals(out, words, data, teamSums, table, group);
     }
@@ -170,7 +166,7 @@ void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportDa
 void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsReportData& data,
                      const playerStats& teamSums, const reportTable& table,
                      const columnGroup& group) {
-    if (words[teamAveragesWord] != 0) {
+    if (words[tsWord::teamAverages] != 0) {
         const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
         table.writeLine(out, group,
                         averagesOf("    Team Averages", seasonLine::teamAverages, team));
@@ -183,7 +179,7 @@ void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsRepo
 void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,
                      const reportTable& table, const columnGroup& group) {
     writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
-                      words[opponentTotalsWord] != 0, words[opponentAveragesWord] != 0);
+                      words[tsWord::opponentTotals] != 0, words[tsWord::opponentAverages] != 0);
 }
 
 void writeTSPRAbbrev(std::ostream& out) {

@@ -19,16 +19,6 @@ namespace {
 
 constexpr uint16_t hcPlayerSeasonReport = 51;
 
-// Option words of the Player Season report.
-constexpr std::size_t fileWord = 2;
-constexpr std::size_t gamesWord = 3;
-constexpr std::size_t firstHeadingWord = 4;
-constexpr std::size_t firstColumnWord = 7;
-constexpr std::size_t secondColumnWord = 22;
-constexpr std::size_t ratingWord = 32;
-constexpr std::size_t totalsWord = 33;
-constexpr std::size_t keyWord = 35;
-
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> gameItems{"~A~ll", "~C~onference", "~N~onconference", "~T~ournament",
                                          "~S~elect..."};
@@ -116,25 +106,25 @@ namespace ps {
 
 PSOptionData getOptionData(const psReportWords& words) {
     PSOptionData data{};
-    data.destination = optionBits(words, 0, destinationItems.size());
-    data.games = words[gamesWord];
-    data.heading = optionBits(words, firstHeadingWord, headingItems.size());
-    data.columns1 = optionBits(words, firstColumnWord, firstColumnItems.size());
-    data.columns2 = optionBits(words, secondColumnWord, secondColumnItems.size());
-    data.totals = optionBits(words, totalsWord, totalItems.size());
-    data.key = optionBits(words, keyWord, keyItems.size());
+    data.destination = optionBits(words, psWord::screen, destinationItems.size());
+    data.games = words[psWord::games];
+    data.heading = optionBits(words, psWord::firstHeading, headingItems.size());
+    data.columns1 = optionBits(words, psWord::firstColumn, firstColumnItems.size());
+    data.columns2 = optionBits(words, psWord::secondColumn, secondColumnItems.size());
+    data.totals = optionBits(words, psWord::totals, totalItems.size());
+    data.key = optionBits(words, psWord::key, keyItems.size());
     return data;
 }
 
 psReportWords getPSReport(const PSOptionData& data) {
     psReportWords words{};
-    setOptionWords(words, 0, destinationItems.size(), data.destination);
-    words[gamesWord] = data.games;
-    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
-    setOptionWords(words, firstColumnWord, firstColumnItems.size(), data.columns1);
-    setOptionWords(words, secondColumnWord, secondColumnItems.size(), data.columns2);
-    setOptionWords(words, totalsWord, totalItems.size(), data.totals);
-    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    setOptionWords(words, psWord::screen, destinationItems.size(), data.destination);
+    words[psWord::games] = data.games;
+    setOptionWords(words, psWord::firstHeading, headingItems.size(), data.heading);
+    setOptionWords(words, psWord::firstColumn, firstColumnItems.size(), data.columns1);
+    setOptionWords(words, psWord::secondColumn, secondColumnItems.size(), data.columns2);
+    setOptionWords(words, psWord::totals, totalItems.size(), data.totals);
+    setOptionWords(words, psWord::key, keyItems.size(), data.key);
     return words;
 }
 
@@ -171,8 +161,8 @@ void playerSeasonReport(TDeskTop* deskTop) {
     const psReportWords words = rptMgr.getPSRpt().getPSReport();
     psReportData data;
     finishReportCommand(
-        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
-        [&] { return gatherRows(deskTop, words[gamesWord], playerText, data); },
+        deskTop, words[psWord::file] == 1, words[psWord::rating] == 1,
+        [&] { return gatherRows(deskTop, words[psWord::games], playerText, data); },
         [&](const std::string& fileName) {
             data.weights = rptMgr.getRteRec();  // as the rating dialog may just have changed them
             makePSReport(deskTop, fileName, data);

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/report_mgr.h"
+
 class TDeskTop;
 
-// The destinations chosen by a report's option words 0 (Screen), 1 (Printer) and 2 (File).
+// The destinations chosen by a report's destination words (Screen, Printer, File).
 struct reportDestinations {
     bool screen = false;
     bool printer = false;
@@ -16,7 +18,8 @@ struct reportDestinations {
 
     template <class Words>
     static reportDestinations of(const Words& words) {
-        return {words[0] == 1, words[1] == 1, words[2] == 1};
+        return {words[destinationWord::screen] == 1, words[destinationWord::printer] == 1,
+                words[destinationWord::file] == 1};
     }
 };
 

@@ -20,16 +20,6 @@ namespace {
 
 constexpr uint16_t hcGameReportOptions = 45;
 
-// Option words of the Team Game report.
-constexpr std::size_t fileWord = 2;
-constexpr std::size_t playersWord = 3;
-constexpr std::size_t firstHeadingWord = 4;
-constexpr std::size_t firstColumnWord = 13;
-constexpr std::size_t secondColumnWord = 25;
-constexpr std::size_t teamTotalWord = 39;
-constexpr std::size_t keyWord = 41;
-constexpr std::size_t ratingWord = 38;
-
 // The players choice of word 3 besides 0, every player of the game.
 constexpr uint16_t playersWhoPlayed = 1;
 constexpr uint16_t selectedPlayers = 2;
@@ -108,25 +98,25 @@ bool choosePlayers(TDeskTop* deskTop, uint16_t choice, playerRecordList& players
 
 gameOptionData getOptionData(const gameReportWords& words) {
     gameOptionData data{};
-    data.destination = bitsOf(words, 0, destinationItems.size());
-    data.players = words[playersWord];
-    data.heading = bitsOf(words, firstHeadingWord, headingItems.size());
-    data.columns1 = bitsOf(words, firstColumnWord, firstColumnItems.size());
-    data.columns2 = bitsOf(words, secondColumnWord, secondColumnItems.size());
-    data.totals = bitsOf(words, teamTotalWord, totalItems.size());
-    data.key = bitsOf(words, keyWord, keyItems.size());
+    data.destination = bitsOf(words, tgWord::screen, destinationItems.size());
+    data.players = words[tgWord::players];
+    data.heading = bitsOf(words, tgWord::firstHeading, headingItems.size());
+    data.columns1 = bitsOf(words, tgWord::firstColumn, firstColumnItems.size());
+    data.columns2 = bitsOf(words, tgWord::secondColumn, secondColumnItems.size());
+    data.totals = bitsOf(words, tgWord::teamLine, totalItems.size());
+    data.key = bitsOf(words, tgWord::key, keyItems.size());
     return data;
 }
 
 gameReportWords getGameReport(const gameOptionData& data) {
     gameReportWords words{};
-    setOptionWords(words, 0, destinationItems.size(), data.destination);
-    words[playersWord] = data.players;
-    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
-    setOptionWords(words, firstColumnWord, firstColumnItems.size(), data.columns1);
-    setOptionWords(words, secondColumnWord, secondColumnItems.size(), data.columns2);
-    setOptionWords(words, teamTotalWord, totalItems.size(), data.totals);
-    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    setOptionWords(words, tgWord::screen, destinationItems.size(), data.destination);
+    words[tgWord::players] = data.players;
+    setOptionWords(words, tgWord::firstHeading, headingItems.size(), data.heading);
+    setOptionWords(words, tgWord::firstColumn, firstColumnItems.size(), data.columns1);
+    setOptionWords(words, tgWord::secondColumn, secondColumnItems.size(), data.columns2);
+    setOptionWords(words, tgWord::teamLine, totalItems.size(), data.totals);
+    setOptionWords(words, tgWord::key, keyItems.size(), data.key);
     return words;
 }
 
@@ -159,7 +149,7 @@ void teamGameReport(TDeskTop* deskTop) {
     const gameReportWords words = rptMgr.getGmRpt().getGameReport();
     playerRecordList players;
     finishReportCommand(
-        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
-        [&] { return choosePlayers(deskTop, words[playersWord], players); },
+        deskTop, words[tgWord::file] == 1, words[tgWord::rating] == 1,
+        [&] { return choosePlayers(deskTop, words[tgWord::players], players); },
         [&](const std::string& fileName) { makeTGReport(deskTop, fileName, players); });
 }

@@ -17,16 +17,6 @@ namespace {
 
 constexpr uint16_t hcTeamSeasonGamesOptions = 47;
 
-// Option words of the Team Season Games report.
-constexpr std::size_t fileWord = 2;
-constexpr std::size_t gamesWord = 3;
-constexpr std::size_t firstHeadingWord = 4;
-constexpr std::size_t firstColumnWord = 12;
-constexpr std::size_t secondColumnWord = 25;
-constexpr std::size_t ratingWord = 34;
-constexpr std::size_t firstTotalWord = 35;
-constexpr std::size_t keyWord = 39;
-
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> gameItems{"~A~ll", "~C~onference", "~N~onconf", "~T~ournament",
                                          "~S~elect..."};
@@ -72,25 +62,25 @@ TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
 
 TSGOptionData getTSGOptData(const tsgReportWords& words) {
     TSGOptionData data{};
-    data.destination = optionBits(words, 0, destinationItems.size());
-    data.games = words[gamesWord];
-    data.heading = optionBits(words, firstHeadingWord, headingItems.size());
-    data.columnsA = optionBits(words, firstColumnWord, firstColumnItems.size());
-    data.columnsB = optionBits(words, secondColumnWord, secondColumnItems.size());
-    data.totals = optionBits(words, firstTotalWord, totalItems.size());
-    data.key = optionBits(words, keyWord, keyItems.size());
+    data.destination = optionBits(words, tsgWord::screen, destinationItems.size());
+    data.games = words[tsgWord::games];
+    data.heading = optionBits(words, tsgWord::firstHeading, headingItems.size());
+    data.columnsA = optionBits(words, tsgWord::firstColumn, firstColumnItems.size());
+    data.columnsB = optionBits(words, tsgWord::secondColumn, secondColumnItems.size());
+    data.totals = optionBits(words, tsgWord::firstTotals, totalItems.size());
+    data.key = optionBits(words, tsgWord::key, keyItems.size());
     return data;
 }
 
 tsgReportWords getTSGReport(const TSGOptionData& data) {
     tsgReportWords words{};
-    setOptionWords(words, 0, destinationItems.size(), data.destination);
-    words[gamesWord] = data.games;
-    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
-    setOptionWords(words, firstColumnWord, firstColumnItems.size(), data.columnsA);
-    setOptionWords(words, secondColumnWord, secondColumnItems.size(), data.columnsB);
-    setOptionWords(words, firstTotalWord, totalItems.size(), data.totals);
-    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    setOptionWords(words, tsgWord::screen, destinationItems.size(), data.destination);
+    words[tsgWord::games] = data.games;
+    setOptionWords(words, tsgWord::firstHeading, headingItems.size(), data.heading);
+    setOptionWords(words, tsgWord::firstColumn, firstColumnItems.size(), data.columnsA);
+    setOptionWords(words, tsgWord::secondColumn, secondColumnItems.size(), data.columnsB);
+    setOptionWords(words, tsgWord::firstTotals, totalItems.size(), data.totals);
+    setOptionWords(words, tsgWord::key, keyItems.size(), data.key);
     return words;
 }
 
@@ -120,7 +110,7 @@ void teamSeasonGmRpt(TDeskTop* deskTop) {
     const tsgReportWords words = rptMgr.getTSGRpt().getTSGReport();
     schedList games;
     finishReportCommand(
-        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
-        [&] { return listGames(deskTop, words[gamesWord], games) == cmOK; },
+        deskTop, words[tsgWord::file] == 1, words[tsgWord::rating] == 1,
+        [&] { return listGames(deskTop, words[tsgWord::games], games) == cmOK; },
         [&](const std::string& fileName) { makeTSGReport(deskTop, fileName, games); });
 }

@@ -16,19 +16,6 @@ namespace {
 
 constexpr uint16_t hcTeamSeasonPlayersOptions = 49;
 
-// Option words of the Team Season Players report.
-constexpr std::size_t fileWord = 2;
-constexpr std::size_t gamesWord = 3;
-constexpr std::size_t playersWord = 4;
-constexpr std::size_t firstHeadingWord = 5;
-constexpr std::size_t columnWordsA = 13;
-constexpr std::size_t columnWordsB = 21;
-constexpr std::size_t columnWordsC = 30;
-constexpr std::size_t columnWordsD = 38;
-constexpr std::size_t ratingWord = 45;
-constexpr std::size_t firstTotalWord = 46;
-constexpr std::size_t keyWord = 50;
-
 // The players choice of word 4; any other value means the players the user marks.
 constexpr uint16_t allPlayers = 0;
 
@@ -96,31 +83,31 @@ bool listPlayers(TDeskTop* deskTop, uint16_t choice, std::vector<std::string>& p
 
 TSOptionData getTSOptData(const tsReportWords& words) {
     TSOptionData data{};
-    data.destination = optionBits(words, 0, destinationItems.size());
-    data.games = words[gamesWord];
-    data.players = words[playersWord];
-    data.heading = optionBits(words, firstHeadingWord, headingItems.size());
-    data.columnsA = optionBits(words, columnWordsA, columnItemsA.size());
-    data.columnsB = optionBits(words, columnWordsB, columnItemsB.size());
-    data.columnsC = optionBits(words, columnWordsC, columnItemsC.size());
-    data.columnsD = optionBits(words, columnWordsD, columnItemsD.size());
-    data.totals = optionBits(words, firstTotalWord, totalItems.size());
-    data.key = optionBits(words, keyWord, keyItems.size());
+    data.destination = optionBits(words, tsWord::screen, destinationItems.size());
+    data.games = words[tsWord::games];
+    data.players = words[tsWord::players];
+    data.heading = optionBits(words, tsWord::firstHeading, headingItems.size());
+    data.columnsA = optionBits(words, tsWord::firstColumn, columnItemsA.size());
+    data.columnsB = optionBits(words, tsWord::columnsB, columnItemsB.size());
+    data.columnsC = optionBits(words, tsWord::columnsC, columnItemsC.size());
+    data.columnsD = optionBits(words, tsWord::columnsD, columnItemsD.size());
+    data.totals = optionBits(words, tsWord::firstTotals, totalItems.size());
+    data.key = optionBits(words, tsWord::key, keyItems.size());
     return data;
 }
 
 tsReportWords getTSReport(const TSOptionData& data) {
     tsReportWords words{};
-    setOptionWords(words, 0, destinationItems.size(), data.destination);
-    words[gamesWord] = data.games;
-    words[playersWord] = data.players;
-    setOptionWords(words, firstHeadingWord, headingItems.size(), data.heading);
-    setOptionWords(words, columnWordsA, columnItemsA.size(), data.columnsA);
-    setOptionWords(words, columnWordsB, columnItemsB.size(), data.columnsB);
-    setOptionWords(words, columnWordsC, columnItemsC.size(), data.columnsC);
-    setOptionWords(words, columnWordsD, columnItemsD.size(), data.columnsD);
-    setOptionWords(words, firstTotalWord, totalItems.size(), data.totals);
-    setOptionWords(words, keyWord, keyItems.size(), data.key);
+    setOptionWords(words, tsWord::screen, destinationItems.size(), data.destination);
+    words[tsWord::games] = data.games;
+    words[tsWord::players] = data.players;
+    setOptionWords(words, tsWord::firstHeading, headingItems.size(), data.heading);
+    setOptionWords(words, tsWord::firstColumn, columnItemsA.size(), data.columnsA);
+    setOptionWords(words, tsWord::columnsB, columnItemsB.size(), data.columnsB);
+    setOptionWords(words, tsWord::columnsC, columnItemsC.size(), data.columnsC);
+    setOptionWords(words, tsWord::columnsD, columnItemsD.size(), data.columnsD);
+    setOptionWords(words, tsWord::firstTotals, totalItems.size(), data.totals);
+    setOptionWords(words, tsWord::key, keyItems.size(), data.key);
     return words;
 }
 
@@ -152,10 +139,10 @@ void teamSeasonReport(TDeskTop* deskTop) {
     schedList games;
     std::vector<std::string> players;
     finishReportCommand(
-        deskTop, words[fileWord] == 1, words[ratingWord] == 1,
+        deskTop, words[tsWord::file] == 1, words[tsWord::rating] == 1,
         [&] {
-            return listGames(deskTop, words[gamesWord], games) == cmOK &&
-                   listPlayers(deskTop, words[playersWord], players);
+            return listGames(deskTop, words[tsWord::games], games) == cmOK &&
+                   listPlayers(deskTop, words[tsWord::players], players);
         },
         [&](const std::string& fileName) { makeTSReport(deskTop, fileName, games, players); });
 }

@@ -41,10 +41,10 @@ TEST_F(reportMgrTest, MissingFileGivesTheDefaultsSilently) {
     EXPECT_EQ(gm[2], 0);
     EXPECT_EQ(gm[3], 0);
     EXPECT_EQ(gm[41], 1);
-    EXPECT_EQ(mgr.getTSRpt().word(4), 0);
-    EXPECT_EQ(mgr.getTSRpt().word(5), 1);
-    EXPECT_EQ(mgr.getPSRpt().word(3), 0);
-    EXPECT_EQ(mgr.getTSGRpt().word(39), 1);
+    EXPECT_EQ(mgr.getTSRpt().word(tsWord::players), 0);
+    EXPECT_EQ(mgr.getTSRpt().word(tsWord::teamName), 1);
+    EXPECT_EQ(mgr.getPSRpt().word(psWord::games), 0);
+    EXPECT_EQ(mgr.getTSGRpt().word(tsgWord::key), 1);
     EXPECT_EQ(mgr.getRteRec().getRatingRecord(),
               (ratingWeights{0, -1, 0, -1, 0, -1, 1, 0, 0, 1, -1, 1, 1, -1, 1, 1, -1}));
     EXPECT_EQ(mgr.carriedWords(),
@@ -72,9 +72,9 @@ TEST_F(reportMgrTest, SignedWeightsRoundTripAndRepeatUnsigned) {
     EXPECT_EQ(std::vector<int>(weights.begin(), weights.begin() + 6),
               (std::vector<int>{3, -2, 2, -1, 1, -1}));
     EXPECT_EQ(mgr.getRteRec().threePtMissedWt, -2);
-    EXPECT_EQ(mgr.getGmRpt().word(0), 1);
-    EXPECT_EQ(mgr.getGmRpt().word(41), 7);
-    EXPECT_EQ(mgr.getTSRpt().word(50), 2);
+    EXPECT_EQ(mgr.getGmRpt().word(tgWord::screen), 1);
+    EXPECT_EQ(mgr.getGmRpt().word(tgWord::key), 7);
+    EXPECT_EQ(mgr.getTSRpt().word(tsWord::key), 2);
     EXPECT_EQ(mgr.carriedWords()[0], 100);
     EXPECT_EQ(mgr.carriedWords()[19], 119);
 
@@ -90,11 +90,11 @@ TEST_F(reportMgrTest, ReadingStopsAtTheFirstFaultAndKeepsTheDefaultsFromThere) {
     // 5 words of gmRpt, then something that is not a number.
     writeBytes("CBOPTS.RPT", "1 1 1 1 0 x 0 0\r\n");
     reportMgr mgr;
-    EXPECT_EQ(mgr.getGmRpt().word(0), 1);
-    EXPECT_EQ(mgr.getGmRpt().word(3), 1);
-    EXPECT_EQ(mgr.getGmRpt().word(4), 0);
-    EXPECT_EQ(mgr.getGmRpt().word(5), 1);
-    EXPECT_EQ(mgr.getTSGRpt().word(0), 0);
+    EXPECT_EQ(mgr.getGmRpt().word(tgWord::screen), 1);
+    EXPECT_EQ(mgr.getGmRpt().word(tgWord::players), 1);
+    EXPECT_EQ(mgr.getGmRpt().word(tgWord::teamNames), 0);
+    EXPECT_EQ(mgr.getGmRpt().word(tgWord::date), 1);
+    EXPECT_EQ(mgr.getTSGRpt().word(tsgWord::screen), 0);
     EXPECT_EQ(mgr.getRteRec().perPointWt, 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].first, notifyKind::warning);
@@ -104,10 +104,10 @@ TEST_F(reportMgrTest, ReadingStopsAtTheFirstFaultAndKeepsTheDefaultsFromThere) {
     // Numbers apart by any white space; a value out of range stops like a non-number.
     writeBytes("CBOPTS.RPT", "1\n\n 0\t1 70000 0");
     reportMgr wide;
-    EXPECT_EQ(wide.getGmRpt().word(0), 1);
-    EXPECT_EQ(wide.getGmRpt().word(1), 0);
-    EXPECT_EQ(wide.getGmRpt().word(2), 1);
-    EXPECT_EQ(wide.getGmRpt().word(3), 0);
+    EXPECT_EQ(wide.getGmRpt().word(tgWord::screen), 1);
+    EXPECT_EQ(wide.getGmRpt().word(tgWord::printer), 0);
+    EXPECT_EQ(wide.getGmRpt().word(tgWord::file), 1);
+    EXPECT_EQ(wide.getGmRpt().word(tgWord::players), 0);
 }
 
 TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
@@ -115,8 +115,8 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     reportMgr mgr;
     gameReport gm;
     auto words = gm.getGameReport();
-    words[0] = 1;
-    words[1] = 0;
+    words[tgWord::screen] = 1;
+    words[tgWord::printer] = 0;
     gm.setGameReport(words);
     EXPECT_EQ(mgr.setGmRpt(gm), 0);
     std::string expected = fixtureBytes("custom.RPT");
@@ -129,8 +129,8 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     EXPECT_EQ(mgr.setRteRec(weights), 0);
     reportMgr reloaded;
     EXPECT_EQ(reloaded.getRteRec().pointsAgainstWt, -5);
-    EXPECT_EQ(reloaded.getGmRpt().word(1), 0);
-    EXPECT_EQ(reloaded.getTSRpt().word(50), 2);
+    EXPECT_EQ(reloaded.getGmRpt().word(tgWord::printer), 0);
+    EXPECT_EQ(reloaded.getTSRpt().word(tsWord::key), 2);
 
     TSReport ts;
     PSReport ps;
@@ -138,7 +138,7 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     EXPECT_EQ(mgr.setTSRpt(ts), 0);
     EXPECT_EQ(mgr.setPSRpt(ps), 0);
     EXPECT_EQ(mgr.setTSGRpt(tsg), 0);
-    EXPECT_EQ(reportMgr().getTSRpt().word(50), 1);
+    EXPECT_EQ(reportMgr().getTSRpt().word(tsWord::key), 1);
 }
 
 TEST_F(reportMgrTest, SettingsStayInTheStartDirectory) {

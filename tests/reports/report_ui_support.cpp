@@ -51,11 +51,11 @@ void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::strin
 void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t players,
                                 bool rating) {
     gameReportWords words = gameReport().getGameReport();
-    words[0] = screen;
-    words[1] = printer;
-    words[2] = file;
-    words[3] = players;
-    words[38] = rating;
+    words[tgWord::screen] = screen;
+    words[tgWord::printer] = printer;
+    words[tgWord::file] = file;
+    words[tgWord::players] = players;
+    words[tgWord::rating] = rating;
     gameReport options;
     options.setGameReport(words);
     ASSERT_EQ(rptMgr.setGmRpt(options), 0);

@@ -66,10 +66,10 @@ TEST_F(TeamSeasonGamesTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDesti
 
 TEST_F(TeamSeasonGamesTest, OptionWordsAndDialogDataConvertBothWays) {
     tsgReportWords words = TSGReport().getTSGReport();
-    words[3] = 2;
-    words[11] = 0;
-    words[24] = 0;
-    words[36] = 0;
+    words[tsgWord::games] = 2;
+    words[tsgWord::opponentQuarterScores] = 0;
+    words[tsgWord::freeThrowPct] = 0;
+    words[tsgWord::teamAverages] = 0;
     const TSGOptionData data = getTSGOptData(words);
     EXPECT_EQ(data.destination, 0b010);
     EXPECT_EQ(data.games, 2);

@@ -80,12 +80,12 @@ TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDes
 
 TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
     tsReportWords words = TSReport().getTSReport();
-    words[3] = 4;
-    words[4] = 1;
-    words[12] = 0;
-    words[29] = 0;
-    words[45] = 0;
-    words[49] = 0;
+    words[tsWord::games] = 4;
+    words[tsWord::players] = 1;
+    words[tsWord::opponentQuarterScores] = 0;
+    words[tsWord::freeThrowPct] = 0;
+    words[tsWord::rating] = 0;
+    words[tsWord::opponentAverages] = 0;
     const TSOptionData data = getTSOptData(words);
     EXPECT_EQ(data.destination, 0b010);
     EXPECT_EQ(data.games, 4);

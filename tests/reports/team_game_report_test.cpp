@@ -69,17 +69,17 @@ TEST_F(TeamGameReportTest, OptionsDialogShowsTheStoredOptions) {
 
 TEST_F(TeamGameReportTest, OptionWordsAndDialogDataConvertBothWays) {
     gameReportWords words{};
-    words[0] = 1;
-    words[2] = 1;
-    words[3] = 2;
-    words[4] = 1;
-    words[12] = 1;
-    words[13] = 1;
-    words[24] = 1;
-    words[25] = 1;
-    words[38] = 1;
-    words[40] = 1;
-    words[41] = 1;
+    words[tgWord::screen] = 1;
+    words[tgWord::file] = 1;
+    words[tgWord::players] = 2;
+    words[tgWord::teamNames] = 1;
+    words[tgWord::seasonScores] = 1;
+    words[tgWord::quarters] = 1;
+    words[tgWord::fieldGoalPct] = 1;
+    words[tgWord::freeThrowAtt] = 1;
+    words[tgWord::rating] = 1;
+    words[tgWord::opponentLine] = 1;
+    words[tgWord::key] = 1;
     const gameOptionData data = getOptionData(words);
     EXPECT_EQ(data.destination, 0b101);
     EXPECT_EQ(data.players, 2);
@@ -89,7 +89,7 @@ TEST_F(TeamGameReportTest, OptionWordsAndDialogDataConvertBothWays) {
     EXPECT_EQ(data.totals, 0b10);
     EXPECT_EQ(data.key, 1);
     EXPECT_EQ(getGameReport(data), words);
-    words[5] = 7;  // only the value 1 chooses
+    words[tgWord::date] = 7;  // only the value 1 chooses
     EXPECT_EQ(getOptionData(words).heading, 0b100000001);
 }
 
