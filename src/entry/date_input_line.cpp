@@ -24,7 +24,7 @@ bool TDateInputLine::valid(uint16_t command) {
     if (cut_ || !validDate(data, month, day, year)) {
         select();
         messageBox("Invalid date.  Please reenter.", mfError | mfOKButton);
-        selectAll(true);
+        selectWhole();
         return false;
     }
     return TInputLine::valid(command);

@@ -138,7 +138,7 @@ bool enterGame(TDeskTop* deskTop, const gameDialog& d,
         const gameRec rec = getRec(d.dialog);
         if (blankText(rec.opponent)) {
             messageBox(noOpponentMessage, mfError | mfOKButton);
-            d.dateLine->select();
+            d.dateLine->selectWhole();
         } else if (store(itemOf(rec))) {
             return true;
         }
@@ -193,6 +193,7 @@ uint16_t getGame(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx,
     dialog->insert(new TLabel(TRect(4, 2, 24, 3), "Select game:", list));
     dialog->helpCtx = helpCtx;
     if (!TProgram::application->validView(dialog)) return cmError;
+    list->select();  // Down moves in the list, Enter takes the game
 
     const uint16_t result = deskTop->execView(dialog);
     if (result != cmCancel) displayString = list->getText(list->focused, displayStringWidth);
@@ -214,6 +215,7 @@ uint16_t getGames(TDeskTop* deskTop, schedList& list) {
     dialog->insert(new TLabel(TRect(4, 2, 20, 3), "Select games:", games));
     dialog->helpCtx = hcSelectGames;
     if (!TProgram::application->validView(dialog)) return cmError;
+    games->select();  // the arrows and Ins mark games at once
 
     uint16_t result = cmCancel;
     std::vector<uint16_t> marks;
@@ -264,7 +266,7 @@ void editGame(TDeskTop* deskTop) {
             messageBox(
                 "A game with this opponent and date already exists--another cannot be added.",
                 mfInformation | mfOKButton);
-            d.dateLine->select();
+            d.dateLine->selectWhole();
             return false;
         }
         if (currentGameFile->setSchedItem(item) != 0) {

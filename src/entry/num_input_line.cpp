@@ -43,7 +43,7 @@ void TNumInputLine::setData(const void* rec) {
 bool TNumInputLine::refuse(const std::string& message) {
     select();
     messageBox(message, mfError | mfOKButton);
-    selectAll(true);
+    selectWhole();
     return false;
 }
 

@@ -78,7 +78,7 @@ std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, const playerNameDi
         } else {
             return name;
         }
-        d.lastNameLine->select();
+        d.lastNameLine->selectWhole();
     }
     return std::nullopt;
 }
@@ -120,6 +120,7 @@ uint16_t markPlayers(TDeskTop* deskTop, const std::vector<std::string>& names,
     dialog->insert(new TLabel(TRect(4, 2, 30, 3), "Select players:", list));
     dialog->helpCtx = hcSelectPlayers;
     if (!TProgram::application->validView(dialog)) return cmError;
+    list->select();  // the arrows and Ins mark players at once
 
     const uint16_t result = deskTop->execView(dialog);
     if (result != cmCancel) marks = list->getSelData();
@@ -201,6 +202,7 @@ uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
     dialog->insert(new TLabel(TRect(4, 2, 30, 3), "Select player:", list));
     dialog->helpCtx = helpCtx;
     if (!TProgram::application->validView(dialog)) return cmError;
+    list->select();  // Down and typed letters move in the list, Enter takes the player
 
     const uint16_t result = deskTop->execView(dialog);
     if (result != cmCancel) name = list->getText(list->focused, fullNameWidth);

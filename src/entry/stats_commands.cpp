@@ -197,7 +197,7 @@ uint16_t runChecked(TDeskTop* deskTop, const entryDialog& d, Record& rec, Check 
             break;
         }
         messageBox(refused->message, mfError | mfOKButton);
-        d.fields[refused->field]->select();
+        d.fields[refused->field]->selectWhole();
     }
     TView::destroy(d.dialog);
     return result;

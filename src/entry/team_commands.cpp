@@ -66,14 +66,14 @@ bool nameListed(const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Puts the focus back on the dialog's first control, for the next run of the dialog.
-void focusFirstControl(TDialog* dialog) {
-    dialog->setCurrent(nullptr, TGroup::normalSelect);
-    dialog->selectNext(true);
-}
+struct teamNameDialog {
+    TDialog* dialog;
+    TInputLine* nameLine;
+};
 
-// The dialog of Add Team and Edit Team Name.
-TDialog* teamNameDialog(std::string_view title, uint16_t helpCtx) {
+// The dialog of Add Team and Edit Team Name. The buttons come first in the focus order, but
+// the dialog opens on the name line, so that typed letters go into the name.
+teamNameDialog makeTeamNameDialog(std::string_view title, uint16_t helpCtx) {
     auto* dialog = new TDialog(TRect(20, 6, 60, 14), title);
     dialog->insert(new TButton(TRect(6, 5, 16, 7), "~O~K", cmOK, bfDefault));
     dialog->insert(new TButton(TRect(22, 5, 32, 7), "~C~ancel", cmCancel, bfNormal));
@@ -81,16 +81,17 @@ TDialog* teamNameDialog(std::string_view title, uint16_t helpCtx) {
     dialog->insert(nameLine);
     dialog->insert(new TLabel(TRect(4, 2, 24, 3), "Team Name", nameLine));
     dialog->helpCtx = helpCtx;
-    return TProgram::application->validView(dialog);
+    return {TProgram::application->validView(dialog), nameLine};
 }
 
 // Runs the team-name dialog until it is cancelled or holds a name that no team of the
 // current directory carries; an empty, blank or used name is refused and the dialog runs
-// again with the typed text kept.
-std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, TDialog* dialog) {
-    while (deskTop->execView(dialog) != cmCancel) {
+// again with the typed text kept and selected, so that typing replaces it.
+std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, const teamNameDialog& d) {
+    d.nameLine->selectWhole();
+    while (deskTop->execView(d.dialog) != cmCancel) {
         teamNameRec rec{};
-        dialog->getData(rec.data());
+        d.dialog->getData(rec.data());
         const std::string name = fromRec(rec);
         if (blankText(name)) {
             messageBox("Enter a team name or Cancel.", mfError | mfOKButton);
@@ -100,7 +101,7 @@ std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, TDialog* dialog)
         } else {
             return name;
         }
-        focusFirstControl(dialog);
+        d.nameLine->selectWhole();
     }
     return std::nullopt;
 }
@@ -140,6 +141,7 @@ uint16_t getTeam(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx, 
     dialog->insert(new TLabel(TRect(4, 2, 24, 3), "Select team:", list));
     dialog->helpCtx = helpCtx;
     if (!TProgram::application->validView(dialog)) return cmError;
+    list->select();  // Down and typed letters move in the list, Enter takes the team
 
     const uint16_t result = deskTop->execView(dialog);
     if (result != cmCancel) name = list->getText(list->focused, teamNameWidth);
@@ -174,23 +176,23 @@ void addTeam(TDeskTop* deskTop) {
                    mfInformation | mfOKButton);
         return;
     }
-    TDialog* dialog = teamNameDialog("Add Team", hcAddTeam);
-    if (!dialog) return;
-    const std::optional<std::string> name = askUnusedTeamName(deskTop, dialog);
+    const teamNameDialog d = makeTeamNameDialog("Add Team", hcAddTeam);
+    if (!d.dialog) return;
+    const std::optional<std::string> name = askUnusedTeamName(deskTop, d);
     if (name && teamFileManager.addTeam(*name, currentTeamFile) == 0) beginCurrentTeam();
-    TView::destroy(dialog);
+    TView::destroy(d.dialog);
 }
 
 void editTeamName(TDeskTop* deskTop) {
     if (!currentTeamFile.teamExists()) return;
-    TDialog* dialog = teamNameDialog("Edit Team Name", hcEditTeamName);
-    if (!dialog) return;
+    const teamNameDialog d = makeTeamNameDialog("Edit Team Name", hcEditTeamName);
+    if (!d.dialog) return;
     const teamNameRec current = toRec(currentTeamFile.teamName());
-    dialog->setData(current.data());
-    const std::optional<std::string> name = askUnusedTeamName(deskTop, dialog);
+    d.dialog->setData(current.data());
+    const std::optional<std::string> name = askUnusedTeamName(deskTop, d);
     if (name && currentTeamFile.setTeamName(*name, teamFileManager) == 0)
         stateChanged(stateChange::team);
-    TView::destroy(dialog);
+    TView::destroy(d.dialog);
 }
 
 void removeTeam(TDeskTop* deskTop) {

@@ -1,5 +1,34 @@
 #include "tui/dialog.h"
 
+#include <algorithm>
+
+#include "tui/button.h"
+
+namespace {
+
+bool isButton(const TView* view) {
+    return dynamic_cast<const TButton*>(view) != nullptr;
+}
+
+bool canFocus(const TView* view) {
+    return (view->options & ofSelectable) && view->getState(sfVisible) &&
+           !view->getState(sfDisabled);
+}
+
+// The button that sends cmOK, else the first button; null in a dialog without buttons.
+TButton* okButtonOf(const TGroup& dialog) {
+    TButton* first = nullptr;
+    for (TView* view : dialog.subviews()) {
+        auto* button = dynamic_cast<TButton*>(view);
+        if (button == nullptr || !canFocus(button)) continue;
+        if (button->command == cmOK) return button;
+        if (first == nullptr) first = button;
+    }
+    return first;
+}
+
+}  // namespace
+
 TDialog::TDialog(const TRect& bounds, std::string_view aTitle) : TWindow(bounds, aTitle) {
     growMode = 0;
     flags = wfMove | wfClose;
@@ -20,10 +49,13 @@ void TDialog::handleEvent(TEvent& event) {
                 clearEvent(event);
                 if (getState(sfModal)) endModal(cmCancel);
                 break;
-            case kbEnter:
+            case kbEnter: {
                 clearEvent(event);
-                message(this, evBroadcast, cmDefault, nullptr);
+                TEvent pressDefault = messageEvent(evBroadcast, cmDefault, nullptr);
+                handleEvent(pressDefault);
+                if (pressDefault.what != evNothing) moveOnFromField();
                 break;
+            }
         }
     } else if (event.what == evCommand) {
         switch (event.message.command) {
@@ -38,6 +70,21 @@ void TDialog::handleEvent(TEvent& event) {
                 break;
         }
     }
+}
+
+// The fields come in Tab order; the buttons between them are passed over, so that a form is
+// filled with Enter alone.
+void TDialog::moveOnFromField() {
+    if (current == nullptr || isButton(current)) return;
+    const std::vector<TView*>& views = subviews();
+    auto at = std::find(views.begin(), views.end(), current);
+    for (++at; at != views.end(); ++at) {
+        if (canFocus(*at) && !isButton(*at)) {
+            (*at)->focus();
+            return;
+        }
+    }
+    if (TButton* ok = okButtonOf(*this)) ok->focus();
 }
 
 bool TDialog::valid(uint16_t command) {

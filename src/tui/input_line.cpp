@@ -69,6 +69,11 @@ void TInputLine::selectAll(bool enable) {
     drawView();
 }
 
+void TInputLine::selectWhole() {
+    select();
+    selectAll(true);
+}
+
 void TInputLine::setState(uint16_t aState, bool enable) {
     TView::setState(aState, enable);
     if (aState == sfSelected || (aState == sfActive && getState(sfSelected))) selectAll(enable);

@@ -26,6 +26,9 @@ class TInputLine : public TView {
     // enable: the whole text selected and the cursor at its end; otherwise no selection and
     // the cursor at the start.
     void selectAll(bool enable);
+    // Becomes the selected view with its whole text selected, also when it already was the
+    // selected view, so that the next key replaces what a refusal asked to correct.
+    void selectWhole();
     // Characters the line accepts: the printable cp437 bytes.
     static bool acceptsChar(uint8_t c) { return c >= 0x20 && c <= 0xFE; }
 

@@ -16,7 +16,6 @@ app_start "$data" tmux-256color "COURTBOOK_PRINTER=$work/printer.out"
 
 menu M-t "Change Dir..." a
 wait_for "Add Team"
-keys Tab Tab
 type_text "Élan"
 keys Enter
 wait_for "Team: Élan"
@@ -59,7 +58,7 @@ wait_for "Games Lost:  4"
 keys M-o
 wait_gone "Enter Opponent Stats"
 
-# By Player: the picker opens with the focus on OK; Tab Tab reaches the list. Adams scores
+# By Player: the picker opens on its list. Adams scores
 # 26 points and Jones 34, the team's 60.
 menu M-e "By Team..." p
 wait_for "Select player:"
@@ -70,7 +69,7 @@ wait_for "Points Against:  10"
 keys M-o
 wait_gone "Player: Adams, Bob"
 wait_for "Select player:"
-keys Tab Tab Down Enter
+keys Down Enter
 wait_for "Player: Jones, Mike"
 fill 4 6 3 15 10 7 5 2 9 3 4 1 2 0 0 12
 wait_for "Points Against:  12"

@@ -11,10 +11,10 @@ mkdir "$work/data"
 app_start "$work/data" tmux-256color "COURTBOOK_PRINTER=$work/printer.out"
 wait_for "| Team: NONE"
 
-# Team > Add: the name line follows the two buttons in the dialog's Tab order.
+# Team > Add: the dialog opens on its name line.
 menu M-t "Change Dir..." a
 wait_for "Add Team"
-keys Tab Tab Eagles Enter
+keys Eagles Enter
 wait_for "Team: Eagles"
 
 # Player > Add, twice (the dialog comes back empty after each), then Cancel on the fresh dialog.

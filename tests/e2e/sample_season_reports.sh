@@ -19,11 +19,10 @@ wait_for "Central Eagles"
 keys Enter
 wait_for "Team: Central Eagles"
 
-# The twelfth game of the schedule, the one that went to overtime: the list is the third
-# control of the picker.
+# The twelfth game of the schedule, the one that went to overtime: the picker opens on its
+# list.
 menu M-g "Remove..." s
 wait_for "Select game:"
-keys Tab Tab
 for _ in $(seq 11); do keys Down; done
 keys Enter
 wait_for "Game: St. Mary's Saints"

@@ -162,7 +162,7 @@ wait_for "Select team:"
 wait_for "Lions"
 wait_for "Wildcats"
 shows "║    Central Eagles" && fail "the Select Team list still shows the sample team"
-keys Tab Tab Down Enter
+keys Down Enter
 wait_for "Team: Wildcats"
 wait_for "Game: NONE"
 menu M-g "Remove..." s

@@ -12,10 +12,9 @@ mkdir "$data"
 app_start "$data" tmux-256color "COURTBOOK_PRINTER=$work/printer.out"
 wait_for "Team: NONE"
 
-# Team > Add: the focus starts on OK; the name line is the third control.
+# Team > Add: the dialog opens on its name line.
 menu M-t "Change Dir..." a
 wait_for "Add Team"
-keys Tab Tab
 type_text "Wildcats"
 keys Enter
 wait_for "Team: Wildcats"

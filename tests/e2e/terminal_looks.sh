@@ -90,7 +90,6 @@ tour() {
     escape_from "Change Dir..."
     menu M-t "Change Dir..." Enter
     wait_for "Select Team"
-    keys Tab Tab  # from OK to Cancel and on to the list
     $dialog
     keys Enter
     wait_for "Team: Central Eagles"

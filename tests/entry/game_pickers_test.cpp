@@ -50,7 +50,7 @@ class GetGamesTest : public GameCommandsTest {
     schedList games;
 };
 
-TEST_F(GetGamesTest, OpensOnOKWithTheCallersList) {
+TEST_F(GetGamesTest, OpensOnTheListWithTheCallersList) {
     checkpoint([&] {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
@@ -58,7 +58,7 @@ TEST_F(GetGamesTest, OpensOnOKWithTheCallersList) {
         EXPECT_EQ(d->getBounds(), TRect(9, 2, 71, 18));
         EXPECT_EQ(d->helpCtx, 55);
         EXPECT_EQ(describe(*d), markingDialogControls);
-        EXPECT_EQ(focusedControl(*d), 0);
+        EXPECT_EQ(focusedControl(*d), 3);
         // The list is 40 columns wide: the display string's location falls outside it.
         EXPECT_EQ(rawText(listLeft + 1, firstRow + 4, 39), games[4].substr(0, 39));
     });
@@ -69,7 +69,6 @@ TEST_F(GetGamesTest, OpensOnOKWithTheCallersList) {
 }
 
 TEST_F(GetGamesTest, InsDelSpaceAndClicksMarkAndOKKeepsTheMarkedInOrder) {
-    term->key(kbShiftTab);                                // from OK back to the list
     term->keys({kbDown, kbDown, kbDown, kbDown, kbIns});  // mark 4
     term->keys({kbUp, kbIns, kbDel});                     // 3 marked and unmarked again
     term->keys({kbUp, kbIns, kbIns});                     // 2 toggled twice

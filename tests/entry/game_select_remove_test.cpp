@@ -68,7 +68,7 @@ TEST_F(ScheduleTest, SelectGameListsTheGamesInDateOrderAndEnterPicksTheFirst) {
         EXPECT_EQ(d->getBounds(), TRect(4, 4, 74, 16));
         EXPECT_EQ(d->helpCtx, 23);
         EXPECT_EQ(describe(*d), gameDialogControls);
-        EXPECT_EQ(focusedControl(*d), 0) << "the dialog opens on its OK button";
+        EXPECT_EQ(focusedControl(*d), 3) << "the dialog opens on its list";
         EXPECT_EQ(shownList(), allThree());
         EXPECT_TRUE(onScreen("Select game:"));
     });
@@ -87,7 +87,7 @@ TEST_F(ScheduleTest, SelectGameMakesTheChosenGameCurrent) {
     } cases[] = {
         {"arrow in the list",
          [](HeadlessTerminal& t) {
-             t.keys({kbShiftTab, kbDown, kbEnter});
+             t.keys({kbDown, kbEnter});
          },
          "Dover"},
         {"click on a game, then OK",
@@ -98,7 +98,7 @@ TEST_F(ScheduleTest, SelectGameMakesTheChosenGameCurrent) {
          "Eagle"},
         {"cancel",
          [](HeadlessTerminal& t) {
-             t.keys({kbShiftTab, kbDown, kbEsc});
+             t.keys({kbDown, kbEsc});
          },
          ""},
     };
@@ -128,7 +128,7 @@ TEST_F(ScheduleTest, AGameThatCannotBeReadLeavesNoGameSelected) {
     gameView->update("Central");
     gameMenu('S');
     checkpoint([] { failNext(fileOp::open); });
-    term->keys({kbShiftTab, kbDown, kbEnter});
+    term->keys({kbDown, kbEnter});
     expectMessage("Error", "Unable to access game information.  Check the disk.");
     run();
     EXPECT_EQ(currentGameFile, nullptr);
@@ -164,7 +164,7 @@ TEST_F(ScheduleTest, RemovingTheCurrentGameAsksFirstAndLeavesNoGameSelected) {
         EXPECT_EQ(d->getBounds(), TRect(4, 4, 74, 16));
         EXPECT_EQ(d->helpCtx, 29);
         EXPECT_EQ(describe(*d), gameDialogControls);
-        EXPECT_EQ(focusedControl(*d), 0);
+        EXPECT_EQ(focusedControl(*d), 3);
         EXPECT_EQ(shownList(), allThree());
     });
     term->key(kbEnter);
@@ -204,7 +204,7 @@ TEST_F(ScheduleTest, RemoveGameOutcomes) {
     } cases[] = {
         {"another game: the selection stays",
          [this] {
-             term->keys({kbShiftTab, kbDown, kbEnter});
+             term->keys({kbDown, kbEnter});
              expectMessage("Warning",
                            "All statistics for the game \"Feb 1 Dover AWAY\" will be removed.  "
                            "Continue?");

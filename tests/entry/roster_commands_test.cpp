@@ -43,12 +43,7 @@ const std::vector<std::string> markingControls{
 };
 
 const dialogShape markingShape{"Select Players for Report", TRect(15, 2, 65, 18), 56,
-                               markingControls, 0};
-
-// From the OK button, where a picker starts, to its list.
-void toTheList(HeadlessTerminal& term) {
-    term.keys({kbTab, kbTab});
-}
+                               markingControls, 3};
 
 // From the last name, where the player name dialog starts, to the first name.
 void toFirstName(HeadlessTerminal& term) {
@@ -91,11 +86,11 @@ TEST_F(RosterCommandTest, DialogsShowTheirControlsInOrder) {
     term->key(kbEsc);
     addPlayer(TProgram::deskTop);
 
-    expectDialog({"Remove Player from Roster", TRect(15, 4, 65, 16), 33, pickerControls, 0});
+    expectDialog({"Remove Player from Roster", TRect(15, 4, 65, 16), 33, pickerControls, 3});
     term->key(kbEsc);
     removePlayer(TProgram::deskTop);
 
-    expectDialog({"Edit Player Name", TRect(15, 4, 65, 16), 35, pickerControls, 0});
+    expectDialog({"Edit Player Name", TRect(15, 4, 65, 16), 35, pickerControls, 3});
     term->key(kbEnter);  // the first name of the list
     expectDialog({"Edit Player Name", TRect(18, 4, 62, 13), 35, nameControls("Adams", "Bob"), 0});
     term->key(kbEsc);
@@ -249,7 +244,6 @@ TEST_F(RosterCommandTest, RemovePlayerDeletesOnlyAPlayerWithoutStatistics) {
         addGame(9, "East");
         const std::string teamBefore = fileText(dir / "TEAM001.CBT");
 
-        toTheList(*term);
         term->type(c.typed);
         term->key(kbEnter);
         answer(c.title, c.message, c.answerKey);
@@ -284,7 +278,6 @@ TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord)
     enterStats("Adams", "Bob", someStats());
     addGame(9, "East");
 
-    toTheList(*term);
     term->type("Ad");
     term->key(kbEnter);
     expectInputs({"Adams", "Bob"});
@@ -322,7 +315,6 @@ TEST_F(RosterCommandTest, EditPlayerNameFindsANameThatDoesNotSplitBack) {
         makeTeam("Lions", {{last, first}});
         addGame(5, "Central");
 
-        toTheList(*term);
         term->key(kbEnter);
         expectInputs({last, first});
         term->type("Smyth");  // replaces the selected last name
@@ -346,8 +338,8 @@ TEST_F(RosterCommandTest, GetPlayerHandsBackTheFocusedName) {
         std::string name;
     };
     const pickCase cases[] = {
-        {{kbTab, kbTab, kbDown, kbEnter}, cmOK, "Baker, "},
-        {{kbTab, kbTab, kbDown, kbEsc}, cmCancel, "untouched"},
+        {{kbDown, kbEnter}, cmOK, "Baker, "},
+        {{kbDown, kbEsc}, cmCancel, "untouched"},
         {{kbEnter}, cmOK, "Adams, Bob"},
     };
     for (const auto& c : cases) {
@@ -367,7 +359,6 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
     // The list's first item is on screen line 6, its text from column 20.
     const auto itemAt = [](int i) { return TPoint{21, 6 + i}; };
 
-    toTheList(*term);
     term->key(kbIns);  // Adams marked
     term->key(kbDown);
     term->keys({kbIns, kbIns});  // Baker marked and unmarked
@@ -396,7 +387,7 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
     EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmOK);
     EXPECT_EQ(names, (std::vector<std::string>{"Adams, Al", "Evans, Ed"}));
 
-    term->keys({kbTab, kbTab, kbIns, kbEsc});
+    term->keys({kbIns, kbEsc});
     names.clear();
     EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmCancel);
     EXPECT_EQ(names.size(), 5u) << "cancelled: the names stay as filled";
@@ -420,7 +411,7 @@ TEST_F(RosterCommandTest, GetPlayersGivesTheCurrentGamesRecordsOfTheMarkedPlayer
     carter[playerStat::fouls] = 3;
     enterStats("Carter", "Cy", carter);
 
-    term->keys({kbTab, kbTab, kbIns, kbDown, kbDown, kbIns, kbEnter});
+    term->keys({kbIns, kbDown, kbDown, kbIns, kbEnter});
     playerRecordList records;
     EXPECT_EQ(getPlayers(TProgram::deskTop, records), cmOK);
     ASSERT_EQ(namesOf(records), (std::vector<std::string>{"Adams, Bob", "Carter, Cy"}));

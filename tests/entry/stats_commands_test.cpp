@@ -260,10 +260,11 @@ TEST_F(StatsCommandsTest, OpponentStatsAreCheckedInOrderThenStoredWithThePointsW
     enterMenu('O');
     expectDialog(opntShape(zeros(13)));
     checkpoint([&] { EXPECT_EQ(rawText(18 + 14, 1 + 1 + 2, 17), "Opponent: Central"); });
-    // Without a default button Enter in a field does nothing.
+    // Without a default button Enter in a field moves on to the next one.
     term->key(kbEnter);
     expectFields(opntTitle, zeros(13));
-    expectFocusedField(opntTitle, 0);
+    expectFocusedField(opntTitle, 1);
+    term->key(kbShiftTab);
     // Made one above attempted, for all three kinds of shots.
     fill({"4", "5", "10", "11", "5", "6", "7", "20", "99", "12", "3", "2", "1"});
     term->key(kbAltO);
@@ -318,7 +319,7 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
                                             "5", "6", "1", "2", "3", "0", "1", "7"};
     fill(std::vector<std::string>(typed.begin(), typed.end() - 1));
     term->type(typed.back());
-    term->key(kbEnter);  // in a field, without a default button: nothing happens
+    term->key(kbEnter);  // from the last field to OK, which the next Enter would press
     expectFields(byPlayerTitle, typed);
     term->key(kbAltO);
     answer("Error", "The maximum number of quarters is 4.");
@@ -444,6 +445,127 @@ TEST_F(StatsCommandsTest, AnEmptyRosterHasNoStatisticsToEnter) {
     answer("Information", noPlayersMessage);
     expectNothingOpen();
     run();
+}
+
+}  // namespace
+
+namespace {
+
+// A record the dialog refuses, then the correction typed at once: the refused field's text is
+// selected, so the typed digits replace it (also when the focus was on that field already).
+struct refusalCase {
+    const char* what;
+    char menu;                       // the Enter menu item
+    std::vector<uint16_t> toField;   // keys before the entry: Tab moves on, Shift-Tab back
+    std::string typed;               // typed where those keys left the focus
+    std::vector<uint16_t> toSecond;  // then these keys and
+    std::string typedSecond;         // this text
+    std::string message;
+    std::string correction;
+    const char* warning;  // "" for none
+    std::string storedLine;
+};
+
+TEST_F(StatsCommandsTest, TheCorrectionTypedAfterARefusalReplacesTheRefusedNumber) {
+    const char* opntPoints =
+        "The number of points entered is not the same as the total team score.";
+    const std::vector<uint16_t> none;
+    const std::vector<uint16_t> tab = {kbTab};
+    const std::vector<uint16_t> back = {kbShiftTab};
+    const std::vector<uint16_t> nineTabs(9, kbTab);
+    const std::vector<uint16_t> tenTabs(10, kbTab);
+    const refusalCase cases[] = {
+        {"0-0 score, focus on the team final", 'G', tenTabs, "0", none, "",
+         "A zero to zero game score cannot be entered.", "3",
+         "The team quarter scores entered do not add up to the final score.",
+         "0 0 0 0 0 0 0 0 0 0 3 0 "},
+        {"opponent 3 point made from the made field", 'O', none, "3", tab, "4", threePtMessage,
+         "10", opntPoints, "10 4 0 0 0 0 0 0 0 0 0 0 0"},
+        {"opponent 2 point made from the attempts field",
+         'O',
+         {kbTab, kbTab, kbTab},
+         "5",
+         back,
+         "4",
+         twoPtMessage,
+         "6",
+         opntPoints,
+         "0 0 6 5 0 0 0 0 0 0 0 0 0"},
+        {"opponent free throws",
+         'O',
+         {kbTab, kbTab, kbTab, kbTab, kbTab},
+         "9",
+         back,
+         "2",
+         freeThrowMessage,
+         "12",
+         opntPoints,
+         "0 0 0 0 12 9 0 0 0 0 0 0 0"},
+        {"more than 4 quarters in one digit",
+         'P',
+         {kbEnter},
+         "5",
+         none,
+         "",
+         "The maximum number of quarters is 4.",
+         "4",
+         "",
+         "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {"player 3 point made",
+         'P',
+         {kbEnter, kbTab},
+         "1",
+         tab,
+         "2",
+         threePtMessage,
+         "7",
+         "",
+         "0 7 2 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {"more than 5 fouls in one digit",
+         'P',
+         {kbEnter, kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, kbTab, kbTab},
+         "6",
+         none,
+         "",
+         "The maximum number of fouls is 5.",
+         "5",
+         "",
+         "0 0 0 0 0 0 0 0 0 5 0 0 0 0 0 0"},
+        {"By Team: more than 4 quarters", 'T', none, "8", none, "",
+         "The maximum number of quarters is 4.", "3", lessThanMessage.c_str(),
+         "3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+    };
+    for (const refusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        openGame({adams}, c.menu == 'G' ? scoreRecord{} : scored());
+        enterMenu(c.menu);
+        for (uint16_t key : c.toField)
+            term->key(key);
+        term->type(c.typed);
+        for (uint16_t key : c.toSecond)
+            term->key(key);
+        term->type(c.typedSecond);
+        term->key(kbAltO);
+        answer("Error", c.message);
+        term->type(c.correction);
+        term->key(kbAltO);
+        if (*c.warning) answer("Warning", c.warning);
+        if (c.menu == 'P') term->key(kbEsc);  // back in the player list
+        expectNothingOpen();
+        run();
+        const std::vector<std::string> lines = gameLines();
+        if (c.menu == 'G') {
+            ASSERT_GE(lines.size(), 4u);
+            EXPECT_EQ(lines[3], c.storedLine);
+        } else if (c.menu == 'O') {
+            ASSERT_GE(lines.size(), 5u);
+            EXPECT_EQ(lines[4], c.storedLine);
+        } else {
+            EXPECT_EQ(statsLineOf("Adams", "Bob"), c.storedLine);
+        }
+    }
 }
 
 }  // namespace

@@ -41,21 +41,16 @@ std::set<std::string> filesIn(const std::filesystem::path& dir) {
     return names;
 }
 
-// From the OK button, where a team dialog starts, to the control after Cancel.
-void tabTwice(HeadlessTerminal& term) {
-    term.keys({kbTab, kbTab});
-}
-
-TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnOK) {
+TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnTheListOrTheName) {
     struct dialogCase {
         void (*command)(TDeskTop*);
         dialogShape shape;
     };
     const dialogCase cases[] = {
-        {selectTeam, {"Select Team", TRect(13, 4, 67, 16), 12, pickerControls, 0}},
-        {removeTeam, {"Remove Team", TRect(13, 4, 67, 16), 18, pickerControls, 0}},
-        {addTeam, {"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 0}},
-        {editTeamName, {"Edit Team Name", TRect(20, 6, 60, 14), 14, nameControls("Lions"), 0}},
+        {selectTeam, {"Select Team", TRect(13, 4, 67, 16), 12, pickerControls, 3}},
+        {removeTeam, {"Remove Team", TRect(13, 4, 67, 16), 18, pickerControls, 3}},
+        {addTeam, {"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 2}},
+        {editTeamName, {"Edit Team Name", TRect(20, 6, 60, 14), 14, nameControls("Lions"), 2}},
     };
     makeTeam("Lions");
     for (const auto& c : cases) {
@@ -68,7 +63,6 @@ TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnOK) {
 }
 
 TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
-    tabTwice(*term);
     term->type("Lions");
     term->key(kbEnter);
     addTeam(TProgram::deskTop);
@@ -82,7 +76,6 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
 
     addGame(5, "Central");
     EXPECT_EQ(gameViewText(), " Game: Central");
-    tabTwice(*term);
     term->type("LIONS");
     term->key(kbEnter);
     addTeam(TProgram::deskTop);
@@ -100,8 +93,7 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
 TEST_F(TeamCommandTest, TheTeamMenuAddsATeamAndOffersItsCommands) {
     term->key(kbAltT);
     term->type("A");
-    expectDialog({"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 0});
-    tabTwice(*term);
+    expectDialog({"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 2});
     term->type("Lions");
     term->key(kbEnter);
     term->wait(50);  // an idle turn of the application's loop
@@ -129,27 +121,23 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
          "Enter a team name or Cancel."},
         {"add, used name", addTeam,
          [](HeadlessTerminal& t) {
-             tabTwice(t);
              t.type("Lions");
              t.key(kbEnter);
          },
          "Lions", lionsExists},
         {"edit, emptied", editTeamName,
          [](HeadlessTerminal& t) {
-             tabTwice(t);
              t.keys({kbBack, kbEnter});
          },
          "", "Enter a team name or Cancel."},
         {"add, blanks only", addTeam,
          [](HeadlessTerminal& t) {
-             tabTwice(t);
              t.type("   ");
              t.key(kbEnter);
          },
          "   ", "Enter a team name or Cancel."},
         {"edit, blanks only", editTeamName,
          [](HeadlessTerminal& t) {
-             tabTwice(t);
              t.type("   ");
              t.key(kbEnter);
          },
@@ -163,8 +151,8 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
         c.typeName(*term);
         answer("Error", c.message);
         expectInputs({c.kept});
-        expectFocus(0);  // back on the first control, the OK button
-        tabTwice(*term);
+        // Back on the name line with the kept text selected: the typed name replaces it.
+        expectFocus(2);
         term->type("Tigers");
         term->key(kbEnter);
         c.command(TProgram::deskTop);
@@ -184,7 +172,6 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
 TEST_F(TeamCommandTest, TheTwentiethTeamIsTheLastOneAdded) {
     for (int i = 1; i <= 19; ++i)
         ASSERT_EQ(teamFileManager.addTeam("Team " + std::to_string(i), currentTeamFile), 0);
-    tabTwice(*term);
     term->type("Team 20");
     term->key(kbEnter);
     addTeam(TProgram::deskTop);
@@ -210,7 +197,6 @@ TEST_F(TeamCommandTest, SelectTeamOpensTheFirstFileOfTheChosenNameAndDropsTheGam
         EXPECT_EQ(rawText(18, 9, 6), "Lions ");
         EXPECT_EQ(rawText(18, 10, 6), "      ") << "a name of two files is listed once";
     });
-    tabTwice(*term);
     term->type("L");
     term->key(kbEnter);
     selectTeam(TProgram::deskTop);
@@ -241,7 +227,6 @@ TEST_F(TeamCommandTest, ATeamWhoseFileCannotBeReadLeavesNoTeamOpen) {
     makeTeam("Lions");
     makeTeam("Bears");
     addGame(5, "Central");
-    tabTwice(*term);
     term->type("L");
     checkpoint([] { failNext(fileOp::open); });
     term->key(kbEnter);
@@ -260,7 +245,6 @@ TEST_F(TeamCommandTest, ATeamWhoseFileCannotBeReadLeavesNoTeamOpen) {
 
 TEST_F(TeamCommandTest, ARenameThatCannotBeWrittenKeepsTheOldName) {
     makeTeam("Lions");
-    tabTwice(*term);
     term->type("Tigers");
     checkpoint([] { failNext(fileOp::rename); });
     term->key(kbEnter);
@@ -308,7 +292,6 @@ TEST_F(TeamCommandTest, RemoveTeamDeletesTheTeamAndItsGames) {
         const gameFile* lionsGame = currentGameFile.get();
         ASSERT_EQ(filesIn(dir), all);
 
-        tabTwice(*term);
         term->type(c.typed);
         term->key(kbEnter);
         answer("Warning",
@@ -359,7 +342,6 @@ TEST_F(TeamCommandTest, RemoveTeamStopsWhenAFileCannotBeDeleted) {
         makeTeam("Bears");
         openTeam("TEAM001.CBT");
 
-        tabTwice(*term);
         term->type(c.typed);
         term->key(kbEnter);
         checkpoint([] { failNext(fileOp::remove); });
@@ -391,7 +373,6 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
     std::filesystem::current_path(other);
     teamFileManager.markDirty();
 
-    tabTwice(*term);
     term->key(kbEnter);
     answer("Warning", "All statistics for the team \"Bears\" will be removed.  Continue?");
     removeTeam(TProgram::deskTop);

@@ -150,7 +150,6 @@ void SeasonReportTest::pickTeamSeasonPlayers() {
 }
 
 void SeasonReportTest::mark(const std::vector<int>& items) {
-    term->keys({kbTab, kbTab});
     int at = 0;
     for (int item : items) {
         for (; at < item; ++at)
@@ -161,7 +160,6 @@ void SeasonReportTest::mark(const std::vector<int>& items) {
 }
 
 void SeasonReportTest::choose(int index) {
-    term->keys({kbTab, kbTab});  // from the OK button past Cancel to the list
     for (int i = 0; i < index; ++i)
         term->key(kbDown);
     term->key(kbEnter);

@@ -69,7 +69,8 @@ struct CloseCase {
 TEST_F(DialogTest, KeysThatCloseIt) {
     const std::vector<CloseCase> cases = {
         {"Enter in the line presses the default button", bfDefault, {kbEnter}, cmOK},
-        {"Enter does nothing without a default button", bfNormal, {kbEnter, 'x'}, cmCancel},
+        {"Enter moves from the only field to OK", bfNormal, {kbEnter, 'x'}, cmCancel},
+        {"Enter on the OK it moved to presses it", bfNormal, {kbEnter, kbEnter}, cmOK},
         {"Esc cancels", bfDefault, {kbEsc}, cmCancel},
         {"a focused button takes over Enter", bfDefault, {kbTab, kbTab, kbEnter}, cmCancel},
         {"the default comes back when the focus leaves",
@@ -92,14 +93,28 @@ TEST_F(DialogTest, KeysThatCloseIt) {
     }
 }
 
-TEST_F(DialogTest, EnterWithoutDefaultButtonLeavesItOpen) {
+// Without a default button Enter moves through the fields in Tab order, passing over the
+// buttons between them, then to OK; Enter on the focused OK presses it.
+TEST_F(DialogTest, EnterMovesOnThroughTheFieldsWithoutADefaultButton) {
     build(bfNormal);
-    key(kbEnter);
-    checkpoint([&] { EXPECT_TRUE(open()); });
+    auto* second = new TInputLine(TRect(3, 3, 23, 4), 11);
+    d->insert(second);
     type("ab");
-    key(kbAltO);
+    key(kbEnter);
+    checkpoint([&] {
+        EXPECT_TRUE(open());
+        EXPECT_TRUE(second->getState(sfFocused)) << "Cancel is passed over";
+    });
+    type("cd");
+    key(kbEnter);
+    checkpoint([&] {
+        EXPECT_TRUE(open());
+        EXPECT_TRUE(ok->getState(sfFocused)) << "from the last field to OK";
+    });
+    key(kbEnter);
     EXPECT_EQ(run(d), cmOK);
     EXPECT_EQ(line->data, "ab");
+    EXPECT_EQ(second->data, "cd");
     TView::destroy(d);
 }
 
