@@ -1,6 +1,7 @@
 #include "reports/report_output.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "data/atomic_file.h"
+#include "data/dir_search.h"
 #include "entry/msg.h"
 #include "reports/file_viewer.h"
 #include "state/globals.h"
@@ -38,10 +41,25 @@ void showError(std::string_view text) {
     messageBox(text, mfError | mfOKButton);
 }
 
+// How long a printer device that takes no data is waited for before it counts as failed.
+constexpr int printerWaitMillis = 3000;
+
+// True when `fd` can take data within the printer's wait.
+bool waitUntilWritable(int fd) {
+    pollfd ready{fd, POLLOUT, 0};
+    int n;
+    do {
+        n = ::poll(&ready, 1, printerWaitMillis);
+    } while (n < 0 && errno == EINTR);
+    return n > 0 && (ready.revents & POLLOUT) != 0;
+}
+
+// Writes all of `bytes`; a device opened without blocking is waited for, but not forever.
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitUntilWritable(fd)) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
@@ -71,7 +89,8 @@ class printerPort {
   public:
     bool open() {
         if (const char* device = std::getenv(printerSetting); device && *device) {
-            fd_ = ::open(device, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            // Never blocks: a FIFO without a reader or a device that is not ready fails.
+            fd_ = ::open(device, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
             return fd_ >= 0;
         }
         return startSpooler();
@@ -183,10 +202,25 @@ TDialog* makeFileNameDialog() {
     return d;
 }
 
-bool existsForReading(const std::string& name) {
+// Asks nothing of the file itself, so that a FIFO or device cannot block the program.
+bool regularFileExists(const std::string& name) {
     std::error_code ec;
-    if (std::filesystem::is_directory(name, ec)) return false;
-    return std::ifstream(name, std::ios::binary).is_open();
+    return std::filesystem::is_regular_file(name, ec);
+}
+
+bool isDirectory(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_directory(name, ec);
+}
+
+// A name the program itself reads or writes (team, game, settings and help files): a report
+// copied there would replace the program's data.
+bool isProgramFileName(const std::string& name) {
+    const std::string file = std::filesystem::path(name).filename().string();
+    for (const char* pattern : {"TEAM???.CBT", "T???G???.CBG", "CBOPTS.RPT", "HELP.HLP"}) {
+        if (matchesPattern(file, pattern)) return true;
+    }
+    return false;
 }
 
 // Proves that the file can be made and leaves nothing behind. Never touches an existing file.
@@ -215,12 +249,9 @@ void printReport(std::string_view text) {
 }
 
 void copyReport(std::string_view text, const std::string& fileName) {
-    std::ofstream out(std::filesystem::path(fileName), std::ios::binary | std::ios::trunc);
-    if (out) {
-        out << cp437ToUtf8String(text);
-        out.close();
-    }
-    if (out.fail()) showError("Unable to write report to a disk file.  Check the disk.");
+    // Written beside the target and renamed over it: a failure leaves an old file as it was.
+    if (replaceFile(fileName, cp437ToUtf8String(text)) != replaceOutcome::done)
+        showError("Unable to write report to a disk file.  Check the disk.");
 }
 
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
@@ -249,7 +280,13 @@ uint16_t getFileName(TDeskTop* deskTop, std::string& fileName) {
             result = cmOK;
             break;
         }
-        if (existsForReading(fileName)) {
+        if (isProgramFileName(fileName)) {
+            showError("The name \"" + fileName +
+                      "\" is one of the program's own files.  Use a different file name.");
+        } else if (!isDirectory(fileName) && existsButNotRegular(fileName)) {
+            showError("The name \"" + fileName +
+                      "\" is not a regular file.  Use a different file name.");
+        } else if (regularFileExists(fileName)) {
             const uint16_t answer =
                 messageBox("The file name \"" + typed + "\" already exists.  Replace?",
                            mfWarning | mfYesNoCancel);

@@ -8,7 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "app/commands.h"
+#include "data/atomic_file.h"
+#include "data/file_faults.h"
 #include "report_ui_support.h"
 #include "reports/file_viewer.h"
 #include "reports/report_output.h"
@@ -148,6 +152,129 @@ TEST_F(ReportOutputTest, NamedFileIsUtf8WithTheReportsLineEndsAndPrinterGetsTheB
     run();
     EXPECT_EQ(readBytes(dir / "copy.txt"), "Équipe ╔═╗ 3²\r\nlast line\r\n");
     EXPECT_EQ(printed(), printerForm({"\x90quipe \xC9\xCD\xBB 3\xFD", "last line"}));
+}
+
+TEST_F(ReportOutputTest, AFailedCopyLeavesTheOldFileExactlyAsItWas) {
+    struct faultCase {
+        const char* what;
+        std::function<void()> inject;
+    };
+    const faultCase cases[] = {
+        {"disk full on write", [] { failNext(fileOp::write, ENOSPC); }},
+        {"I/O error on write", [] { failNext(fileOp::write, EIO); }},
+        {"sync fails", [] { failNext(fileOp::sync, EIO); }},
+        {"close fails", [] { failNext(fileOp::close, EDQUOT); }},
+        {"rename fails", [] { failNext(fileOp::rename, EIO); }},
+    };
+    for (const faultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "old.txt", std::ios::binary) << "the old report\r\n";
+        start();
+        std::string shown;
+        checkpoint([&] {
+            c.inject();
+            makeReport(TProgram::deskTop, "T", {false, false, true}, "old.txt", numberedReport(50));
+        });
+        checkpoint([&] { shown = term->screenText(); });
+        term->key(kbEnter);
+        run();
+        clearFaults();
+        EXPECT_NE(shown.find("Unable to write report to a"), std::string::npos) << shown;
+        EXPECT_EQ(readBytes(dir / "old.txt"), "the old report\r\n");
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            EXPECT_NE(e.path().filename().string().rfind("TEMP.", 0), 0u) << e.path();
+    }
+}
+
+TEST_F(ReportOutputTest, AShortWriteGoesOnUntilTheCopyIsWhole) {
+    start();
+    checkpoint([&] {
+        shortenNextWrite(7);
+        makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt", numberedReport(50));
+    });
+    run();
+    EXPECT_EQ(readBytes(dir / "copy.txt"), numberedReport(50));
+}
+
+TEST_F(ReportOutputTest, ACopyNeverWritesThroughALinkPlantedAtATemporaryName) {
+    // Links at all but the last name the copy could use: it takes the last one.
+    for (int n = 0; n + 1 < temporaryNameCount; ++n) {
+        std::ofstream(dir / ("victim" + std::to_string(n)), std::ios::binary) << "victim";
+        std::filesystem::create_symlink(dir / ("victim" + std::to_string(n)),
+                                        temporaryName(dir, n));
+    }
+    start();
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt", "x\r\n");
+    });
+    run();
+    EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+    for (int n = 0; n + 1 < temporaryNameCount; ++n) {
+        EXPECT_EQ(readBytes(dir / ("victim" + std::to_string(n))), "victim");
+        EXPECT_TRUE(std::filesystem::is_symlink(temporaryName(dir, n)));
+    }
+
+    // With a link at every name the copy fails, and nothing is written anywhere.
+    std::filesystem::create_symlink(dir / "copy.txt", temporaryName(dir, temporaryNameCount - 1));
+    std::string shown;
+    start();
+    checkpoint([&] {
+        makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt", "y\r\n");
+    });
+    checkpoint([&] { shown = term->screenText(); });
+    term->key(kbEnter);
+    run();
+    EXPECT_NE(shown.find("Unable to write report to a"), std::string::npos) << shown;
+    EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+}
+
+TEST_F(ReportOutputTest, ReportNamesThatAreNoPlaceForAReportAreRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::ofstream(dir / "TEAM001.CBT", std::ios::binary) << "Eagles\r\n";
+    struct nameCase {
+        const char* name;
+        const char* message;
+    };
+    const nameCase cases[] = {
+        {"pipe", "\"pipe\" is not a regular"},
+        {"/dev/null", "\"/dev/null\" is not a regular"},
+        {"TEAM001.CBT", "\"TEAM001.CBT\" is one of the program's"},
+        {"team002.cbt", "\"team002.cbt\" is one of the program's"},
+        {"T001G001.CBG", "\"T001G001.CBG\" is one of the program's"},
+        {"CBOPTS.RPT", "\"CBOPTS.RPT\" is one of the program's"},
+        {"help.hlp", "\"help.hlp\" is one of the program's"},
+    };
+    for (const nameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        std::string name;
+        uint16_t result = cmOK;
+        std::string shown;
+        checkpoint([&] { result = getFileName(TProgram::deskTop, name); });
+        term->type(c.name);
+        term->key(kbEnter);
+        checkpoint([&] { shown = term->screenText(); });
+        term->key(kbEnter);  // OK in the message, back in the dialog
+        term->key(kbEsc);
+        run();
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Replace?"), std::string::npos);
+        EXPECT_EQ(result, cmCancel);
+    }
+    EXPECT_EQ(readBytes(dir / "TEAM001.CBT"), "Eagles\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "team002.cbt"));
+}
+
+TEST_F(ReportOutputTest, APrinterThatTakesNoDataGivesThePrinterMessage) {
+    ASSERT_EQ(::mkfifo((dir / "lpt1").c_str(), 0600), 0);
+    ::setenv("COURTBOOK_PRINTER", (dir / "lpt1").c_str(), 1);
+    std::string shown;
+    start();
+    checkpoint([&] { makeReport(TProgram::deskTop, "T", {false, true, false}, "", "x\r\n"); });
+    checkpoint([&] { shown = term->screenText(); });
+    term->key(kbEnter);
+    run();
+    EXPECT_NE(shown.find("Check the printer."), std::string::npos) << shown;
 }
 
 TEST_F(ReportOutputTest, PrinterFailureIsReportedAndTheOtherDestinationsAreStillServed) {
