@@ -122,7 +122,7 @@ TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) 
         term->key(kbEnter);
         run();
         EXPECT_TRUE(noReportMade());
-        EXPECT_EQ(rptMgr.getPSRpt().word(3), c.gamesChoice);
+        EXPECT_EQ(rptMgr.getPSRpt().word(psWord::games), c.gamesChoice);
         EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
         start();
     }
@@ -139,7 +139,7 @@ TEST_F(PlayerSeasonTest, CancelledMarkingOfAPlayerWithoutARowStillTellsOfTheMiss
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
     EXPECT_TRUE(noReportMade());
-    EXPECT_EQ(rptMgr.getPSRpt().word(3), 4);
+    EXPECT_EQ(rptMgr.getPSRpt().word(psWord::games), 4);
 }
 
 TEST_F(PlayerSeasonTest, OkWithoutADestinationIsRefusedWithTheFocusOnTheDestinations) {
@@ -181,8 +181,8 @@ TEST_F(PlayerSeasonTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOp
         checkpoint([&] { EXPECT_FALSE(onScreen("For the games selected")) << c.dialog; });
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getPSRpt().word(2), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getPSRpt().word(3), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getPSRpt().word(psWord::file), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getPSRpt().word(psWord::games), c.gamesChoice) << c.dialog;
         EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
         start();
     }
@@ -253,7 +253,7 @@ TEST_F(PlayerSeasonTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getPSRpt().word(32), 0);
+    EXPECT_EQ(rptMgr.getPSRpt().word(psWord::rating), 0);
     EXPECT_EQ(readBytes(dir / "conf.txt"), asFile(expectedPS(jones, gamesOfType(gtConference))));
 }
 

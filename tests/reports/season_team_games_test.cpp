@@ -109,8 +109,8 @@ TEST_F(TeamSeasonGamesTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTh
         term->key(kbEsc);
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSGRpt().word(2), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSGRpt().word(3), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::file), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::games), c.gamesChoice) << c.dialog;
         EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(), rptMgr.getTSGRpt().words());
         start();
     }
@@ -176,7 +176,7 @@ TEST_F(TeamSeasonGamesTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getTSGRpt().word(34), 0);
+    EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::rating), 0);
     EXPECT_EQ(readBytes(dir / "none.txt"), asFile(expectedTSG({})));
 }
 

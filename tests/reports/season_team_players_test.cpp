@@ -130,9 +130,9 @@ TEST_F(TeamSeasonPlayersTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeep
         term->key(kbEsc);
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(2), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(3), c.gamesChoice) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(4), c.playersChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::file), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::games), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::players), c.playersChoice) << c.dialog;
         EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(), rptMgr.getTSRpt().words());
         start();
     }
@@ -197,7 +197,7 @@ TEST_F(TeamSeasonPlayersTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getTSRpt().word(45), 0);
+    EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::rating), 0);
     EXPECT_EQ(readBytes(dir / "all.txt"), asFile(expectedTS(allGames(), roster)));
 }
 

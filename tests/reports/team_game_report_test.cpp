@@ -118,7 +118,7 @@ TEST_F(TeamGameReportTest, OptionsNeedADestinationAndAreStoredOnOK) {
     EXPECT_TRUE(destinationFocused);
     std::string stored = readBytes(dir / "CBOPTS.RPT");
     EXPECT_EQ(stored.substr(0, 10), "1 0 0 0 1 ") << stored;
-    EXPECT_EQ(rptMgr.getGmRpt().word(0), 1);
+    EXPECT_EQ(rptMgr.getGmRpt().word(tgWord::screen), 1);
     ASSERT_NE(reportWindow, nullptr);
     EXPECT_EQ(reportWindow->title, "Game Report");
     EXPECT_EQ(printed(), "");
