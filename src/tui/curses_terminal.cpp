@@ -276,20 +276,55 @@ void writeOut(std::string_view s) {
     }
 }
 
+// The handlers below write a byte here, so that a signal that comes just before the program
+// starts to wait for input still ends the wait (the wait has no timeout).
+int wakePipe[2] = {-1, -1};
+
+void wake() {
+    int saved = errno;
+    if (wakePipe[1] >= 0) {
+        ssize_t written = ::write(wakePipe[1], "", 1);
+        static_cast<void>(written);  // a full pipe already wakes the wait
+    }
+    errno = saved;
+}
+
+void openWakePipe() {
+    if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        wakePipe[0] = wakePipe[1] = -1;
+}
+
+void closeWakePipe() {
+    for (int& fd : wakePipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+void drainWakePipe() {
+    char buf[64];
+    while (::read(wakePipe[0], buf, sizeof buf) > 0) {
+    }
+}
+
 void onResize(int) {
     resized = 1;
+    wake();
 }
 
 void onHangup(int) {
     hangup = 1;
+    wake();
 }
 
 void onStop(int) {
     stopAsked = 1;
+    wake();
 }
 
 void onContinue(int) {
     continued = 1;
+    wake();
 }
 
 // Gives the terminal back before the process dies of the signal.
@@ -438,6 +473,7 @@ attr_t cursesStyle(uint8_t style) {
 CursesTerminal::CursesTerminal() {
     std::setlocale(LC_CTYPE, "");  // only the character type: number formats stay "C"
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    openWakePipe();
     initscr();
     // After initscr, which puts in handlers of its own (its SIGTSTP one would stop the program
     // without turning the mouse reporting off).
@@ -463,6 +499,7 @@ CursesTerminal::~CursesTerminal() {
     writeOut(mouseOff);
     endwin();
     cursesActive = 0;
+    closeWakePipe();
 }
 
 std::optional<TPoint> CursesTerminal::querySize() {
@@ -496,9 +533,12 @@ bool CursesTerminal::hungUp() {
 }
 
 bool CursesTerminal::readInput(int timeoutMs) {
-    pollfd pfd{STDIN_FILENO, POLLIN, 0};
-    int r = ::poll(&pfd, 1, timeoutMs);
+    std::array<pollfd, 2> fds{{{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}}};
+    int r = ::poll(fds.data(), fds.size(), timeoutMs);
     if (r <= 0) return false;  // timeout or a signal
+    if (fds[1].revents & POLLIN) drainWakePipe();
+    const pollfd& pfd = fds[0];
+    if (pfd.revents == 0) return false;  // only a signal
     if (!(pfd.revents & POLLIN)) {
         hungUp_ = true;
         return false;
@@ -526,6 +566,7 @@ bool CursesTerminal::decodeNext(TEvent& event) {
 }
 
 bool CursesTerminal::getEvent(TEvent& event, int timeoutMs) {
+    const bool forever = timeoutMs < 0;
     uint64_t deadline = monotonicMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
     for (;;) {
         if (stopAsked) {
@@ -546,6 +587,8 @@ bool CursesTerminal::getEvent(TEvent& event, int timeoutMs) {
         if (!input_.empty()) {  // the start of a sequence: wait for the rest, not longer
             int elapsed = static_cast<int>(now - inputSinceMs_);
             wait = std::max(1, TInputDecoder::escDelayMs - elapsed + 1);
+        } else if (forever) {
+            wait = -1;
         } else if (now >= deadline) {
             return false;
         } else {

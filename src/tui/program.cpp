@@ -19,7 +19,6 @@ bool TProgram::dirty_ = true;
 
 namespace {
 
-constexpr int idleTimeoutMs = 200;
 constexpr int doubleClickMs = 300;
 constexpr int autoDelayMs = 400;  // before the first auto-repeat of a held button
 constexpr int autoRepeatMs = 80;
@@ -173,8 +172,10 @@ void TProgram::fetchEvent(TEvent& event) {
     }
 }
 
+// Only a held button needs the clock (auto-repeat); otherwise the program sleeps until input or a
+// signal (resize, suspend, termination) wakes it.
 int TProgram::waitTimeout() const {
-    if (!buttonsHeld_) return idleTimeoutMs;
+    if (!buttonsHeld_) return -1;
     uint64_t now = terminal_->nowMs();
     return nextAutoMs_ > now ? static_cast<int>(nextAutoMs_ - now) : 0;
 }

@@ -12,8 +12,9 @@ class TTerminal {
 
     // The current size in cells.
     virtual TPoint size() = 0;
-    // Waits up to timeoutMs for input. Returns false on timeout. Returns true with an event, or
-    // with evNothing when something happened that is not an event (a resize, for instance).
+    // Waits up to timeoutMs for input (a negative timeout: until input or a signal comes).
+    // Returns false on timeout. Returns true with an event, or with evNothing when something
+    // happened that is not an event (a resize, for instance).
     // Mouse events are raw: TProgram adds double clicks and auto-repeat.
     virtual bool getEvent(TEvent& event, int timeoutMs) = 0;
     // Whether input is waiting (the program then delays its redraw until the batch is done).

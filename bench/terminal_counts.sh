@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# The program at the real terminal against the smallest ncursesw programs that make the same
+# change: instructions per typed letter in Add Team and per Down in a report window (callgrind;
+# every case runs with N and with 2N keys, and the difference over N is one key's work, so
+# start-up, the way to the dialog and the exit cancel out), instructions per second while idle
+# with a dialog open, and the wake-ups and system calls of 5 idle seconds (native run, the
+# process's context switches and strace). Each figure is the median of REPEATS runs.
+#
+# Usage: bench/terminal_counts.sh [BUILD_DIR [FIGURE...]]  with FIGURE letters, downs, idle or
+#        wake (default all); COURTBOOK=path measures another binary, REPEATS=n (default 3).
+#        Needs tmux, valgrind and strace.
+set -euo pipefail
+
+build=$(realpath "${1:-build}")
+shift || true
+figures=${*:-letters downs idle wake}
+source_dir=$(realpath "$(dirname "$0")/..")
+courtbook=$(realpath "${COURTBOOK:-$build/src/app/courtbook}")
+peers=$build/bench
+repeats=${REPEATS:-3}
+letters=8  # N: 2N letters still fit the 30 visible cells of the team name line
+downs=8    # N: 2N lines down still leave a window's worth of report below
+gap=0.1    # between keys, so that each key is drawn before the next comes
+alphabet=abcdefghijklmnop
+
+for tool in tmux valgrind strace; do
+    command -v $tool >/dev/null || { echo "$tool is not installed"; exit 1; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/courtbook-counts.XXXXXX")
+socket=$work/tmux.sock
+trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+tm() { tmux -S "$socket" "$@"; }
+screen() { tm capture-pane -p -t "=run:"; }
+keys() { tm send-keys -t "=run:" "$@"; }
+# Waits (polling often, so that the program never sits idle long) until the screen shows TEXT.
+wait_for() {
+    local deadline=$((SECONDS + 60))
+    until grep -qF -- "$1" <<<"$(screen)"; do
+        ((SECONDS < deadline)) || { { echo "never showed: $1"; screen; } >&2; exit 1; }
+        sleep 0.02
+    done
+}
+wait_gone() {
+    local deadline=$((SECONDS + 60))
+    while grep -qF -- "$1" <<<"$(screen)"; do
+        ((SECONDS < deadline)) || { { echo "kept showing: $1"; screen; } >&2; exit 1; }
+        sleep 0.02
+    done
+}
+wait_ended() {
+    local deadline=$((SECONDS + 60))
+    until [[ -s $work/ended ]]; do
+        ((SECONDS < deadline)) || { { echo "did not end"; screen; } >&2; exit 1; }
+        sleep 0.05
+    done
+}
+# start DIR COMMAND...: runs the command in DIR in an 80 x 25 tmux session.
+start() {
+    local dir=$1 command
+    shift
+    command=$(printf '%q ' "$@")
+    rm -f "$work/ended"
+    tm -f /dev/null new-session -d -s run -x 80 -y 25 \
+        "cd $(printf '%q' "$dir") && TERM=tmux-256color LANG=C.UTF-8 $command; echo x > $work/ended; sleep 600"
+}
+stop_session() { tm kill-session -t "=run:" 2>/dev/null || true; }
+counted() { echo valgrind --tool=callgrind "--callgrind-out-file=$work/out" -q "$@"; }
+total() { awk '/^(summary|totals):/ { print $2; exit }' "$work/out"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+type_letters() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        keys -l "${alphabet:i:1}"
+        sleep $gap
+    done
+}
+press_down() {
+    local i
+    for ((i = 0; i < $1; i++)); do
+        keys Down
+        sleep $gap
+    done
+}
+
+# One counted run each; prints the instructions of the whole process.
+courtbook_letters() {
+    local dir=$work/empty
+    rm -rf "$dir" && mkdir "$dir"
+    # shellcheck disable=SC2046
+    start "$dir" $(counted "$courtbook")
+    wait_for "Alt-X Exit"
+    keys M-t && wait_for "Change Dir..."
+    keys a && wait_for "Add Team"
+    keys -l $'\e[<0;31;10M\e[<0;31;10m'  # a click on the name line
+    sleep $gap
+    type_letters "$1"
+    wait_for "${alphabet:0:$1}"
+    keys Escape && wait_gone "Add Team"
+    keys M-x && wait_ended
+    stop_session
+    total
+}
+peer_letters() {
+    # shellcheck disable=SC2046
+    start "$work" $(counted "$peers/peer_keystroke")
+    wait_for "Alt-X Exit"
+    type_letters "$1"
+    wait_for "${alphabet:0:$1}"
+    keys Escape && wait_ended
+    stop_session
+    total
+}
+# The Team Season Games report of the sample season, to the screen and to report.txt (which
+# the peer then shows).
+open_report() {
+    keys M-t && wait_for "Change Dir..."
+    keys s && wait_for "Central Eagles"
+    keys Enter && wait_for "Team: Central Eagles"
+    keys M-r && wait_for "Close Report"
+    keys Down Enter && wait_for "Team Season Games Report Options"
+    keys s p f && wait_for "[X] File..."
+    keys BTab BTab Enter && wait_for "Report File Name"
+    keys -l report.txt && wait_for "report.txt"
+    keys Enter && wait_for "Enter Rating Values"
+    keys M-o && wait_for "═ Team Season Games Report ═"
+}
+courtbook_downs() {
+    local dir=$work/season
+    rm -rf "$dir" && cp -r "$source_dir/examples/season" "$dir"
+    # shellcheck disable=SC2046
+    start "$dir" $(counted "$courtbook")
+    wait_for "Alt-X Exit"
+    open_report
+    sleep $gap
+    press_down "$1"
+    sleep 0.5
+    keys M-x && wait_ended
+    stop_session
+    cp "$dir/report.txt" "$work/report.txt"
+    total
+}
+peer_downs() {
+    # shellcheck disable=SC2046
+    start "$work" $(counted "$peers/peer_scroll" "$work/report.txt")
+    wait_for "Alt-X Exit"
+    press_down "$1"
+    sleep 0.5
+    keys q && wait_ended
+    stop_session
+    total
+}
+# Instructions while Add Team stays open for SECONDS.
+courtbook_idle() {
+    local dir=$work/empty
+    rm -rf "$dir" && mkdir "$dir"
+    # shellcheck disable=SC2046
+    start "$dir" $(counted "$courtbook")
+    wait_for "Alt-X Exit"
+    keys M-t && wait_for "Change Dir..."
+    keys a && wait_for "Add Team"
+    sleep "$1"
+    keys Escape && wait_gone "Add Team"
+    keys M-x && wait_ended
+    stop_session
+    total
+}
+
+# per_key RUN N: the median over the repeats of (RUN 2N - RUN N) / N.
+per_key() {
+    local run=$1 n=$2 i one two
+    for ((i = 0; i < repeats; i++)); do
+        one=$($run "$n")
+        two=$($run $((2 * n)))
+        echo $(((two - one) / n))
+    done | median
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
+
+figure_letters() {
+    courtbook_letter=$(per_key courtbook_letters $letters)
+    peer_letter=$(per_key peer_letters $letters)
+    printf '%-58s %9d  peer %9d  %s (goal <= 1.5x)\n' "instructions per typed letter in Add Team" \
+        "$courtbook_letter" "$peer_letter" "$(ratio "$courtbook_letter" "$peer_letter")"
+}
+
+figure_downs() {
+    courtbook_down=$(per_key courtbook_downs $downs)
+    peer_down=$(per_key peer_downs $downs)
+    printf '%-58s %9d  peer %9d  %s (goal <= 1.2x)\n' "instructions per Down in the report window" \
+        "$courtbook_down" "$peer_down" "$(ratio "$courtbook_down" "$peer_down")"
+}
+
+figure_idle() {
+    idle=$(for ((i = 0; i < repeats; i++)); do
+        one=$(courtbook_idle 1)
+        three=$(courtbook_idle 3)
+        echo $(((three - one) / 2))
+    done | median)
+    printf '%-58s %9d  (goal 0)\n' "instructions per idle second with Add Team open" "$idle"
+}
+
+figure_wake() {
+    # Native run: Add Team open, then 5 seconds of context switches and system calls.
+    dir=$work/empty
+    rm -rf "$dir" && mkdir "$dir"
+    start "$dir" "$courtbook"
+    wait_for "Alt-X Exit"
+    keys M-t && wait_for "Change Dir..."
+    keys a && wait_for "Add Team"
+    sleep 0.5
+    pid=$(pgrep -P "$(tm display-message -p -t "=run:" '#{pane_pid}')" -x courtbook)
+    switches() { awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$pid/status"; }
+    before=$(switches)
+    sleep 5
+    after=$(switches)
+    printf '%-58s %9d  (goal 0)\n' "wake-ups in 5 idle seconds (context switches)" $((after - before))
+    timeout -s INT 5 strace -c -f -p "$pid" -o "$work/strace" 2>/dev/null || true
+    calls=$(awk '$NF != "total" && /^ *[0-9.]+ +[0-9.]+ +[0-9]+ +[0-9]+/ { n += $4 } END { print n + 0 }' "$work/strace")
+    printf '%-58s %9d  (goal 0)\n' "system calls in 5 idle seconds (strace -c)" "$calls"
+    keys Escape && wait_gone "Add Team"
+    keys M-x && wait_ended
+    stop_session
+}
+
+for figure in $figures; do
+    "figure_$figure"
+done
