@@ -46,7 +46,7 @@ uint16_t TButton::faceColor() const {
 void TButton::drawTitle(TDrawBuffer& b, int faceWidth, int indent, uint16_t color) {
     int left = 1;
     if (!(flags & bfLeftJust)) left = std::max(1, (faceWidth - hotKey_.width() - 1) / 2);
-    b.moveCStr(indent + left, title, color);
+    hotKey_.moveTo(b, indent + left, color);
 }
 
 // The face fills columns 1..size.x-2 of every line but the last; the shadow is the last

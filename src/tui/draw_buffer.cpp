@@ -24,22 +24,6 @@ int TDrawBuffer::moveStr(int indent, std::string_view str, uint8_t attr) {
     return moveBuf(indent, str, attr, static_cast<int>(str.size()));
 }
 
-int TDrawBuffer::moveCStr(int indent, std::string_view str, uint16_t attrs) {
-    int n = 0;
-    bool high = false;
-    for (char c : str) {
-        if (c == '~') {
-            high = !high;
-            continue;
-        }
-        if (fitting(indent + n, 1) == 0) break;
-        cells_[indent + n].ch = static_cast<uint8_t>(c);
-        cells_[indent + n].attr = static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF);
-        ++n;
-    }
-    return n;
-}
-
 int TDrawBuffer::moveBuf(int indent, std::string_view src, uint8_t attr, int count) {
     count = fitting(indent, std::min(count, static_cast<int>(src.size())));
     for (int i = 0; i < count; ++i) {

@@ -15,9 +15,6 @@ class TDrawBuffer {
     void moveChar(int indent, char c, uint8_t attr, int count);
     // The characters of str from indent (attr == 0 keeps the attributes); returns how many.
     int moveStr(int indent, std::string_view str, uint8_t attr);
-    // Like moveStr, but each '~' toggles between the low byte (normal) and the high byte
-    // (highlight) of attrs and is not drawn; returns the number of cells written.
-    int moveCStr(int indent, std::string_view str, uint16_t attrs);
     // The first count characters of src (fewer when src is shorter); attr == 0 keeps the
     // attributes; returns how many.
     int moveBuf(int indent, std::string_view src, uint8_t attr, int count);

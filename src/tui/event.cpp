@@ -17,13 +17,6 @@ uint16_t getAltCode(char c) {
     return 0;
 }
 
-char hotKey(std::string_view text) {
-    size_t p = text.find('~');
-    if (p == std::string_view::npos || p + 1 >= text.size()) return 0;
-    char c = text[p + 1];
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 uint16_t ctrlToArrow(uint16_t keyCode) {
     static constexpr std::array<std::pair<uint16_t, uint16_t>, 11> wordStar{{
         {kbCtrlS, kbLeft},

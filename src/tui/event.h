@@ -104,8 +104,6 @@ constexpr uint16_t kbAlt0 = 0x160;  // kbAlt0 + n is Alt+n
 char getAltChar(uint16_t keyCode);
 // The Alt key code of a letter (either case) or digit, else 0.
 uint16_t getAltCode(char c);
-// The upper-cased hot character of a "~X~" text, else 0.
-char hotKey(std::string_view text);
 // The editing key a WordStar control key stands for (^S left, ^D right, ^E up, ^X down, ^A home,
 // ^F end, ^R page up, ^C page down, ^G delete, ^V insert, ^H backspace); other keys unchanged.
 uint16_t ctrlToArrow(uint16_t keyCode);

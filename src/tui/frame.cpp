@@ -6,6 +6,7 @@
 #include "tui/draw_buffer.h"
 #include "tui/event.h"
 #include "tui/group.h"
+#include "tui/hot_key_text.h"
 #include "tui/palette.h"
 #include "tui/window.h"
 
@@ -18,10 +19,10 @@ struct FrameChars {
 constexpr FrameChars activeChars{0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};   // ╔═╗║╚╝
 constexpr FrameChars passiveChars{0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};  // ┌─┐│└┘
 
-constexpr std::string_view closeIcon = "[~\xFE~]";   // [■]
-constexpr std::string_view zoomIcon = "[~\x18~]";    // [↑]
-constexpr std::string_view unZoomIcon = "[~\x12~]";  // [↕]
-constexpr std::string_view growIcon = "~\xC4\xD9~";  // ─┘
+const THotKeyText closeIcon("[~\xFE~]");   // [■]
+const THotKeyText zoomIcon("[~\x18~]");    // [↑]
+const THotKeyText unZoomIcon("[~\x12~]");  // [↕]
+const THotKeyText growIcon("~\xC4\xD9~");  // ─┘
 
 constexpr int closeX = 2;  // the close icon's first column
 constexpr int iconWidth = 3;
@@ -89,11 +90,11 @@ void TFrame::drawTopLine(uint16_t frameColor, uint16_t titleColor, bool active) 
         b.moveChar(x + l, ' ', titleAttr, 1);
     }
     if (active) {
-        if (w->flags & wfClose) b.moveCStr(closeX, closeIcon, frameColor);
+        if (w->flags & wfClose) closeIcon.moveTo(b, closeX, frameColor);
         if (w->flags & wfZoom) {
             TPoint min, max;
             w->sizeLimits(min, max);
-            b.moveCStr(size.x - 5, w->size == max ? unZoomIcon : zoomIcon, frameColor);
+            (w->size == max ? unZoomIcon : zoomIcon).moveTo(b, size.x - 5, frameColor);
         }
     }
     writeLine(0, 0, size.x, 1, b);
@@ -106,7 +107,7 @@ void TFrame::drawBottomLine(uint16_t frameColor, bool active) {
     b.moveChar(0, static_cast<char>(c.bottomLeft), attr, 1);
     b.moveChar(1, static_cast<char>(c.top), attr, size.x - 2);
     b.moveChar(size.x - 1, static_cast<char>(c.bottomRight), attr, 1);
-    if (active && (window()->flags & wfGrow)) b.moveCStr(size.x - 2, growIcon, frameColor);
+    if (active && (window()->flags & wfGrow)) growIcon.moveTo(b, size.x - 2, frameColor);
     writeLine(0, size.y - 1, size.x, 1, b);
 }
 

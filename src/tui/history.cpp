@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tui/group.h"
+#include "tui/hot_key_text.h"
 #include "tui/input_line.h"
 #include "tui/scroll_bar.h"
 
@@ -16,7 +17,7 @@ std::map<uint16_t, std::vector<std::string>>& histories() {
     return lists;
 }
 
-constexpr std::string_view icon = "\xDE~\x19~\xDD";  // ▐↓▌
+const THotKeyText icon("\xDE~\x19~\xDD");  // ▐↓▌
 
 }  // namespace
 
@@ -56,7 +57,7 @@ const TPalette& THistory::getPalette() const {
 
 void THistory::draw() {
     TDrawBuffer b;
-    b.moveCStr(0, icon, getColor(0x0102));
+    icon.moveTo(b, 0, getColor(0x0102));
     writeLine(0, 0, size.x, size.y, b);
 }
 

@@ -29,7 +29,7 @@ void TLabel::draw() {
     uint16_t color = lit ? getColor(0x0402) : getColor(0x0301);
     TDrawBuffer b;
     b.moveChar(0, ' ', static_cast<uint8_t>(color), size.x);
-    b.moveCStr(1, text, color);
+    hotKey_.moveTo(b, 1, color);
     if (lit && TProgram::showMarkers) b.putChar(0, lightMarker);
     writeLine(0, 0, size.x, 1, b);
 }

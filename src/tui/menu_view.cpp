@@ -27,14 +27,6 @@ constexpr uint8_t boxBottom[] = {' ', 0xC0, 0xC4, 0xD9, ' '};
 constexpr uint8_t boxItem[] = {' ', 0xB3, ' ', 0xB3, ' '};
 constexpr uint8_t boxSeparator[] = {' ', 0xC3, 0xC4, 0xB4, ' '};
 
-// Writes a "~X~" text: plain segments in the low byte of colors, hot ones in the high byte.
-void moveHotText(TDrawBuffer& b, int x, const THotKeyText& text, uint16_t colors) {
-    for (const THotKeyText::Segment& s : text.segments()) {
-        uint8_t attr = s.hot ? static_cast<uint8_t>(colors >> 8) : static_cast<uint8_t>(colors);
-        x += b.moveStr(x, s.text, attr);
-    }
-}
-
 void boxLine(TDrawBuffer& b, const uint8_t (&piece)[5], int width, uint8_t frame, uint8_t fill) {
     b.moveChar(0, piece[0], frame, 1);
     b.moveChar(1, piece[1], frame, 1);
@@ -380,7 +372,7 @@ void TMenuBar::draw() {
         if (x + width < size.x) {
             uint16_t colors = itemColor(item);
             b.moveChar(x, ' ', static_cast<uint8_t>(colors), 1);
-            moveHotText(b, x + 1, item.name, colors);
+            item.name.moveTo(b, x + 1, colors);
             b.moveChar(x + width + 1, ' ', static_cast<uint8_t>(colors), 1);
         }
         x += width + 2;
@@ -445,7 +437,7 @@ void TMenuBox::draw() {
         } else {
             uint16_t colors = itemColor(item);
             boxLine(b, boxItem, size.x, frame, static_cast<uint8_t>(colors));
-            moveHotText(b, 3, item.name, colors);
+            item.name.moveTo(b, 3, colors);
             if (item.isSubMenu())
                 b.moveChar(size.x - 4, subMenuArrow, static_cast<uint8_t>(colors), 1);
             else if (!item.param.empty())

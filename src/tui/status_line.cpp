@@ -16,13 +16,6 @@ constexpr uint16_t selectedPair = 0x0604;
 constexpr uint16_t disabledPair = 0x0202;
 constexpr uint16_t selectedDisabledPair = 0x0505;
 
-void moveHotText(TDrawBuffer& b, int x, const THotKeyText& text, uint16_t colors) {
-    for (const THotKeyText::Segment& s : text.segments()) {
-        uint8_t attr = s.hot ? static_cast<uint8_t>(colors >> 8) : static_cast<uint8_t>(colors);
-        x += b.moveStr(x, s.text, attr);
-    }
-}
-
 // Each visible item takes its text and a blank on either side.
 int itemWidth(const TStatusItem& item) {
     return item.text.width() + 2;
@@ -99,7 +92,7 @@ void TStatusLine::draw() {
                                   ? getColor(selected ? selectedPair : normalPair)
                                   : getColor(selected ? selectedDisabledPair : disabledPair);
             b.moveChar(x, ' ', static_cast<uint8_t>(colors), 1);
-            moveHotText(b, x + 1, item.text, colors);
+            item.text.moveTo(b, x + 1, colors);
             b.moveChar(x + width - 1, ' ', static_cast<uint8_t>(colors), 1);
         }
         x += width;

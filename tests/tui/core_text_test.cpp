@@ -4,6 +4,7 @@
 #include "tui/cp437.h"
 #include "tui/draw_buffer.h"
 #include "tui/event.h"
+#include "tui/hot_key_text.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(DrawBuffer, MovesCharactersAttributesAndHighlightedText) {
     TDrawBuffer b;
     b.moveChar(0, ' ', 0x70, 10);
     EXPECT_EQ(b.moveStr(1, "ab", 0), 2);  // attribute 0 keeps the attributes
-    EXPECT_EQ(b.moveCStr(4, "~O~K", 0x7470), 2);
+    EXPECT_EQ(THotKeyText("~O~K").moveTo(b, 4, 0x7470), 2);
     b.moveChar(7, 0, 0x1F, 2);  // character 0 keeps the characters
     std::string text;
     for (int i = 0; i < 10; ++i)
@@ -100,14 +101,12 @@ TEST(DrawBuffer, MovesCharactersAttributesAndHighlightedText) {
     EXPECT_EQ(b.moveStr(TDrawBuffer::maxViewWidth - 1, "xyz", 0x07), 1);  // cut at the end
 }
 
-TEST(Keys, AltCodesHotKeysAndWordStarKeys) {
+TEST(Keys, AltCodesAndWordStarKeys) {
     EXPECT_EQ(getAltChar(kbAltX), 'X');
     EXPECT_EQ(getAltChar(kbAlt0 + 7), '7');
     EXPECT_EQ(getAltChar(kbF1), 0);
     EXPECT_EQ(getAltCode('s'), kbAltS);
     EXPECT_EQ(getAltCode('!'), 0);
-    EXPECT_EQ(hotKey("E~x~it"), 'X');
-    EXPECT_EQ(hotKey("Plain"), 0);
     EXPECT_EQ(ctrlToArrow(kbCtrlS), kbLeft);
     EXPECT_EQ(ctrlToArrow(kbCtrlC), kbPgDn);
     EXPECT_EQ(ctrlToArrow('a'), 'a');
