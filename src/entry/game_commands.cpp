@@ -119,7 +119,7 @@ gameDialog makeGameDialog(std::string_view title, uint16_t helpCtx) {
     dialog->insert(new TLabel(TRect(2, 4, 19, 5), "Date (MM/DD/YY):", dateLine));
     dialog->insert(new TRadioButtons(TRect(6, 6, 16, 8), {"~H~ome", "~A~way"}));
     dialog->insert(new TRadioButtons(TRect(20, 6, 40, 9),
-                                     {"~C~onference", "~N~onconference", "~T~ournament"}));
+                                     {"Con~f~erence", "~N~onconference", "~T~ournament"}));
     dialog->insert(new TButton(TRect(10, 10, 20, 12), "~O~K", cmOK, bfNormal));
     dialog->insert(new TButton(TRect(26, 10, 36, 12), "~C~ancel", cmCancel, bfNormal));
     auto* opponentLine = new TInputLine(TRect(13, 2, 43, 3), opponentSize);

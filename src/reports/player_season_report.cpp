@@ -20,16 +20,16 @@ namespace {
 constexpr uint16_t hcPlayerSeasonReport = 51;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> gameItems{"~A~ll", "~C~onference", "~N~onconference", "~T~ournament",
+const std::vector<std::string> gameItems{"~A~ll", "Con~f~erence", "~N~onconference", "~T~ournament",
                                          "~S~elect..."};
 const std::vector<std::string> headingItems{"~T~itle", "Team ~N~ame", "~P~layer Name"};
 const std::vector<std::string> firstColumnItems{
-    "Q~u~arters", "T~o~tal Pts", "Pts/~Q~tr",  "~3~pt Att",   "3pt ~M~ade",
+    "Q~u~arters", "Tota~l~ Pts", "Pts/~Q~tr",  "~3~pt Att",   "3pt ~M~ade",
     "3pt ~%~",    "~2~pt Att",   "2~p~t Made", "2p~t~ %",     "2&3 ~A~tt",
     "2&3 Ma~d~e", "2~&~3 %",     "~F~r T Att", "Fr T Mad~e~", "F~r~ T %"};
 const std::vector<std::string> secondColumnItems{
-    "~A~ssists",   "~O~ff Reb",   "~D~ef Reb", "~T~ot Reb",   "~F~ouls",    "~S~teals",
-    "T~u~rnovers", "~B~lk Shots", "~C~hg Tkn", "~P~ts Agnst", "~R~ating..."};
+    "~A~ssists",   "Off R~e~b",   "~D~ef Reb", "~T~ot Reb",   "~F~ouls",    "~S~teals",
+    "T~u~rnovers", "~B~lk Shots", "C~h~g Tkn", "~P~ts Agnst", "~R~ating..."};
 const std::vector<std::string> totalItems{"~T~otals", "~A~verages"};
 const std::vector<std::string> keyItems{"~A~bbr Key"};
 

@@ -18,19 +18,19 @@ namespace {
 constexpr uint16_t hcTeamSeasonGamesOptions = 47;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> gameItems{"~A~ll", "~C~onference", "~N~onconf", "~T~ournament",
+const std::vector<std::string> gameItems{"~A~ll", "Con~f~erence", "~N~onconf", "~T~ournament",
                                          "~S~elect..."};
 const std::vector<std::string> headingItems{
-    "Team ~N~ame",      "~T~itle",        "~C~onf Record", "~N~onconf Record",
-    "T~o~urnmt Record", "Total ~R~ecord", "Team ~Q~tr Sc", "O~p~nt Qtr Sc"};
+    "Team ~N~ame",      "~T~itle",        "Con~f~ Record", "Nonconf R~e~cord",
+    "To~u~rnmt Record", "Total ~R~ecord", "Team ~Q~tr Sc", "O~p~nt Qtr Sc"};
 const std::vector<std::string> firstColumnItems{
-    "T~o~tal Pts", "3pt ~A~tt",   "3pt ~M~ade",  "~3~pt %",      "2~p~t Att",
+    "Tota~l~ Pts", "3pt ~A~tt",   "3pt ~M~ade",  "~3~pt %",      "2~p~t Att",
     "2pt Ma~d~e",  "~2~pt %",     "2&3pt A~t~t", "2&3pt Mad~e~", "2~&~3pt %",
     "~F~r T Att",  "F~r~ T Made", "Fr T ~%~"};
 const std::vector<std::string> secondColumnItems{
-    "~A~ssists", "~O~ff Reb",   "~D~ef Reb",   "~T~ot Reb", "~F~ouls",
-    "~S~teals",  "T~u~rnovers", "~B~lk Shots", "~C~hg Tkn", "~R~ating..."};
-const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "~O~pnt Totals",
+    "~A~ssists", "Off R~e~b",   "~D~ef Reb",   "~T~ot Reb", "~F~ouls",
+    "~S~teals",  "T~u~rnovers", "~B~lk Shots", "C~h~g Tkn", "~R~ating..."};
+const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "Op~n~t Totals",
                                           "O~p~nt Avgs"};
 const std::vector<std::string> keyItems{"~A~bbr Key"};
 

@@ -20,23 +20,23 @@ constexpr uint16_t hcTeamSeasonPlayersOptions = 49;
 constexpr uint16_t allPlayers = 0;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> gameItems{"~A~ll", "~C~onf", "~N~onconf", "~T~ournament",
+const std::vector<std::string> gameItems{"~A~ll", "Con~f~", "~N~onconf", "~T~ournament",
                                          "~S~elect..."};
 const std::vector<std::string> playerItems{"~A~ll", "~S~elect..."};
 const std::vector<std::string> headingItems{
-    "~T~eam Name",      "~R~eport Title", "~C~onf Record", "~N~onconf Record",
-    "To~u~rnmt Record", "Tota~l~ Record", "Team ~Q~tr Sc", "~O~pnt Qtr Sc"};
+    "~T~eam Name",      "~R~eport Title", "Con~f~ Record", "~N~onconf Record",
+    "To~u~rnmt Record", "Tota~l~ Record", "Team ~Q~tr Sc", "O~p~nt Qtr Sc"};
 const std::vector<std::string> columnItemsA{"~G~ames",    "~Q~uarters", "~T~otal Pts", "~P~ts/Qtr",
                                             "Pts~/~Game", "~3~pt Att",  "3pt ~M~ade",  "3pt ~%~"};
 const std::vector<std::string> columnItemsB{"~2~pt Att", "2pt ~M~ade", "2~p~t %",
                                             "2&3 ~A~tt", "2~&~3 Made", "2&~3~ %",
                                             "~F~T Att",  "F~T~ Made",  "FT ~%~"};
-const std::vector<std::string> columnItemsC{"~A~ssists", "Ast/~G~ame", "~O~ff Reb", "~D~ef Reb",
+const std::vector<std::string> columnItemsC{"~A~ssists", "Ast/~G~ame", "Off R~e~b", "~D~ef Reb",
                                             "~T~ot Reb", "~R~eb/Game", "~F~ouls",   "~S~teals"};
 const std::vector<std::string> columnItemsD{"~S~tl/Game",     "~T~urnovers", "TrnOvr/~G~ame",
-                                            "~B~lk Shots",    "~C~hg Tkn",   "~P~ts Agnst",
+                                            "~B~lk Shots",    "C~h~g Tkn",   "~P~ts Agnst",
                                             "Pts ~A~gn/Game", "~R~ating..."};
-const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "~O~pnt Totals",
+const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "Op~n~t Totals",
                                           "O~p~nt Avgs"};
 const std::vector<std::string> keyItems{"~A~bbr Key"};
 

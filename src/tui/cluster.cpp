@@ -19,7 +19,9 @@ constexpr int textColumn = 5;
 }  // namespace
 
 TCluster::TCluster(const TRect& bounds, const std::vector<std::string>& items) : TView(bounds) {
-    options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+    // Not ofPreProcess: the cluster in focus takes its own letters first, before the others
+    // (the report options repeat letters from one column of boxes to the next).
+    options |= ofSelectable | ofFirstClick | ofPostProcess;
     state |= sfCursorVis;
     for (const std::string& item : items)
         strings.emplace_back(item);

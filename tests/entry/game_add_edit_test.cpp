@@ -27,7 +27,7 @@ const std::vector<std::string> gameDialogControls{
     "date (20,4)-(33,5) holds 10",
     "label (2,4)-(19,5) \"Date (MM/DD/YY):\" names 0",
     "radio (6,6)-(16,8) Home/H|Away/A",
-    "radio (20,6)-(40,9) Conference/C|Nonconference/N|Tournament/T",
+    "radio (20,6)-(40,9) Conference/F|Nonconference/N|Tournament/T",
     "button (10,10)-(20,12) ~O~K 10",
     "button (26,10)-(36,12) ~C~ancel 11",
     "input (13,2)-(43,3) holds 30",

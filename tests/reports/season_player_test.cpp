@@ -73,15 +73,15 @@ TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinat
             "text (24,1,35,2) Jones, Mike",  // the name of 11 characters centred
             "check (2,4,21,7) ~S~creen|~P~rinter|~F~ile...",
             "label (2,3,16,4) Destination: -> 1",
-            "radio (2,9,21,14) ~A~ll|~C~onference|~N~onconference|~T~ournament|~S~elect...",
+            "radio (2,9,21,14) ~A~ll|Con~f~erence|~N~onconference|~T~ournament|~S~elect...",
             "label (2,8,10,9) Games: -> 3",
             "check (2,16,21,19) ~T~itle|Team ~N~ame|~P~layer Name",
             "label (2,15,16,16) Heading: -> 5",
-            "check (24,4,40,19) Q~u~arters|T~o~tal Pts|Pts/~Q~tr|~3~pt Att|3pt ~M~ade|3pt ~%~|"
+            "check (24,4,40,19) Q~u~arters|Tota~l~ Pts|Pts/~Q~tr|~3~pt Att|3pt ~M~ade|3pt ~%~|"
             "~2~pt Att|2~p~t Made|2p~t~ %|2&3 ~A~tt|2&3 Ma~d~e|2~&~3 %|~F~r T Att|Fr T Mad~e~|"
             "F~r~ T %",
-            "check (42,4,57,15) ~A~ssists|~O~ff Reb|~D~ef Reb|~T~ot Reb|~F~ouls|~S~teals|"
-            "T~u~rnovers|~B~lk Shots|~C~hg Tkn|~P~ts Agnst|~R~ating...",
+            "check (42,4,57,15) ~A~ssists|Off R~e~b|~D~ef Reb|~T~ot Reb|~F~ouls|~S~teals|"
+            "T~u~rnovers|~B~lk Shots|C~h~g Tkn|~P~ts Agnst|~R~ating...",
             "text (34,3,50,4) Report Columns",
             "check (42,17,57,19) ~T~otals|~A~verages",
             "label (42,16,50,17) Totals: -> 10",

@@ -167,4 +167,25 @@ TEST_F(ClusterTest, ButtonsAddedLastWinASharedHotLetter) {
     TView::destroy(d);
 }
 
+// Two columns of boxes that both use the letter A: the column in focus takes Alt-A and A.
+TEST_F(ClusterTest, TheClusterInFocusTakesALetterItSharesWithALaterOne) {
+    TDialog* d = dialog();
+    auto* first = new TCheckBoxes(TRect(2, 2, 20, 4), {"~A~ssists", "~S~teals"});
+    d->insert(first);
+    auto* second = new TCheckBoxes(TRect(22, 2, 38, 3), {"~A~bbr Key"});
+    d->insert(second);
+    keys({kbAltA, 'a', 'a'});
+    checkpoint([&] {
+        EXPECT_EQ(first->value, 1);
+        EXPECT_EQ(second->value, 0);
+    });
+    keys({kbTab, kbAltA});
+    checkpoint([&] {
+        EXPECT_EQ(first->value, 1);
+        EXPECT_EQ(second->value, 1);
+    });
+    run(d);
+    TView::destroy(d);
+}
+
 }  // namespace
