@@ -2,7 +2,7 @@
 // every column on, 25 players with every counter filled) against a floor that reads the same
 // game files and writes as many bytes to a new file: in one process with the game files warm
 // and with their pages dropped from the cache, at 1, 10 and 40 games, and as the first report
-// of a fresh process against a floor process. Prints each ratio at the end.
+// of a fresh process against a floor process (warm and cold). Prints each ratio at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -158,15 +158,22 @@ bool runProcess(std::vector<std::string> args) {
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void registerFresh(reportKind kind) {
-    const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames);
+// Before each run the old copy goes and, cold, the game files leave the page cache.
+void prepareFresh(bool cold) {
+    fs::remove(reportPath(freshGames));
+    if (cold) dropFromCache(seasonOf(freshGames).gameFiles);
+}
+
+void registerFresh(reportKind kind, bool cold) {
+    const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames) +
+                             (cold ? "/cold" : "/warm");
     benchmark::RegisterBenchmark(("fresh/report/" + tail).c_str(),
                                  [=](benchmark::State& state) {
                                      const std::vector<std::string> args = {
                                          besideThisProgram("bench_report_once"), shortName(kind),
                                          seasonOf(freshGames).dir, reportPath(freshGames)};
                                      timeEach(
-                                         state, [] { fs::remove(reportPath(freshGames)); },
+                                         state, [=] { prepareFresh(cold); },
                                          [&] {
                                              if (!runProcess(args))
                                                  state.SkipWithError("the report process failed");
@@ -189,7 +196,7 @@ void registerFresh(reportKind kind) {
                 for (const fs::path& path : season.gameFiles)
                     args.push_back(path);
                 timeEach(
-                    state, [] { fs::remove(reportPath(freshGames)); },
+                    state, [=] { prepareFresh(cold); },
                     [&] {
                         if (!runProcess(args)) state.SkipWithError("the floor process failed");
                     });
@@ -229,9 +236,11 @@ class ratioReporter : public benchmark::ConsoleReporter {
             }
         }
         for (reportKind kind : kinds) {
-            const std::string tail =
-                std::string(shortName(kind)) + "/" + std::to_string(freshGames);
-            printRow("fresh process " + tail, "fresh/report/" + tail, "fresh/floor/" + tail);
+            for (const char* cache : {"warm", "cold"}) {
+                const std::string tail =
+                    std::string(shortName(kind)) + "/" + std::to_string(freshGames) + "/" + cache;
+                printRow("fresh " + tail, "fresh/report/" + tail, "fresh/floor/" + tail);
+            }
         }
         std::printf("goals: warm <= 1.5x at 40 games, <= 3x at 1 game; fresh process <= 1.5x\n");
     }
@@ -278,7 +287,8 @@ int main(int argc, char** argv) {
             registerInProcess(kind, games, false);
             registerInProcess(kind, games, true);
         }
-        registerFresh(kind);
+        registerFresh(kind, false);
+        registerFresh(kind, true);
     }
     dropFromCache(seasonOf(freshGames).gameFiles);
     if (cachedPages(seasonOf(freshGames).gameFiles.front()) != 0)

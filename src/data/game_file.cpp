@@ -1,5 +1,7 @@
 #include "data/game_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 #include <system_error>
@@ -45,12 +47,24 @@ void addInto(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_
 }
 
 // The player's record in the game when he played (quartersPlayed not 0), else null.
-const playerRecord* playedRecord(gameFile& game, const playerName& player) {
-    const playerRecord* record = game.getPlayerRec(player);
+const playerRecord* playedRecord(const gameFile& game, const playerName& player) {
+    const playerRecord* record = game.players().find(player);
     if (record == nullptr || record->getStatRecord()[playerStat::quartersPlayed] == 0) {
         return nullptr;
     }
     return record;
+}
+
+bool stampOf(const std::filesystem::path& path, gameFileMgr::fileStamp& stamp) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    constexpr std::int64_t perSecond = 1'000'000'000;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.modified = st.st_mtim.tv_sec * perSecond + st.st_mtim.tv_nsec;
+    stamp.changed = st.st_ctim.tv_sec * perSecond + st.st_ctim.tv_nsec;
+    return true;
 }
 
 }  // namespace
@@ -124,9 +138,13 @@ const playerRecord* gameFile::getPlayerRec(const playerName& name) {
 
 int gameFile::getStatTotals(playerStats& totals) {
     reloadIfStale();
+    addStatTotals(totals);
+    return static_cast<int>(players_.size());
+}
+
+void gameFile::addStatTotals(playerStats& totals) const {
     for (const auto& record : players_)
         addInto(totals, record.getStatRecord());
-    return static_cast<int>(players_.size());
 }
 
 std::uint16_t gameFile::getTotalPts() {
@@ -412,15 +430,28 @@ gameFileMgr::readBatch::~readBatch() {
     if (games_.batch_ == &read_) games_.batch_ = outer_;
 }
 
-gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path,
-                                  std::unique_ptr<gameFile>& holder) {
-    if (batch_ != nullptr) {
-        auto [at, added] = batch_->try_emplace(path.native());
-        if (added) at->second = std::make_unique<gameFile>(path);
-        return at->second->needsReload() ? nullptr : at->second.get();
+const gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path) {
+    if (batch_ == nullptr) return parsedOrRead(path);
+    auto [at, added] = batch_->try_emplace(path.native(), nullptr);
+    if (added) at->second = parsedOrRead(path);
+    return at->second;
+}
+
+const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
+    fileStamp stamp;
+    const bool stamped = stampOf(path, stamp);
+    auto [at, added] = parsed_.try_emplace(path.native());
+    parsedGame& kept = at->second;
+    if (!added && stamped && kept.stamp == stamp) return kept.game.get();
+    // Stamped before the read: a change while reading only makes the next query read again.
+    // Unstamped, it is read again by every query.
+    auto game = std::make_unique<gameFile>(path);
+    if (game->needsReload()) {
+        parsed_.erase(at);
+        return nullptr;
     }
-    holder = std::make_unique<gameFile>(path);
-    return holder->needsReload() ? nullptr : holder.get();
+    kept = {stamped ? stamp : fileStamp{}, std::move(game)};
+    return kept.game.get();
 }
 
 const gameEntry* gameFileMgr::findGame(std::string_view displayString) const {
@@ -432,11 +463,10 @@ int gameFileMgr::getGameTotals(std::string_view displayString, std::string& oppo
                                playerStats& totals) {
     const gameEntry* entry = findGame(displayString);
     if (entry == nullptr) return 0;
-    std::unique_ptr<gameFile> holder;
-    gameFile* game = seasonGame(entry->path, holder);
+    const gameFile* game = seasonGame(entry->path);
     if (game == nullptr || !game->dataEntered()) return 0;
     opponentOut = fixedText(game->schedItem().opponent(), opponentWidth);
-    game->getStatTotals(totals);
+    game->addStatTotals(totals);
     return 1;
 }
 
@@ -451,8 +481,7 @@ int gameFileMgr::getOpntTotals(const schedList& selection, opntStats& totals) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
         ++found;
-        std::unique_ptr<gameFile> holder;
-        if (gameFile* game = seasonGame(entry->path, holder))
+        if (const gameFile* game = seasonGame(entry->path))
             addInto(totals, game->opntRec().getOpntRecord());
     }
     return found;
@@ -463,8 +492,7 @@ int gameFileMgr::getPlGSList(const playerName& player, const schedList& selectio
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
-        std::unique_ptr<gameFile> holder;
-        gameFile* game = seasonGame(entry->path, holder);
+        const gameFile* game = seasonGame(entry->path);
         if (game == nullptr) continue;
         const playerRecord* record = playedRecord(*game, player);
         if (record != nullptr) out.emplace_back(game->schedItem().opponent(), *record);
@@ -476,8 +504,7 @@ int gameFileMgr::getSnPlStats(const schedList& selection, seasonRecordList& seas
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);
         if (entry == nullptr) continue;
-        std::unique_ptr<gameFile> holder;
-        gameFile* game = seasonGame(entry->path, holder);
+        const gameFile* game = seasonGame(entry->path);
         if (game == nullptr) continue;
         for (seasonRecord& season : seasonRecords) {
             const playerRecord* record = playedRecord(*game, season.player());
@@ -492,8 +519,7 @@ int gameFileMgr::getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost) {
     wonLost.fill(0);
     rebuildIfDirty();
     for (const auto& entry : dfList_) {
-        std::unique_ptr<gameFile> holder;
-        const gameFile* read = seasonGame(entry.path, holder);
+        const gameFile* read = seasonGame(entry.path);
         if (read == nullptr) continue;
         const gameFile& game = *read;
         addInto(scoreTotals, game.getScores());

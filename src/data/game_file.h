@@ -52,6 +52,9 @@ class gameFile {
     const scoreRecord& getScores() const { return scores_; }
     // True when either final or any opponent counter is nonzero.
     bool dataEntered() const;
+    const playerRecordList& players() const { return players_; }
+    // Adds every record's counters into `totals`.
+    void addStatTotals(playerStats& totals) const;
 
     // These reload first when the game is marked for reloading.
     const playerRecordList& getPlayerRecList();
@@ -143,9 +146,11 @@ class gameFileMgr {
     // The path of game number `number` (1 to 999).
     std::filesystem::path gamePath(int number) const;
 
-    // Season queries. They read the game files anew and never write; a selection string
-    // that names no game is skipped. While a readBatch of this manager lives, each game file
-    // is read once and the queries share what was read.
+    // Season queries. They never write; a selection string that names no game is skipped.
+    // A game file is parsed once and kept while it is unchanged (the same file, size,
+    // modification and change time); a changed or unreadable file is read anew. While a
+    // readBatch of this manager lives, each game file is looked at once and the queries share
+    // what was read.
 
     // 1 when the game exists and has data entered: its opponent goes to `opponentOut` and
     // every player record's counters are added into `totals`; otherwise 0.
@@ -165,9 +170,9 @@ class gameFileMgr {
     // number of games.
     int getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost);
 
-    // Makes the season queries of its lifetime read each game file at most once (and show an
-    // unreadable file's message once). Only for a run of queries with no change in between,
-    // such as gathering one report.
+    // Makes the season queries of its lifetime look at each game file at most once (and show
+    // an unreadable file's message once). Only for a run of queries with no change in
+    // between, such as gathering one report.
     class readBatch {
       public:
         explicit readBatch(gameFileMgr& games);
@@ -177,14 +182,29 @@ class gameFileMgr {
 
       private:
         gameFileMgr& games_;
-        std::unordered_map<std::string, std::unique_ptr<gameFile>>* outer_;
-        std::unordered_map<std::string, std::unique_ptr<gameFile>> read_;
+        std::unordered_map<std::string, const gameFile*>* outer_;
+        std::unordered_map<std::string, const gameFile*> read_;
+    };
+
+    // What identifies a file's content without reading it: the file (a rewrite puts a new
+    // one in its place), its size and its times.
+    struct fileStamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified = 0, changed = 0;  // nanoseconds
+        bool operator==(const fileStamp&) const = default;
     };
 
   private:
-    // The game at `path` for a season query, read into `holder` (or taken from the open
-    // batch); null when it cannot be read.
-    gameFile* seasonGame(const std::filesystem::path& path, std::unique_ptr<gameFile>& holder);
+    // A game parsed for the season queries, with the stamp its file had before the read.
+    struct parsedGame {
+        fileStamp stamp;
+        std::unique_ptr<gameFile> game;
+    };
+
+    // The game at `path` for a season query: the kept one while its file is unchanged, else
+    // read anew (or taken from the open batch); null when it cannot be read.
+    const gameFile* seasonGame(const std::filesystem::path& path);
+    const gameFile* parsedOrRead(const std::filesystem::path& path);
     void rebuildIfDirty();
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;
@@ -195,6 +215,7 @@ class gameFileMgr {
     bool dirty_ = true;
     std::vector<gameEntry> dfList_;
     std::unordered_map<std::string, std::size_t> dfIndex_;  // display string -> first entry
-    std::unordered_map<std::string, std::unique_ptr<gameFile>>* batch_ = nullptr;
+    std::unordered_map<std::string, const gameFile*>* batch_ = nullptr;
+    std::unordered_map<std::string, parsedGame> parsed_;  // by path
     std::vector<scheduleItem> scheduleList_;
 };

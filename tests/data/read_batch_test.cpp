@@ -1,43 +1,90 @@
-// Within a read batch the season queries read each game file once and share what they read.
+// Season queries read a game file once: within a read batch, and while the file is unchanged.
 #include <filesystem>
 #include <memory>
 
+#include "data/file_faults.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
 #include "data_test_support.h"
 
 namespace {
 
-TEST_F(dataTest, QueriesInABatchReadEachGameOnce) {
+// A team with one game that Jones played in, won 50 to 40.
+class parsedGamesTest : public dataTest {
+  protected:
+    void SetUp() override {
+        dataTest::SetUp();
+        teams.addTeam("Eagles", team);
+        team.addPlayer(playerName("Jones", "Mike"));
+        games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
+        games->addGame(scheduleItem(1, 5, 95, "Central", true, gtConference), team.roster(), game);
+        setFinals(50, 40);
+        all = {game->schedItem().getDateOpntStr()};
+    }
+
+    void setFinals(std::uint16_t team, std::uint16_t opponent) {
+        scoreRecord scores{};
+        scores[scoreStat::teamFinal] = team;
+        scores[scoreStat::opntFinal] = opponent;
+        ASSERT_EQ(game->setScores(scores), 0);
+    }
+
+    std::uint16_t seasonTeamFinal() {
+        scoreRecord totals{};
+        wonLostRecord record{};
+        games->getScrRec(totals, record);
+        return totals[scoreStat::teamFinal];
+    }
+
     teamFileMgr teams;
     teamFile team;
-    teams.addTeam("Eagles", team);
-    team.addPlayer(playerName("Jones", "Mike"));
-    gameFileMgr games(team.dir(), team.fileName());
+    std::unique_ptr<gameFileMgr> games;
     std::unique_ptr<gameFile> game;
-    games.addGame(scheduleItem(1, 5, 95, "Central", true, gtConference), team.roster(), game);
-    scoreRecord scores{};
-    scores[scoreStat::teamFinal] = 50;
-    scores[scoreStat::opntFinal] = 40;
-    game->setScores(scores);
-    const schedList all{game->schedItem().getDateOpntStr()};
+    schedList all;
+};
 
-    scoreRecord totals{};
-    wonLostRecord record{};
+TEST_F(parsedGamesTest, QueriesInABatchReadEachGameOnce) {
     {
-        gameFileMgr::readBatch batch(games);
-        EXPECT_EQ(games.getScrRec(totals, record), 1);
+        gameFileMgr::readBatch batch(*games);
+        EXPECT_EQ(seasonTeamFinal(), 50);
         // Gone from the disk after the first query: the batch still answers from what it read.
         std::filesystem::remove(game->path());
         opntStats opponent{};
-        EXPECT_EQ(games.getOpntTotals(all, opponent), 1);
-        EXPECT_EQ(games.getScrRec(totals, record), 1);
-        EXPECT_EQ(totals[scoreStat::teamFinal], 50);
+        EXPECT_EQ(games->getOpntTotals(all, opponent), 1);
+        EXPECT_EQ(seasonTeamFinal(), 50);
         EXPECT_TRUE(messages.empty());
     }
-    // Without a batch every query reads again, and the missing file is reported.
-    EXPECT_EQ(games.getScrRec(totals, record), 1);
-    EXPECT_EQ(totals[scoreStat::teamFinal], 0);
+    // Without a batch the query looks at the file again, and the missing file is reported.
+    EXPECT_EQ(seasonTeamFinal(), 0);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(parsedGamesTest, AnUnchangedGameIsNotReadAgain) {
+    EXPECT_EQ(seasonTeamFinal(), 50);
+    failNext(fileOp::open);  // a read now would fail and be reported
+    EXPECT_EQ(seasonTeamFinal(), 50);
+    EXPECT_TRUE(messages.empty());
+    clearFaults();
+}
+
+TEST_F(parsedGamesTest, AChangeIsSeenByTheNextQuery) {
+    EXPECT_EQ(seasonTeamFinal(), 50);
+    // This program's own rewrite, within the same tick of the file system's clock: a new
+    // file takes the game's name.
+    setFinals(61, 40);
+    EXPECT_EQ(seasonTeamFinal(), 61);
+    // Another program's change in place that keeps the size, at a later time.
+    std::string bytes = bytesOf(game->path());
+    const auto at = bytes.find(" 61 40 ");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 7, " 72 40 ");
+    const auto written = std::filesystem::last_write_time(game->path());
+    writeBytes(game->path(), bytes);
+    std::filesystem::last_write_time(game->path(), written + std::chrono::seconds(1));
+    EXPECT_EQ(seasonTeamFinal(), 72);
+    // A file that cannot be read any more is reported, not answered from what was kept.
+    std::filesystem::remove(game->path());
+    EXPECT_EQ(seasonTeamFinal(), 0);
     EXPECT_EQ(messages.size(), 1u);
 }
 
