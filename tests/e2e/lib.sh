@@ -76,19 +76,21 @@ pane_start() {
     tm -f /dev/null "${setup[@]}" new-session -d -s "$pane" -x "$width" -y "$height" "$2"
 }
 
-# app_start [-x W] [-y H] [-d TERM] [-s NAME] [-n] DIR [TERM [NAME=VALUE...]]: starts the
-# program in DIR in session NAME (default app) with the given TERM (default: the -d one, else
-# tmux-256color) and extra environment; waits for the status line unless -n is given.
+# app_start [-x W] [-y H] [-d TERM] [-s NAME] [-n] [-a ARG]... DIR [TERM [NAME=VALUE...]]:
+# starts the program in DIR in session NAME (default app) with the given TERM (default: the -d
+# one, else tmux-256color), extra environment and the arguments ARG; waits for the status line
+# unless -n is given.
 app_start() {
-    local name=app wait=yes term=tmux-256color option
+    local name=app wait=yes term=tmux-256color option args=""
     local -a pane_options=()
     local OPTIND=1
-    while getopts x:y:d:s:n option; do
+    while getopts x:y:d:s:na: option; do
         case $option in
             x | y) pane_options+=("-$option" "$OPTARG") ;;
             d) pane_options+=(-d "$OPTARG") && term=$OPTARG ;;
             s) name=$OPTARG ;;
             n) wait=no ;;
+            a) args+=" $(printf '%q' "$OPTARG")" ;;
             *) fail "app_start: unknown option" ;;
         esac
     done
@@ -101,7 +103,7 @@ app_start() {
     for setting in "$@"; do env+=" $(printf '%q' "$setting")"; done
     rm -f "$work/$name.status"
     pane_start "${pane_options[@]}" "$name" \
-        "cd $(printf '%q' "$dir") && env $env $(printf '%q' "$program"); \
+        "cd $(printf '%q' "$dir") && env $env $(printf '%q' "$program")$args; \
          echo \$? > $(printf '%q' "$work/$name.status"); sleep 3600"
     [[ $wait == no ]] || wait_for "Alt-X Exit"
 }
