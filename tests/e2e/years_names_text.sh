@@ -15,9 +15,9 @@ app_start -a "team folder" "$work" tmux-256color "COURTBOOK_PRINTER=$work/printe
 wait_for "| Team: NONE"
 [[ -d $data ]] || fail "courtbook DIR did not make the folder"
 
+# Team > Add: the dialog opens on its name line.
 menu M-t "Change Dir..." a
 wait_for "Add Team"
-keys Tab Tab
 type_text "Vikings"
 keys Enter
 wait_for "Team: Vikings"
