@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/atomic_file.h"
+#include "data/change_journal.h"
 #include "data/damaged_files.h"
 #include "data/dir_search.h"
 #include "data/fixed_text.h"
@@ -112,6 +113,8 @@ void teamFileMgr::buildTeamLists() {
 
 int teamFileMgr::addTeam(std::string_view teamName, teamFile& current) {
     const std::filesystem::path dir = currentDirectory();
+    folderLock lock;
+    if (!takeFolder(dir, lock)) return 2;
     int number = freeTeamNumber(dir);
     if (number == 0) {
         notify(notifyKind::information, maxTeamsMessage);
@@ -133,6 +136,8 @@ int teamFileMgr::addTeam(std::string_view teamName, teamFile& current) {
 bool teamFile::openTeamFile(std::string_view fileName) {
     const std::filesystem::path dir = currentDirectory();
     const std::filesystem::path path = dir / fileName;
+    folderLock lock = lock_;
+    if (!takeFolder(dir, lock)) return false;
     std::string content;
     switch (readDataFile(path, content)) {
         case readOutcome::done:
@@ -154,6 +159,7 @@ bool teamFile::openTeamFile(std::string_view fileName) {
     playerList roster;
     roster.read(in);
     noteRead(path, in);
+    lock_ = std::move(lock);
     teamName_ = std::move(name);
     roster_ = std::move(roster);
     fileName_ = std::string(fileName);
@@ -162,6 +168,7 @@ bool teamFile::openTeamFile(std::string_view fileName) {
 }
 
 void teamFile::closeTeamFile() {
+    lock_.release();
     dir_.clear();
     fileName_.clear();
     teamName_.clear();

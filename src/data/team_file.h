@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/folder_lock.h"
 #include "data/records.h"
 
 // The most entries a roster holds, off-roster entries with statistics included.
@@ -39,7 +40,8 @@ class teamFileMgr {
     bool dirty() const { return dirty_; }
 
     // Creates the file of a new team in the current directory under the lowest free number
-    // and opens it in `current`. 0 = created, 2 = not created (the reason already shown).
+    // and opens it in `current`. 0 = created, 2 = not created (the reason already shown;
+    // another program using the directory is one).
     int addTeam(std::string_view teamName, teamFile& current);
 
   private:
@@ -54,12 +56,13 @@ class teamFile {
     // No team open.
     teamFile() = default;
 
-    // Loads the team file `fileName` of the current directory; on failure (the file cannot
+    // Loads the team file `fileName` of the current directory and holds the directory's lock
+    // while the team is open; on failure (another program uses the directory, the file cannot
     // be read or holds no team name) shows the message, keeps what was held before and
     // returns false. A file read only in part is opened with what was read, and marked
     // damaged.
     bool openTeamFile(std::string_view fileName);
-    // No team open afterwards; writes nothing.
+    // No team open afterwards (the directory's lock is given up); writes nothing.
     void closeTeamFile();
     // True when a team is open (its name is not empty).
     bool teamExists() const { return !teamName_.empty(); }
@@ -98,6 +101,7 @@ class teamFile {
     int writeTeamFile();
 
   private:
+    folderLock lock_;
     std::filesystem::path dir_;
     std::string fileName_;
     std::string teamName_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/change_journal.h"
 #include "data/fixed_text.h"
 #include "entry/sel_list_box.h"
 #include "state/globals.h"
@@ -86,6 +87,9 @@ std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, const playerNameDi
 // Adds the player to the roster, then to every game; false (the reason shown) when either
 // failed, which ends the command.
 bool addToRosterAndGames(const playerName& name) {
+    const changeJournal change(currentTeamFile.dir(),
+                               pendingChange::addPlayer(currentTeamFile.fileName(), name));
+    if (!change.ok()) return false;
     if (currentTeamFile.addPlayer(name) != 1) return false;
     if (currentGFM && currentGFM->addPlayer(name, currentGameFile.get()) != 1) {
         messageBox(
@@ -167,6 +171,9 @@ void removePlayer(TDeskTop* deskTop) {
     if (messageBox("Confirm removal of \"" + chosen + "\" from the team roster.",
                    mfWarning | mfOKCancel) != cmOK)
         return;
+    const changeJournal change(currentTeamFile.dir(),
+                               pendingChange::removePlayer(currentTeamFile.fileName(), chosen));
+    if (!change.ok()) return;
     if (currentGFM) currentGFM->removePlayer(chosen, currentGameFile.get());
     currentTeamFile.removePlayer(chosen);
 }
@@ -183,8 +190,13 @@ void editPlayerName(TDeskTop* deskTop) {
     copyText(oldName->firstName(), rec.first);
     d.dialog->setData(&rec);
     if (const std::optional<playerName> newName = askNewPlayerName(deskTop, d)) {
-        if (currentGFM) currentGFM->editPlayerName(*oldName, *newName, currentGameFile.get());
-        currentTeamFile.editPlayerName(*oldName, *newName);
+        const changeJournal change(
+            currentTeamFile.dir(),
+            pendingChange::editPlayer(currentTeamFile.fileName(), *oldName, *newName));
+        if (change.ok()) {
+            if (currentGFM) currentGFM->editPlayerName(*oldName, *newName, currentGameFile.get());
+            currentTeamFile.editPlayerName(*oldName, *newName);
+        }
     }
     TView::destroy(d.dialog);
 }

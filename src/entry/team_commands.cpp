@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/atomic_file.h"
+#include "data/change_journal.h"
 #include "data/fixed_text.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -209,6 +210,8 @@ void removeTeam(TDeskTop* deskTop) {
     const std::string fileName = teamFileManager.fileNameOf(name);
     if (fileName.empty()) return;
     const std::filesystem::path dir = currentDirectory();
+    const changeJournal change(dir, pendingChange::removeTeam(fileName));
+    if (!change.ok()) return;
     if (!removeGamesOf(dir, fileName)) return;
     if (isCurrentTeam(dir, fileName)) {
         currentTeamFile.closeTeamFile();

@@ -1,0 +1,205 @@
+#include "data/change_journal.h"
+
+#include <optional>
+#include <utility>
+
+#include "data/atomic_file.h"
+#include "data/game_file.h"
+#include "data/notify.h"
+#include "data/team_file.h"
+#include "data/text_reader.h"
+
+namespace {
+
+constexpr std::size_t lineWidth = 200;
+
+const char* const kindWords[] = {"add player", "edit player", "remove player", "remove team"};
+
+const std::string journalFailedMessage = "Unable to update team information.  Check the disk.";
+
+void appendLine(std::string& out, std::string_view line) {
+    out += line;
+    out += "\r\n";
+}
+
+void appendName(std::string& out, const playerName& name) {
+    appendLine(out, name.lastName());
+    appendLine(out, name.firstName());
+}
+
+std::string noteOf(const pendingChange& change) {
+    std::string out;
+    appendLine(out, kindWords[static_cast<int>(change.what)]);
+    appendLine(out, change.teamFile);
+    switch (change.what) {
+        case pendingChange::kind::addPlayer:
+            appendName(out, change.player);
+            break;
+        case pendingChange::kind::editPlayer:
+            appendName(out, change.player);
+            appendName(out, change.newName);
+            break;
+        case pendingChange::kind::removePlayer:
+            appendLine(out, change.displayName);
+            break;
+        case pendingChange::kind::removeTeam:
+            break;
+    }
+    return out;
+}
+
+bool readName(textReader& in, playerName& name) {
+    std::string last;
+    std::string first;
+    if (!in.readLine(last, lineWidth) || !in.readLine(first, lineWidth)) return false;
+    name = playerName(last, first);
+    return true;
+}
+
+std::optional<pendingChange> changeOf(const std::string& note) {
+    textReader in(note);
+    std::string word;
+    pendingChange change;
+    if (!in.readLine(word, lineWidth) || !in.readLine(change.teamFile, lineWidth)) return {};
+    int kind = 0;
+    while (kind < 4 && word != kindWords[kind])
+        ++kind;
+    if (kind == 4) return {};
+    change.what = static_cast<pendingChange::kind>(kind);
+    switch (change.what) {
+        case pendingChange::kind::addPlayer:
+            if (!readName(in, change.player)) return {};
+            break;
+        case pendingChange::kind::editPlayer:
+            if (!readName(in, change.player) || !readName(in, change.newName)) return {};
+            break;
+        case pendingChange::kind::removePlayer:
+            if (!in.readLine(change.displayName, lineWidth)) return {};
+            break;
+        case pendingChange::kind::removeTeam:
+            break;
+    }
+    return change;
+}
+
+// Does `change` over; each step leaves alone what is already done. False when a file could
+// not be changed (the reason shown).
+bool redo(const std::filesystem::path& dir, const pendingChange& change) {
+    gameFileMgr games(dir, change.teamFile);
+    if (change.what == pendingChange::kind::removeTeam) {
+        games.removeGames();
+        if (!games.getDFList().empty()) return false;
+        std::error_code error;
+        return !std::filesystem::exists(dir / change.teamFile, error) ||
+               removeFile(dir / change.teamFile);
+    }
+    teamFile team;
+    if (!team.openTeamFile(change.teamFile)) return false;
+    switch (change.what) {
+        case pendingChange::kind::addPlayer:
+            if (team.roster().find(change.player) == nullptr && team.addPlayer(change.player) != 1)
+                return false;
+            return games.addPlayer(change.player, nullptr) == 1;
+        case pendingChange::kind::editPlayer:
+            games.editPlayerName(change.player, change.newName, nullptr);
+            team.editPlayerName(change.player, change.newName);
+            return true;
+        case pendingChange::kind::removePlayer:
+            games.removePlayer(change.displayName, nullptr);
+            team.removePlayer(change.displayName);
+            return true;
+        case pendingChange::kind::removeTeam:
+            break;
+    }
+    return true;
+}
+
+std::string finishedMessage(const pendingChange& change) {
+    const std::string start = "A change cut short when the program last ended has been finished: ";
+    switch (change.what) {
+        case pendingChange::kind::addPlayer:
+            return start + change.player.fullName() + " was added to the roster and every game.";
+        case pendingChange::kind::editPlayer:
+            return start + change.player.fullName() + " was renamed " + change.newName.fullName() +
+                   " in the roster and every game.";
+        case pendingChange::kind::removePlayer:
+            return start + change.displayName + " was removed from the roster and every game.";
+        case pendingChange::kind::removeTeam:
+            return start + "the team of " + change.teamFile + " and its games were removed.";
+    }
+    return start;
+}
+
+// Finishes the change noted in `dir`, if any; the note goes once it is done.
+void finishPendingChange(const std::filesystem::path& dir) {
+    const std::filesystem::path path = dir / journalFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    std::string note;
+    if (!readFile(path, note)) return;
+    const std::optional<pendingChange> change = changeOf(note);
+    // A note cut short was never acted on: the change began only once it was whole.
+    if (!change) {
+        removeFile(path);
+        return;
+    }
+    if (!redo(dir, *change)) return;
+    removeFile(path);
+    notify(notifyKind::information, finishedMessage(*change));
+}
+
+}  // namespace
+
+pendingChange pendingChange::addPlayer(std::string teamFile, const playerName& player) {
+    pendingChange change;
+    change.what = kind::addPlayer;
+    change.teamFile = std::move(teamFile);
+    change.player = player;
+    return change;
+}
+
+pendingChange pendingChange::editPlayer(std::string teamFile, const playerName& oldName,
+                                        const playerName& newName) {
+    pendingChange change;
+    change.what = kind::editPlayer;
+    change.teamFile = std::move(teamFile);
+    change.player = oldName;
+    change.newName = newName;
+    return change;
+}
+
+pendingChange pendingChange::removePlayer(std::string teamFile, std::string displayName) {
+    pendingChange change;
+    change.what = kind::removePlayer;
+    change.teamFile = std::move(teamFile);
+    change.displayName = std::move(displayName);
+    return change;
+}
+
+pendingChange pendingChange::removeTeam(std::string teamFile) {
+    pendingChange change;
+    change.what = kind::removeTeam;
+    change.teamFile = std::move(teamFile);
+    return change;
+}
+
+bool takeFolder(const std::filesystem::path& dir, folderLock& lock) {
+    const folderLock::outcome taken = lock.acquire(dir);
+    if (taken == folderLock::outcome::refused) return false;
+    if (taken == folderLock::outcome::fresh) {
+        removeStaleTempFiles(dir);
+        finishPendingChange(dir);
+    }
+    return true;
+}
+
+changeJournal::changeJournal(const std::filesystem::path& dir, const pendingChange& change)
+    : path_(dir / journalFileName) {
+    if (!takeFolder(dir, lock_)) return;
+    written_ =
+        rewriteFile(path_, noteOf(change), {journalFailedMessage, journalFailedMessage}) == 0;
+}
+
+changeJournal::~changeJournal() {
+    if (written_) removeFile(path_);
+}

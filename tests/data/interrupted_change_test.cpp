@@ -1,0 +1,216 @@
+// One program per team folder, and changes to several files finished after a kill.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/change_journal.h"
+#include "data/game_file.h"
+#include "data/team_file.h"
+#include "data_test_support.h"
+
+namespace {
+
+// Ends this process at once, the way a killed program ends: nothing it holds is given back
+// and no note of a change in progress is deleted.
+[[noreturn]] void vanish() {
+    _exit(0);
+}
+
+// Runs `work`, which ends by vanishing, in a child process.
+void runAndVanish(const std::function<void()>& work) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+}
+
+class interruptedChangeTest : public dataTest {
+  protected:
+    // Team "Wildcats" (Adams, Bob and Baker, Al) with two games; no team left open.
+    void makeSeason() {
+        teamFileMgr teams;
+        teamFile team;
+        ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
+        ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
+        ASSERT_EQ(team.addPlayer(playerName("Baker", "Al")), 1);
+        gameFileMgr games(dir, "TEAM001.CBT");
+        std::unique_ptr<gameFile> game;
+        ASSERT_EQ(games.addGame(scheduleItem(1, 5, 95, "Central", true, 0), team.roster(), game),
+                  1);
+        ASSERT_EQ(games.addGame(scheduleItem(1, 9, 95, "Eastern", true, 0), team.roster(), game),
+                  1);
+    }
+
+    static std::vector<std::string> namesIn(const teamFile& team) {
+        std::vector<std::string> names;
+        for (const auto& entry : team.roster())
+            names.push_back(entry.fullName());
+        return names;
+    }
+    std::vector<std::string> namesIn(int gameNumber) const {
+        std::vector<std::string> names;
+        gameFile game(dir / ("T001G00" + std::to_string(gameNumber) + ".CBG"));
+        for (const auto& record : game.getPlayerRecList())
+            names.push_back(record.name().fullName());
+        return names;
+    }
+};
+
+TEST_F(interruptedChangeTest, ASecondProgramIsRefusedTheFolderUntilTheFirstEnds) {
+    makeSeason();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        teamFile team;
+        const bool opened = team.openTeamFile("TEAM001.CBT");
+        (void)!write(ready[1], opened ? "y" : "n", 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+
+    teamFile team;
+    EXPECT_FALSE(team.openTeamFile("TEAM001.CBT"));
+    EXPECT_FALSE(team.teamExists());
+    teamFileMgr teams;
+    EXPECT_EQ(teams.addTeam("Tigers", team), 2);
+    const changeJournal change(dir, pendingChange::removeTeam("TEAM001.CBT"));
+    EXPECT_FALSE(change.ok());
+    ASSERT_EQ(messages.size(), 3u);
+    for (const auto& [kind, text] : messages) {
+        EXPECT_EQ(kind, notifyKind::error);
+        EXPECT_NE(text.find("is in use by another copy of the program"), std::string::npos);
+    }
+    EXPECT_EQ(filesIn(dir),
+              (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG", "TEAM001.CBT"}));
+
+    // The system gives the lock back when the first program is killed.
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_TRUE(team.openTeamFile("TEAM001.CBT"));
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST_F(interruptedChangeTest, TeamsOfOneFolderShareTheLockWithinOneProgram) {
+    makeSeason();
+    teamFile first;
+    teamFile second;
+    EXPECT_TRUE(first.openTeamFile("TEAM001.CBT"));
+    EXPECT_TRUE(second.openTeamFile("TEAM001.CBT"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(interruptedChangeTest, TheNextProgramFinishesAChangeCutShort) {
+    struct cutShort {
+        const char* what;
+        std::function<void()> partly;  // what the killed program got done
+        std::vector<std::string> roster;
+        std::vector<std::string> inEveryGame;
+        const char* told;
+    };
+    const playerName cole("Cole", "Cy");
+    const playerName adams("Adams", "Bob");
+    const playerName adamson("Adamson", "Bob");
+    const cutShort cases[] = {
+        {"roster change into every game",
+         [&] {
+             teamFile team;
+             team.openTeamFile("TEAM001.CBT");
+             const changeJournal change(dir, pendingChange::addPlayer("TEAM001.CBT", cole));
+             team.addPlayer(cole);
+             gameFile(dir / "T001G001.CBG").addPlayer(cole);
+             vanish();
+         },
+         {"Adams, Bob", "Baker, Al", "Cole, Cy"},
+         {"Adams, Bob", "Baker, Al", "Cole, Cy"},
+         "Cole, Cy was added to the roster and every game."},
+        {"edit player name",
+         [&] {
+             teamFile team;
+             team.openTeamFile("TEAM001.CBT");
+             const changeJournal change(dir,
+                                        pendingChange::editPlayer("TEAM001.CBT", adams, adamson));
+             gameFile(dir / "T001G002.CBG").editPlayer(adams, adamson);
+             vanish();
+         },
+         {"Adamson, Bob", "Baker, Al"},
+         {"Adamson, Bob", "Baker, Al"},
+         "Adams, Bob was renamed Adamson, Bob in the roster and every game."},
+        {"remove player",
+         [&] {
+             teamFile team;
+             team.openTeamFile("TEAM001.CBT");
+             const changeJournal change(dir,
+                                        pendingChange::removePlayer("TEAM001.CBT", "Baker, Al"));
+             gameFile(dir / "T001G001.CBG").removePlayer("Baker, Al");
+             vanish();
+         },
+         {"Adams, Bob"},
+         {"Adams, Bob"},
+         "Baker, Al was removed from the roster and every game."},
+    };
+    for (const cutShort& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& name : filesIn(dir))
+            std::filesystem::remove(dir / name);
+        makeSeason();
+        messages.clear();
+        runAndVanish(c.partly);
+        ASSERT_TRUE(std::filesystem::exists(dir / journalFileName));
+
+        teamFile team;
+        ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
+        EXPECT_EQ(namesIn(team), c.roster);
+        EXPECT_EQ(namesIn(1), c.inEveryGame);
+        EXPECT_EQ(namesIn(2), c.inEveryGame);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, notifyKind::information);
+        EXPECT_NE(messages[0].second.find(c.told), std::string::npos) << messages[0].second;
+        EXPECT_FALSE(std::filesystem::exists(dir / journalFileName));
+    }
+}
+
+TEST_F(interruptedChangeTest, ARemoveTeamCutShortIsFinishedBeforeTheNextTeamIsAdded) {
+    makeSeason();
+    runAndVanish([&] {
+        const changeJournal change(dir, pendingChange::removeTeam("TEAM001.CBT"));
+        std::filesystem::remove(dir / "T001G001.CBG");
+        vanish();
+    });
+    teamFileMgr teams;
+    teamFile team;
+    ASSERT_EQ(teams.addTeam("Tigers", team), 0);
+    // The new team takes number 1, and no game of the removed team is left to be its own.
+    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"TEAM001.CBT"});
+    EXPECT_EQ(team.teamName(), "Tigers");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages[0].second.find("the team of TEAM001.CBT and its games were removed"),
+              std::string::npos);
+}
+
+TEST_F(interruptedChangeTest, ANoteCutShortWhileBeingWrittenChangesNothing) {
+    makeSeason();
+    writeBytes(dir / journalFileName, "add player\r\nTEAM001.CBT\r\nCole\r\n");
+    teamFile team;
+    ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
+    EXPECT_EQ(namesIn(team), (std::vector<std::string>{"Adams, Bob", "Baker, Al"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / journalFileName));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
