@@ -202,13 +202,15 @@ uint16_t getGame(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx,
 }
 
 uint16_t getGames(TDeskTop* deskTop, schedList& list) {
-    auto* dialog = new TDialog(TRect(9, 2, 71, 18), "Select Games for Report");
-    dialog->insert(new TButton(TRect(48, 6, 58, 8), "~O~K", cmOK, bfDefault));
-    dialog->insert(new TButton(TRect(48, 9, 58, 11), "~C~ancel", cmCancel, bfNormal));
-    auto* scrollBar = new TScrollBar(TRect(44, 3, 45, 14));
+    // The list shows a display string whole, HOME or AWAY included (45 characters after the
+    // column of the focus mark).
+    auto* dialog = new TDialog(TRect(7, 2, 73, 18), "Select Games for Report");
+    dialog->insert(new TButton(TRect(53, 6, 63, 8), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(53, 9, 63, 11), "~C~ancel", cmCancel, bfNormal));
+    auto* scrollBar = new TScrollBar(TRect(50, 3, 51, 14));
     dialog->insert(scrollBar);
     auto* games = new SelListBox(
-        TRect(4, 3, 44, 14), 1, scrollBar,
+        TRect(4, 3, 50, 14), 1, scrollBar,
         static_cast<uint16_t>(std::min<std::size_t>(list.size(), SelListBox::maxItems)));
     games->newList(&list);
     dialog->insert(games);

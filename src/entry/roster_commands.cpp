@@ -111,13 +111,14 @@ std::vector<std::string> rosterNames() {
 // one word per name, 1 = marked. Returns the closing command, or cmError.
 uint16_t markPlayers(TDeskTop* deskTop, const std::vector<std::string>& names,
                      std::vector<uint16_t>& marks) {
-    auto* dialog = new TDialog(TRect(15, 2, 65, 18), "Select Players for Report");
-    dialog->insert(new TButton(TRect(36, 6, 46, 8), "~O~K", cmOK, bfDefault));
-    dialog->insert(new TButton(TRect(36, 9, 46, 11), "~C~ancel", cmCancel, bfNormal));
-    auto* scrollBar = new TScrollBar(TRect(32, 3, 33, 14));
+    // Wide enough for a display name of 32 characters.
+    auto* dialog = new TDialog(TRect(13, 2, 67, 18), "Select Players for Report");
+    dialog->insert(new TButton(TRect(41, 6, 51, 8), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(41, 9, 51, 11), "~C~ancel", cmCancel, bfNormal));
+    auto* scrollBar = new TScrollBar(TRect(37, 3, 38, 14));
     dialog->insert(scrollBar);
     auto* list = new SelListBox(
-        TRect(4, 3, 32, 14), 1, scrollBar,
+        TRect(4, 3, 37, 14), 1, scrollBar,
         static_cast<uint16_t>(std::min<std::size_t>(names.size(), SelListBox::maxItems)));
     list->newList(&names);
     dialog->insert(list);
@@ -203,12 +204,13 @@ void editPlayerName(TDeskTop* deskTop) {
 
 uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
                    const std::string& title, uint16_t helpCtx, std::string& name) {
-    auto* dialog = new TDialog(TRect(15, 4, 65, 16), title);
-    dialog->insert(new TButton(TRect(36, 4, 46, 6), "~O~K", cmOK, bfDefault));
-    dialog->insert(new TButton(TRect(36, 7, 46, 9), "~C~ancel", cmCancel, bfNormal));
-    auto* scrollBar = new TScrollBar(TRect(32, 3, 33, 10));
+    // Wide enough for a display name of 32 characters.
+    auto* dialog = new TDialog(TRect(13, 4, 67, 16), title);
+    dialog->insert(new TButton(TRect(41, 4, 51, 6), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(41, 7, 51, 9), "~C~ancel", cmCancel, bfNormal));
+    auto* scrollBar = new TScrollBar(TRect(37, 3, 38, 10));
     dialog->insert(scrollBar);
-    auto* list = new TSortedListBox(TRect(4, 3, 32, 10), 1, scrollBar);
+    auto* list = new TSortedListBox(TRect(4, 3, 37, 10), 1, scrollBar);
     list->newList(&names);
     dialog->insert(list);
     dialog->insert(new TLabel(TRect(4, 2, 30, 3), "Select player:", list));

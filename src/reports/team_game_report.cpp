@@ -53,7 +53,7 @@ optionsDialog makeOptionsDialog() {
     d->insert(new TLabel(TRect(2, 2, 16, 3), "Destination:", destination));
     auto* players = new TRadioButtons(TRect(2, 8, 25, 11), playerItems);
     d->insert(players);
-    d->insert(new TLabel(TRect(2, 7, 10, 8), "Players:", players));
+    d->insert(new TLabel(TRect(2, 7, 11, 8), "Players:", players));
     auto* heading = new TCheckBoxes(TRect(2, 13, 25, 22), headingItems);
     d->insert(heading);
     d->insert(new TLabel(TRect(2, 12, 11, 13), "Heading:", heading));

@@ -50,7 +50,7 @@ TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
     d->insert(new TLabel(TRect(2, 7, 10, 8), "Games:", games));
     auto* players = new TRadioButtons(TRect(2, 15, 18, 17), playerItems);
     d->insert(players);
-    d->insert(new TLabel(TRect(2, 14, 10, 15), "Players:", players));
+    d->insert(new TLabel(TRect(2, 14, 11, 15), "Players:", players));
     auto* heading = new TCheckBoxes(TRect(19, 3, 38, 11), headingItems);
     d->insert(heading);
     d->insert(new TLabel(TRect(19, 2, 34, 3), "Heading:", heading));

@@ -13,17 +13,17 @@ namespace {
 using namespace gametest;
 
 const std::vector<std::string> markingDialogControls{
-    "button (48,6)-(58,8) ~O~K 10 default",
-    "button (48,9)-(58,11) ~C~ancel 11",
-    "scrollbar (44,3)-(45,14)",
-    "marking list (4,3)-(44,14) columns 1",
+    "button (53,6)-(63,8) ~O~K 10 default",
+    "button (53,9)-(63,11) ~C~ancel 11",
+    "scrollbar (50,3)-(51,14)",
+    "marking list (4,3)-(50,14) columns 1",
     "label (4,2)-(20,3) \"Select games:\" names 3",
 };
 
-// The marking list on the screen: the dialog at (9,2) on the desktop (screen line 3), the
+// The marking list on the screen: the dialog at (7,2) on the desktop (screen line 3), the
 // list at (4,3) in it.
 constexpr int firstRow = 6;
-constexpr int listLeft = 13;
+constexpr int listLeft = 11;
 
 class GetGamesTest : public GameCommandsTest {
   protected:
@@ -55,12 +55,33 @@ TEST_F(GetGamesTest, OpensOnTheListWithTheCallersList) {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->title, "Select Games for Report");
-        EXPECT_EQ(d->getBounds(), TRect(9, 2, 71, 18));
+        EXPECT_EQ(d->getBounds(), TRect(7, 2, 73, 18));
         EXPECT_EQ(d->helpCtx, 55);
         EXPECT_EQ(describe(*d), markingDialogControls);
         EXPECT_EQ(focusedControl(*d), 3);
-        // The list is 40 columns wide: the display string's location falls outside it.
-        EXPECT_EQ(rawText(listLeft + 1, firstRow + 4, 39), games[4].substr(0, 39));
+        // The list shows each display string whole, HOME or AWAY included.
+        std::vector<std::string> shown;
+        for (int y = 3; y < 19; ++y)
+            shown.push_back(term->text(7, y, 66));
+        const std::vector<std::string> expected = {
+            "╔═[■]═══════════════ Select Games for Report ════════════════════╗",
+            "║                                                                ║",
+            "║    Select games:                                               ║",
+            "║    Jan  1  Team 1                           HOME▲              ║",
+            "║    Jan  2  Team 2                           HOME■              ║",
+            "║    Jan  3  Team 3                           HOME▒              ║",
+            "║    Jan  4  Team 4                           HOME▒      OK   ▄  ║",
+            "║    Jan  5  Team 5                           HOME▒    ▀▀▀▀▀▀▀▀  ║",
+            "║                                                 ▒              ║",
+            "║                                                 ▒    Cancel ▄  ║",
+            "║                                                 ▒    ▀▀▀▀▀▀▀▀  ║",
+            "║                                                 ▒              ║",
+            "║                                                 ▒              ║",
+            "║                                                 ▼              ║",
+            "║                                                                ║",
+            "╚════════════════════════════════════════════════════════════════╝",
+        };
+        EXPECT_EQ(shown, expected);
     });
     term->key(kbEsc);
     const schedList before = games;

@@ -27,22 +27,22 @@ std::vector<std::string> nameControls(const std::string& last, const std::string
 }
 
 const std::vector<std::string> pickerControls{
-    "button (36,4,46,6) ~O~K 10 default",
-    "button (36,7,46,9) ~C~ancel 11",
-    "scrollbar (32,3,33,10)",
-    "sortedlist (4,3,32,10) #2",
+    "button (41,4,51,6) ~O~K 10 default",
+    "button (41,7,51,9) ~C~ancel 11",
+    "scrollbar (37,3,38,10)",
+    "sortedlist (4,3,37,10) #2",
     "label (4,2,30,3) Select player: #3",
 };
 
 const std::vector<std::string> markingControls{
-    "button (36,6,46,8) ~O~K 10 default",
-    "button (36,9,46,11) ~C~ancel 11",
-    "scrollbar (32,3,33,14)",
-    "marklist (4,3,32,14) #2",
+    "button (41,6,51,8) ~O~K 10 default",
+    "button (41,9,51,11) ~C~ancel 11",
+    "scrollbar (37,3,38,14)",
+    "marklist (4,3,37,14) #2",
     "label (4,2,30,3) Select players: #3",
 };
 
-const dialogShape markingShape{"Select Players for Report", TRect(15, 2, 65, 18), 56,
+const dialogShape markingShape{"Select Players for Report", TRect(13, 2, 67, 18), 56,
                                markingControls, 3};
 
 // From the last name, where the player name dialog starts, to the first name.
@@ -86,11 +86,11 @@ TEST_F(RosterCommandTest, DialogsShowTheirControlsInOrder) {
     term->key(kbEsc);
     addPlayer(TProgram::deskTop);
 
-    expectDialog({"Remove Player from Roster", TRect(15, 4, 65, 16), 33, pickerControls, 3});
+    expectDialog({"Remove Player from Roster", TRect(13, 4, 67, 16), 33, pickerControls, 3});
     term->key(kbEsc);
     removePlayer(TProgram::deskTop);
 
-    expectDialog({"Edit Player Name", TRect(15, 4, 65, 16), 35, pickerControls, 3});
+    expectDialog({"Edit Player Name", TRect(13, 4, 67, 16), 35, pickerControls, 3});
     term->key(kbEnter);  // the first name of the list
     expectDialog({"Edit Player Name", TRect(18, 4, 62, 13), 35, nameControls("Adams", "Bob"), 0});
     term->key(kbEsc);
@@ -113,6 +113,60 @@ TEST_F(RosterCommandTest, DialogsShowTheirControlsInOrder) {
     }
     EXPECT_FALSE(app->exitRequested());
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
+}
+
+// The pickers are wide enough for a display name of 32 characters (last name 20, first 10).
+TEST_F(RosterCommandTest, PickersShowTheLongestDisplayNameWhole) {
+    makeTeam("Lions", {{"Abernathy-Wellington", "Christophe"}, {"Baker", ""}});
+    const auto dialogText = [this](int top, int bottom) {
+        std::vector<std::string> shown;
+        for (int y = top; y < bottom; ++y)
+            shown.push_back(term->text(13, y, 54));
+        return shown;
+    };
+    checkpoint([&] {
+        const std::vector<std::string> expected = {
+            "╔═[■]════════ Remove Player from Roster ═════════════╗",
+            "║                                                    ║",
+            "║    Select player:                                  ║",
+            "║    Abernathy-Wellington, Christophe▲               ║",
+            "║    Baker,                          ■       OK   ▄  ║",
+            "║                                    ▒     ▀▀▀▀▀▀▀▀  ║",
+            "║                                    ▒               ║",
+            "║                                    ▒     Cancel ▄  ║",
+            "║                                    ▒     ▀▀▀▀▀▀▀▀  ║",
+            "║                                    ▼               ║",
+            "║                                                    ║",
+            "╚════════════════════════════════════════════════════╝",
+        };
+        EXPECT_EQ(dialogText(5, 17), expected);
+    });
+    term->key(kbEsc);
+    removePlayer(TProgram::deskTop);
+    checkpoint([&] {
+        const std::vector<std::string> expected = {
+            "╔═[■]════════ Select Players for Report ═════════════╗",
+            "║                                                    ║",
+            "║    Select players:                                 ║",
+            "║    Abernathy-Wellington, Christophe▲               ║",
+            "║    Baker,                          ■               ║",
+            "║                                    ▒               ║",
+            "║                                    ▒       OK   ▄  ║",
+            "║                                    ▒     ▀▀▀▀▀▀▀▀  ║",
+            "║                                    ▒               ║",
+            "║                                    ▒     Cancel ▄  ║",
+            "║                                    ▒     ▀▀▀▀▀▀▀▀  ║",
+            "║                                    ▒               ║",
+            "║                                    ▒               ║",
+            "║                                    ▼               ║",
+            "║                                                    ║",
+            "╚════════════════════════════════════════════════════╝",
+        };
+        EXPECT_EQ(dialogText(3, 19), expected);
+    });
+    term->key(kbEsc);
+    std::vector<std::string> names;
+    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmCancel);
 }
 
 TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
@@ -356,8 +410,8 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
     makeTeam(
         "Lions",
         {{"Adams", "Al"}, {"Baker", "Bo"}, {"Carter", "Cy"}, {"Drake", "Di"}, {"Evans", "Ed"}});
-    // The list's first item is on screen line 6, its text from column 20.
-    const auto itemAt = [](int i) { return TPoint{21, 6 + i}; };
+    // The list's first item is on screen line 6, its text from column 18.
+    const auto itemAt = [](int i) { return TPoint{19, 6 + i}; };
 
     term->key(kbIns);  // Adams marked
     term->key(kbDown);
@@ -371,10 +425,10 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
         auto* list = dynamic_cast<SelListBox*>(frontDialog()->subviews()[4]);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->getSelData(), (std::vector<uint16_t>{1, 0, 0, 0, 0}));
-        EXPECT_EQ(term->attr(21, 6), list->mapColor(4)) << "Adams drawn marked";
-        EXPECT_EQ(term->attr(21, 7), list->mapColor(1)) << "Baker drawn plain";
+        EXPECT_EQ(term->attr(19, 6), list->mapColor(4)) << "Adams drawn marked";
+        EXPECT_EQ(term->attr(19, 7), list->mapColor(1)) << "Baker drawn plain";
         EXPECT_NE(list->mapColor(4), list->mapColor(1));
-        EXPECT_EQ(rawText(20, 10, 9), "Evans, Ed");
+        EXPECT_EQ(rawText(18, 10, 9), "Evans, Ed");
     });
     term->click(itemAt(4));  // Evans marked
     term->setStepMs(50);     // close enough for double clicks
@@ -423,7 +477,7 @@ TEST_F(RosterCommandTest, GetPlayersWithoutPlayersShowsAnEmptyList) {
     makeTeam("Lions");
     addGame(5, "Central");
     expectDialog(markingShape);
-    checkpoint([&] { EXPECT_EQ(rawText(20, 6, 7), "<empty>"); });
+    checkpoint([&] { EXPECT_EQ(rawText(18, 6, 7), "<empty>"); });
     term->key(kbEnter);
     playerRecordList records;
     EXPECT_EQ(getPlayers(TProgram::deskTop, records), cmOK);

@@ -50,7 +50,7 @@ TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDes
             "radio (2,8,18,13) ~A~ll|Con~f~|~N~onconf|~T~ournament|~S~elect...",
             "label (2,7,10,8) Games: -> 2",
             "radio (2,15,18,17) ~A~ll|~S~elect...",
-            "label (2,14,10,15) Players: -> 4",
+            "label (2,14,11,15) Players: -> 4",
             "check (19,3,38,11) ~T~eam Name|~R~eport Title|Con~f~ Record|~N~onconf Record|"
             "To~u~rnmt Record|Tota~l~ Record|Team ~Q~tr Sc|O~p~nt Qtr Sc",
             "label (19,2,34,3) Heading: -> 6",

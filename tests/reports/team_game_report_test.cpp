@@ -31,7 +31,7 @@ const std::array<const char*, 21> defaultOptionsDialog{
     "  [X] Printer              [X] Total Pts     [X] FT Made    ",
     "  [ ] File...              [X] Pts/Qtr       [X] FT %       ",
     "                           [X] 3pt Att       [X] Assists    ",
-    "  Players                  [X] 3pt Made      [X] Off Reb    ",
+    "  Players:                 [X] 3pt Made      [X] Off Reb    ",
     "  (•) All                  [X] 3pt %         [X] Def Reb    ",
     "  ( ) Played               [X] 2pt Att       [X] Tot Reb    ",
     "  ( ) Select...            [X] 2pt Made      [X] Fouls      ",
