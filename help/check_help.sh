@@ -1,20 +1,19 @@
 #!/bin/sh
-# Checks the help source: every help context the program uses has a topic, every cross
-# reference leads to a topic, the index (context 57) links to every other topic, and every
-# line is plain ASCII and at most 76 characters wide as shown (a reference {Text:NN} shows as
-# Text).  It also refuses words that have no place in a coach's help text.
+# Checks the help source: every cross reference leads to a topic, the index (context 57)
+# links to every other topic, and every line is plain ASCII and at most 76 characters wide as
+# shown (a reference {Text:NN} shows as Text).  It also refuses words that have no place in a
+# coach's help text.  That every help context the program uses has its topic is checked by
+# the application's tests (tests/app/help_topics_test.cpp), which walk the menus and dialogs.
 #
-#   check_help.sh [-r CONTEXTS] FILE   CONTEXTS: blank-separated numbers and ranges (a-b);
-#                                      default: the program's contexts 1 and 11-57
-#   check_help.sh --self-test          proves that the checker catches each kind of fault
+#   check_help.sh FILE          checks the help source
+#   check_help.sh --self-test   proves that the checker catches each kind of fault
 set -u
 
-required="1 11-57"
 index=57
 maxWidth=76
 
 check() {
-    LC_ALL=C awk -v required="$required" -v index_ctx="$index" -v maxw="$maxWidth" '
+    LC_ALL=C awk -v index_ctx="$index" -v maxw="$maxWidth" '
     function fail(msg) { print FILENAME ":" FNR ": " msg; bad = 1 }
     # The line as the help window shows it; notes malformed and collected references.
     function shown(line,   out, ref, inner, n, start, len, target) {
@@ -81,13 +80,6 @@ check() {
         if (topics == 0) { print FILENAME ": no topics"; exit 1 }
         for (t = 1; t <= topics; t++)
             if (!(t in hasBody)) { print FILENAME ": topic " firstCtx[t] " has no text"; bad = 1 }
-        n = split(required, want, " ")
-        for (i = 1; i <= n; i++) {
-            lo = want[i]; hi = want[i]
-            if (want[i] ~ /-/) { split(want[i], range, "-"); lo = range[1]; hi = range[2] }
-            for (c = lo + 0; c <= hi + 0; c++)
-                if (!(c in owner)) { print FILENAME ": no topic for help context " c; bad = 1 }
-        }
         for (r = 1; r <= refCount; r++)
             if (!(refTarget[r] in owner)) {
                 print FILENAME ":" refLine[r] ": reference to help context " refTarget[r] \
@@ -129,7 +121,6 @@ sample() {
 selfTest() {
     dir=$(mktemp -d) || exit 1
     trap 'rm -rf "$dir"' EXIT
-    required="1 2"
     index=2
     failed=0
     sample good >"$dir/good.txt"
@@ -137,13 +128,6 @@ selfTest() {
         echo "self-test: a good file was refused"
         failed=1
     fi
-    sample good >"$dir/missing.txt"
-    required="1 2 4"
-    if check "$dir/missing.txt" >/dev/null; then
-        echo "self-test: a missing help context passed"
-        failed=1
-    fi
-    required="1 2"
     for fault in unknown-ref bad-ref wide non-ascii unlinked duplicate empty; do
         sample "$fault" >"$dir/$fault.txt"
         if check "$dir/$fault.txt" >/dev/null; then
@@ -156,10 +140,9 @@ selfTest() {
 
 case ${1:-} in
     --self-test) selfTest ;;
-    -r) required=$2; shift 2 ;;
 esac
 if [ $# -ne 1 ]; then
-    echo "usage: check_help.sh [-r CONTEXTS] FILE | --self-test" >&2
+    echo "usage: check_help.sh FILE | --self-test" >&2
     exit 2
 fi
 check "$1"

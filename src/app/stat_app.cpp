@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/desktop_views.h"
 #include "app/help_location.h"
+#include "entry/help_contexts.h"
 #include "reports/file_viewer.h"
 #include "state/globals.h"
 #include "tui/ch_dir_dialog.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr uint16_t hcHelpOnHelp = 1;
-constexpr uint16_t hcChangeDir = 20;
-constexpr uint16_t hcHelpIndex = 57;
 // The change-directory dialog's history list.
 constexpr uint16_t changeDirHistory = 204;
 
@@ -137,32 +135,40 @@ TMenuBar* StatApp::initMenuBar(TRect r) {
     r.b.y = r.a.y + 1;
     return new TMenuBar(
         r,
-        TSubMenu("~T~eam    ", kbAltT) + TMenuItem("~S~elect...", cmSelectTeam, kbNoKey, 11, "  ") +
-            TMenuItem("~E~dit Name...", cmEditTeamName, kbNoKey, 13, "  ") + newLine() +
-            TMenuItem("~A~dd...", cmAddTeam, kbNoKey, 15, "  ") +
-            TMenuItem("~R~emove...", cmRemoveTeam, kbNoKey, 17, "  ") + newLine() +
-            TMenuItem("~C~hange Dir...", cmChangeDir, kbNoKey, 19, "  ") + newLine() +
-            TMenuItem("E~x~it", cmQuit, kbNoKey, 21, "Alt-X") + TSubMenu("~G~ame    ", kbAltG) +
-            TMenuItem("~S~elect...", cmSelectGame, kbNoKey, 22, "") +
-            TMenuItem("~E~dit...", cmEditGame, kbNoKey, 24, "") + newLine() +
-            TMenuItem("~A~dd...", cmAddGame, kbNoKey, 26, "") +
-            TMenuItem("~R~emove...", cmRemoveGame, kbNoKey, 28, "") +
-            TSubMenu("~P~layer    ", kbAltP) + TMenuItem("~A~dd...", cmAddPlayer, kbNoKey, 30, "") +
-            TMenuItem("~R~emove...", cmRemovePlayer, kbNoKey, 32, "") + newLine() +
-            TMenuItem("~E~dit Name...", cmEditPlayerName, kbNoKey, 34, "") +
+        TSubMenu("~T~eam    ", kbAltT) +
+            TMenuItem("~S~elect...", cmSelectTeam, kbNoKey, hcMenuSelectTeam, "  ") +
+            TMenuItem("~E~dit Name...", cmEditTeamName, kbNoKey, hcMenuEditTeamName, "  ") +
+            newLine() + TMenuItem("~A~dd...", cmAddTeam, kbNoKey, hcMenuAddTeam, "  ") +
+            TMenuItem("~R~emove...", cmRemoveTeam, kbNoKey, hcMenuRemoveTeam, "  ") + newLine() +
+            TMenuItem("~C~hange Dir...", cmChangeDir, kbNoKey, hcMenuChangeDir, "  ") + newLine() +
+            TMenuItem("E~x~it", cmQuit, kbNoKey, hcMenuExit, "Alt-X") +
+            TSubMenu("~G~ame    ", kbAltG) +
+            TMenuItem("~S~elect...", cmSelectGame, kbNoKey, hcMenuSelectGame, "") +
+            TMenuItem("~E~dit...", cmEditGame, kbNoKey, hcMenuEditGame, "") + newLine() +
+            TMenuItem("~A~dd...", cmAddGame, kbNoKey, hcMenuAddGame, "") +
+            TMenuItem("~R~emove...", cmRemoveGame, kbNoKey, hcMenuRemoveGame, "") +
+            TSubMenu("~P~layer    ", kbAltP) +
+            TMenuItem("~A~dd...", cmAddPlayer, kbNoKey, hcMenuAddPlayer, "") +
+            TMenuItem("~R~emove...", cmRemovePlayer, kbNoKey, hcMenuRemovePlayer, "") + newLine() +
+            TMenuItem("~E~dit Name...", cmEditPlayerName, kbNoKey, hcMenuEditPlayerName, "") +
             TSubMenu("~E~nter    ", kbAltE) +
-            TMenuItem("~G~ame Score...", cmEnterGameScore, kbNoKey, 36, "") +
-            TMenuItem("~O~pponent Stats...", cmEnterOpntStats, kbNoKey, 38, "") + newLine() +
-            TMenuItem("By ~P~layer...", cmEnterPlayerStats, kbNoKey, 40, "") +
-            TMenuItem("By ~T~eam...", cmEnterTeamStats, kbNoKey, 42, "") +
+            TMenuItem("~G~ame Score...", cmEnterGameScore, kbNoKey, hcMenuGameScore, "") +
+            TMenuItem("~O~pponent Stats...", cmEnterOpntStats, kbNoKey, hcMenuOpntStats, "") +
+            newLine() +
+            TMenuItem("By ~P~layer...", cmEnterPlayerStats, kbNoKey, hcMenuPlayerStats, "") +
+            TMenuItem("By ~T~eam...", cmEnterTeamStats, kbNoKey, hcMenuTeamStats, "") +
             TSubMenu("~R~eport    ", kbAltR) +
-            TMenuItem("Team ~G~ame...", cmTeamGameReport, kbNoKey, 44, "") +
-            TMenuItem("Team ~S~eason Games...", cmTeamSeasonGmRpt, kbNoKey, 46, "") +
-            TMenuItem("Team ~S~eason Players...", cmTeamSeasonReport, kbNoKey, 48, "") + newLine() +
-            TMenuItem("~P~layer Season...", cmPlayerSeasonReport, kbNoKey, 50, "") + newLine() +
-            TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, 52, "") +
-            TSubMenu("~H~elp", kbAltH) + TMenuItem("~I~ndex...", cmHelpIndex, kbNoKey, 1, "") +
-            TMenuItem("~H~elp on help", cmHelpOnHelp, kbNoKey, 1, ""));
+            TMenuItem("Team ~G~ame...", cmTeamGameReport, kbNoKey, hcMenuTeamGameReport, "") +
+            TMenuItem("Team ~S~eason Games...", cmTeamSeasonGmRpt, kbNoKey, hcMenuTeamSeasonGames,
+                      "") +
+            TMenuItem("Team ~S~eason Players...", cmTeamSeasonReport, kbNoKey,
+                      hcMenuTeamSeasonPlayers, "") +
+            newLine() +
+            TMenuItem("~P~layer Season...", cmPlayerSeasonReport, kbNoKey, hcMenuPlayerSeason, "") +
+            newLine() + TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, hcMenuCloseReport, "") +
+            TSubMenu("~H~elp", kbAltH) +
+            TMenuItem("~I~ndex...", cmHelpIndex, kbNoKey, hcHelpOnHelp, "") +
+            TMenuItem("~H~elp on help", cmHelpOnHelp, kbNoKey, hcHelpOnHelp, ""));
 }
 
 TDeskTop* StatApp::initDeskTop(TRect r) {

@@ -11,6 +11,7 @@
 #include "data/atomic_file.h"
 #include "data/fixed_text.h"
 #include "entry/date_input_line.h"
+#include "entry/help_contexts.h"
 #include "entry/sel_list_box.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -24,12 +25,6 @@
 #include "tui/scroll_bar.h"
 
 namespace {
-
-constexpr uint16_t hcSelectGame = 23;
-constexpr uint16_t hcEditGame = 25;
-constexpr uint16_t hcAddGame = 27;
-constexpr uint16_t hcRemoveGame = 29;
-constexpr uint16_t hcSelectGames = 55;
 
 constexpr uint16_t locationHome = 0;
 constexpr uint16_t locationAway = 1;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "entry/help_contexts.h"
 #include "entry/num_input_line.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -11,8 +12,6 @@
 #include "tui/program.h"
 
 namespace {
-
-constexpr uint16_t hcEnterRating = 54;
 
 // One weight's line: its label, where the label starts, and whether the weight rewards (one
 // digit, 0 to 9) or penalises (a minus sign and one digit, -9 to 0).

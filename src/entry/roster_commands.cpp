@@ -7,6 +7,7 @@
 
 #include "data/change_journal.h"
 #include "data/fixed_text.h"
+#include "entry/help_contexts.h"
 #include "entry/sel_list_box.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -19,11 +20,6 @@
 #include "tui/sorted_list_box.h"
 
 namespace {
-
-constexpr uint16_t hcAddPlayer = 31;
-constexpr uint16_t hcRemovePlayer = 33;
-constexpr uint16_t hcEditPlayerName = 35;
-constexpr uint16_t hcSelectPlayers = 56;
 
 // The player name dialog's transfer record: the last-name text, then the first-name text.
 struct playerNameRec {

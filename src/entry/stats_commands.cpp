@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry/help_contexts.h"
 #include "entry/num_input_line.h"
 #include "entry/roster_commands.h"
 #include "state/globals.h"
@@ -20,11 +21,6 @@
 #include "tui/static_text.h"
 
 namespace {
-
-constexpr uint16_t hcEnterGameScore = 37;
-constexpr uint16_t hcEnterOpntStats = 39;
-constexpr uint16_t hcEnterPlayerStats = 41;
-constexpr uint16_t hcEnterTeamStats = 43;
 
 // Results of the player statistics dialogs besides the closing commands.
 constexpr uint16_t statsStored = 0;

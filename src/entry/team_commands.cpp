@@ -11,6 +11,7 @@
 #include "data/atomic_file.h"
 #include "data/change_journal.h"
 #include "data/fixed_text.h"
+#include "entry/help_contexts.h"
 #include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -22,11 +23,6 @@
 #include "tui/sorted_list_box.h"
 
 namespace {
-
-constexpr uint16_t hcSelectTeam = 12;
-constexpr uint16_t hcEditTeamName = 14;
-constexpr uint16_t hcAddTeam = 16;
-constexpr uint16_t hcRemoveTeam = 18;
 
 // Add Team refuses a new team once the directory lists this many team names.
 constexpr std::size_t maxListedTeams = 20;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
 #include "report_text/player_season_writer.h"
 #include "reports/report_output.h"
@@ -16,8 +17,6 @@
 #include "tui/static_text.h"
 
 namespace {
-
-constexpr uint16_t hcPlayerSeasonReport = 51;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> gameItems{"~A~ll", "Con~f~erence", "~N~onconference", "~T~ournament",

@@ -17,6 +17,7 @@
 
 #include "data/atomic_file.h"
 #include "data/dir_search.h"
+#include "entry/help_contexts.h"
 #include "entry/msg.h"
 #include "reports/file_viewer.h"
 #include "state/globals.h"
@@ -32,7 +33,6 @@ extern char** environ;
 
 namespace {
 
-constexpr uint16_t hcReportFileName = 53;
 constexpr int fileNameLength = 80;  // the input line's buffer: 79 characters and the end
 constexpr const char* printerSetting = "COURTBOOK_PRINTER";
 constexpr const char* spooler = "lp";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
 #include "report_text/team_game_writer.h"
 #include "reports/report_output.h"
@@ -17,8 +18,6 @@
 #include "tui/static_text.h"
 
 namespace {
-
-constexpr uint16_t hcGameReportOptions = 45;
 
 // The players choice of word 3 besides 0, every player of the game.
 constexpr uint16_t playersWhoPlayed = 1;

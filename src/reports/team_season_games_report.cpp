@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "entry/help_contexts.h"
 #include "report_text/team_season_games_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
@@ -14,8 +15,6 @@
 #include "tui/static_text.h"
 
 namespace {
-
-constexpr uint16_t hcTeamSeasonGamesOptions = 47;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> gameItems{"~A~ll", "Con~f~erence", "~N~onconf", "~T~ournament",

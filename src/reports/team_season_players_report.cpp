@@ -1,5 +1,6 @@
 #include "reports/team_season_players_report.h"
 
+#include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
 #include "report_text/team_season_players_writer.h"
 #include "reports/report_output.h"
@@ -13,8 +14,6 @@
 #include "tui/static_text.h"
 
 namespace {
-
-constexpr uint16_t hcTeamSeasonPlayersOptions = 49;
 
 // The players choice of word 4; any other value means the players the user marks.
 constexpr uint16_t allPlayers = 0;
