@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,8 +56,24 @@ openTeam& openOn(int games) {
     return *open;
 }
 
+// Where the report copies go: COURTBOOK_BENCH_OUT, else a memory file system when there is
+// one. A disk's sync (the same for the report and its floor, and several milliseconds when the
+// disk is busy) would otherwise drown the difference being measured.
+const fs::path& outputDir() {
+    static const fs::path dir = [] {
+        if (const char* chosen = std::getenv("COURTBOOK_BENCH_OUT"); chosen && *chosen)
+            return fs::path(chosen);
+        std::error_code ec;
+        return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::path();
+    }();
+    return dir;
+}
+
 std::string reportPath(int games) {
-    return (seasonOf(games).dir / "REPORT.TXT").string();
+    const fs::path dir = outputDir().empty() ? seasonOf(games).dir : outputDir();
+    return (dir / ("courtbook-bench-" + std::to_string(::getpid()) + "-" + std::to_string(games) +
+                   ".txt"))
+        .string();
 }
 
 // Drops the files' clean pages from the page cache.
@@ -294,8 +311,11 @@ int main(int argc, char** argv) {
     if (cachedPages(seasonOf(freshGames).gameFiles.front()) != 0)
         std::printf("warning: the game files' pages could not be dropped from the cache\n");
 
+    std::printf("report copies go to %s\n", fs::path(reportPath(freshGames)).parent_path().c_str());
     ratioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    for (int games : gameCounts)
+        fs::remove(reportPath(games));
     return 0;
 }

@@ -177,12 +177,15 @@ std::string cp437ToNative(std::string_view text) {
 std::string cp437ToUtf8String(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (char c : text) {
-        auto b = static_cast<uint8_t>(c);
-        if (b < 0x80)
-            out += c;  // ASCII and control characters (line ends, form feeds) stay themselves
-        else
-            out += cp437ToUtf8(b);
+    // ASCII and control characters (line ends, form feeds) stay themselves, a run at a time.
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<uint8_t>(text[i]);
+        if (b < 0x80) continue;
+        out.append(text.substr(plainFrom, i - plainFrom));
+        out.append(cp437ToUtf8(b));
+        plainFrom = i + 1;
     }
+    out.append(text.substr(plainFrom));
     return out;
 }
