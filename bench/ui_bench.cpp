@@ -1,6 +1,6 @@
 // The program's own work at the screen: start-up to the first frame, and one keystroke in a
-// dialog (the event handled and the whole screen painted), on the headless terminal so the
-// terminal's own output time is left out.
+// dialog (the event handled and what changed repainted), on the headless terminal so the
+// terminal's own output time is left out (bench/terminal_counts.sh counts it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +17,13 @@
 namespace {
 
 // Runs in an empty directory, so no team files are scanned.
+// The tests' terminal without its check of each repaint, which would double the work.
+std::unique_ptr<HeadlessTerminal> uncheckedTerminal() {
+    auto terminal = std::make_unique<HeadlessTerminal>();
+    terminal->setChecksRepaints(false);
+    return terminal;
+}
+
 struct emptyDirectory {
     emptyDirectory() {
         dir = std::filesystem::temp_directory_path() / "courtbook-ui-bench";
@@ -29,7 +36,7 @@ struct emptyDirectory {
 void startUpToFirstFrame(benchmark::State& state) {
     emptyDirectory here;
     for (auto _ : state) {
-        auto app = std::make_unique<StatApp>(std::make_unique<HeadlessTerminal>());
+        auto app = std::make_unique<StatApp>(uncheckedTerminal());
         app->redraw();
         benchmark::DoNotOptimize(app.get());
     }
@@ -52,7 +59,7 @@ TDialog* statisticsDialog() {
 
 void keystrokeInDialog(benchmark::State& state) {
     emptyDirectory here;
-    StatApp app(std::make_unique<HeadlessTerminal>());
+    StatApp app(uncheckedTerminal());
     TDialog* dialog = statisticsDialog();
     TProgram::deskTop->insert(dialog);
     app.redraw();

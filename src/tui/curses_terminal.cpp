@@ -470,7 +470,13 @@ attr_t cursesStyle(uint8_t style) {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() {
+struct CursesTerminal::CellForms {
+    std::array<bool, 256> made{};
+    std::array<cchar_t, 256> wide{};   // UTF-8
+    std::array<chtype, 256> narrow{};  // otherwise: attributes and pair of a chtype
+};
+
+CursesTerminal::CursesTerminal() : forms_(std::make_unique<CellForms>()) {
     std::setlocale(LC_CTYPE, "");  // only the character type: number formats stay "C"
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     openWakePipe();
@@ -525,7 +531,7 @@ TPoint CursesTerminal::size() {
 
 void CursesTerminal::repaintAll() {
     clearok(curscr, TRUE);
-    last_ = TScreenBuffer{};
+    lastShown_ = false;
 }
 
 bool CursesTerminal::hungUp() {
@@ -604,15 +610,16 @@ bool CursesTerminal::pending() {
     return ::poll(&pfd, 1, 0) > 0;
 }
 
-short CursesTerminal::pairFor(const TCellLook& look, uint8_t attr) {
-    if (colorMap_.depth() == TColorDepth::mono) return 0;
-    short& pair = pairOfAttr_[attr];
-    if (pair == 0) pair = makePair(look.fg, look.bg);
-    return pair;
+void CursesTerminal::makeForm(uint8_t attr) {
+    const TCellLook look = colorMap_.look(attr);
+    const attr_t a = cursesStyle(look.style);
+    const short pair = colorMap_.depth() == TColorDepth::mono ? 0 : makePair(look.fg, look.bg);
+    const wchar_t blank[2] = {L' ', 0};
+    setcchar(&forms_->wide[attr], blank, a, pair, nullptr);
+    forms_->narrow[attr] = a | (pair < 256 ? COLOR_PAIR(pair) : 0);
+    forms_->made[attr] = true;
 }
 
-// A colour pair of fg on bg, shared by the attributes that only differ in style; 0 (the
-// terminal's own colours) once the terminal has no pairs left.
 short CursesTerminal::makePair(int fg, int bg) {
     auto found = pairOfColors_.find({fg, bg});
     if (found != pairOfColors_.end()) return found->second;
@@ -621,33 +628,76 @@ short CursesTerminal::makePair(int fg, int bg) {
     return nextPair_++;
 }
 
-void CursesTerminal::putCell(int x, int y, uint8_t ch, uint8_t attr) {
-    const TCellLook look = colorMap_.look(attr);
-    const attr_t a = cursesStyle(look.style);
-    const short pair = pairFor(look, attr);
-    if (utf8_) {
-        wchar_t wc[2] = {static_cast<wchar_t>(cp437ToUnicode(ch)), 0};
-        cchar_t cc;
-        setcchar(&cc, wc, a, pair, nullptr);
-        mvadd_wch(y, x, &cc);
-        return;
+// One call for a run of cells (curses keeps them as they are: no wrapping, no cursor
+// movement).
+void CursesTerminal::putRun(int x, int y, const TScreenCell* cells, int n) {
+    constexpr int chunk = 128;
+    CellForms& forms = *forms_;
+    for (int done = 0; done < n; done += chunk) {
+        const int count = std::min(chunk, n - done);
+        const TScreenCell* from = cells + done;
+        for (int i = 0; i < count; ++i)
+            if (!forms.made[from[i].attr]) makeForm(from[i].attr);
+        if (utf8_) {
+            std::array<cchar_t, chunk> run;
+            for (int i = 0; i < count; ++i) {
+                cchar_t& cell = run[static_cast<size_t>(i)];
+                cell = forms.wide[from[i].attr];
+                cell.chars[0] = static_cast<wchar_t>(cp437ToUnicode(from[i].ch));
+            }
+            mvadd_wchnstr(y, x + done, run.data(), count);
+        } else {
+            std::array<chtype, chunk> run;
+            for (int i = 0; i < count; ++i) {
+                chtype c = alternateChar(from[i].ch);
+                if (c == 0) c = static_cast<uint8_t>(cp437ToAscii(from[i].ch));
+                run[static_cast<size_t>(i)] = c | forms.narrow[from[i].attr];
+            }
+            mvaddchnstr(y, x + done, run.data(), count);
+        }
     }
-    chtype c = alternateChar(ch);
-    if (c == 0) c = static_cast<uint8_t>(cp437ToAscii(ch));
-    attr_set(a, pair, nullptr);
-    mvaddch(y, x, c);
+}
+
+// The runs of cells that differ from the frame last shown; a few equal cells between two
+// changes go along, which costs less than another call.
+void CursesTerminal::showRow(int y, const TScreenCell* cells, int width) {
+    constexpr int joinGap = 4;
+    TScreenCell* shown = last_.line(y);
+    const size_t bytes = static_cast<size_t>(width) * sizeof(TScreenCell);
+    if (lastShown_ && std::memcmp(shown, cells, bytes) == 0) return;
+    int x = 0;
+    while (x < width) {
+        if (lastShown_ && shown[x] == cells[x]) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        int end = x + 1;  // past the last changed cell of the run
+        for (int gap = 0; x + 1 < width && gap < joinGap;) {
+            ++x;
+            if (lastShown_ && shown[x] == cells[x]) {
+                ++gap;
+            } else {
+                gap = 0;
+                end = x + 1;
+            }
+        }
+        putRun(start, y, cells + start, end - start);
+        x = end;
+    }
+    std::memcpy(shown, cells, bytes);
 }
 
 void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                           bool insertShape) {
-    int w = std::min(screen.width(), COLS), h = std::min(screen.height(), LINES);
-    bool same = last_.size() == screen.size();
-    for (int y = 0; y < h; ++y) {
-        const TScreenCell* cells = screen.line(y);
-        for (int x = 0; x < w; ++x)
-            if (!same || !(last_.at(x, y) == cells[x])) putCell(x, y, cells[x].ch, cells[x].attr);
+    if (last_.size() != screen.size()) {
+        last_.resize(screen.width(), screen.height());
+        lastShown_ = false;
     }
-    last_ = screen;
+    const int w = std::min(screen.width(), COLS), h = std::min(screen.height(), LINES);
+    for (int y = 0; y < h; ++y)
+        showRow(y, screen.line(y), w);
+    lastShown_ = w == screen.width() && h == screen.height();
     if (cursorVisible) {
         curs_set(insertShape ? 2 : 1);
         move(cursor.y, cursor.x);

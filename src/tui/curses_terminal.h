@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,19 +48,24 @@ class CursesTerminal : public TTerminal {
   private:
     bool readInput(int timeoutMs);
     bool decodeNext(TEvent& event);
-    void putCell(int x, int y, uint8_t ch, uint8_t attr);
-    short pairFor(const TCellLook& look, uint8_t attr);
+    // A curses cell of each attribute byte (its attributes and colour pair), made when first
+    // used; a cell shown is a copy with its character put in.
+    struct CellForms;
+    void makeForm(uint8_t attr);
+    void showRow(int y, const TScreenCell* cells, int width);
+    void putRun(int x, int y, const TScreenCell* cells, int n);
     short makePair(int fg, int bg);
     void repaintAll();
 
-    TScreenBuffer last_;  // the frame last shown (only changed cells are sent)
-    std::string input_;   // bytes read and not yet decoded
+    TScreenBuffer last_;      // the frame last shown (only changed cells are sent)
+    bool lastShown_ = false;  // false: last_ is not on the terminal (all cells are sent)
+    std::string input_;       // bytes read and not yet decoded
     uint64_t inputSinceMs_ = 0;
     TPoint size_;
     int colors_ = 0;
     bool utf8_ = false;
     TColorMap colorMap_{TColorDepth::mono};
-    std::array<short, 256> pairOfAttr_{};  // colour pair per attribute byte, 0 = not yet made
+    std::unique_ptr<CellForms> forms_;
     std::map<std::pair<int, int>, short> pairOfColors_;
     short nextPair_ = 1;
     bool hungUp_ = false;  // end of input

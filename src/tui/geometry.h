@@ -60,6 +60,12 @@ struct TRect {
         return *this;
     }
     bool contains(TPoint p) const { return p.x >= a.x && p.x < b.x && p.y >= a.y && p.y < b.y; }
+    bool contains(const TRect& r) const {
+        return r.a.x >= a.x && r.a.y >= a.y && r.b.x <= b.x && r.b.y <= b.y;
+    }
+    bool intersects(const TRect& r) const {
+        return a.x < r.b.x && r.a.x < b.x && a.y < r.b.y && r.a.y < b.y;
+    }
     bool isEmpty() const { return a.x >= b.x || a.y >= b.y; }
     int width() const { return b.x - a.x; }
     int height() const { return b.y - a.y; }

@@ -56,7 +56,7 @@ void TGroup::insertBefore(TView* p, TView* target) {
     else
         zOrder_.push_back(p);
     if (state & sfActive) p->setState(sfActive, true);
-    TProgram::markDirty();
+    p->drawUnder();
     bool modalRuns = current && (current->state & sfModal);
     if (selectable(p) && (!current || ((p->options & ofTopSelect) && !modalRuns)))
         setCurrent(p, normalSelect);
@@ -65,6 +65,7 @@ void TGroup::insertBefore(TView* p, TView* target) {
 void TGroup::remove(TView* p) {
     if (!p || p->owner != this) return;
     if (current == p) resetCurrent();
+    p->drawUnder();
     std::erase(subviews_, p);
     std::erase(zOrder_, p);
     p->owner = nullptr;
@@ -89,7 +90,7 @@ void TGroup::bringAbove(TView* p, TView* target) {
     }
     size_t i = indexOf(zOrder_, target);  // target == p (already erased): to the top
     zOrder_.insert(zOrder_.begin() + static_cast<ptrdiff_t>(std::min(i + 1, zOrder_.size())), p);
-    TProgram::markDirty();
+    p->drawUnder();
 }
 
 // Focus
@@ -139,10 +140,48 @@ void TGroup::resetCurrent() {
 
 // Drawing
 
+namespace {
+
+// The screen area of p (a subview of a group at screen point org), with its shadow.
+TRect areaOf(const TView* p, TPoint org) {
+    TRect r = p->getBounds();
+    if (p->state & sfShadow) r.b += shadowSize;
+    return r.move(org.x, org.y);
+}
+
+// Whether p paints every cell of area (a screen rectangle within p): every view draws all of
+// itself, but a group only where its subviews do.
+bool paintsAll(const TView* p, TPoint org, const TRect& area) {
+    const auto* g = dynamic_cast<const TGroup*>(p);
+    if (!g) return true;
+    TPoint inner = org + p->origin;
+    const auto& z = g->zOrder();
+    return std::any_of(z.rbegin(), z.rend(), [&](const TView* v) {
+        return (v->state & sfVisible) && v->getBounds().move(inner.x, inner.y).contains(area) &&
+               paintsAll(v, inner, area);
+    });
+}
+
+}  // namespace
+
+// Painter's order, limited to the area being repainted: from the topmost subview that paints
+// all of it (what lies below would be painted over) up, skipping those outside it.
 void TGroup::draw() {
-    for (size_t i = 0; i < zOrder_.size(); ++i) {
+    TPoint org;
+    TRect clip;
+    if (!screenArea(org, clip)) return;
+    TRect area = clip.intersect(TProgram::paintClip());
+    if (area.isEmpty()) return;
+    size_t first = zOrder_.size();
+    while (first > 0) {
+        const TView* v = zOrder_[--first];
+        if ((v->state & sfVisible) && v->getBounds().move(org.x, org.y).contains(area) &&
+            paintsAll(v, org, area))
+            break;
+    }
+    for (size_t i = first; i < zOrder_.size(); ++i) {
         TView* v = zOrder_[i];
-        if (!(v->state & sfVisible)) continue;
+        if (!(v->state & sfVisible) || !areaOf(v, org).intersects(area)) continue;
         v->draw();
         if (v->state & sfShadow) drawShadow(v);
     }
@@ -157,7 +196,7 @@ void TGroup::drawShadow(const TView* p) {
                             {b.a.x + 2, b.b.y, b.b.x, b.b.y + 1}};
     TScreenBuffer& screen = TProgram::application->screen();
     for (TRect r : strips) {
-        r.move(org.x, org.y).intersect(clip);
+        r.move(org.x, org.y).intersect(clip).intersect(TProgram::paintClip());
         for (int y = r.a.y; y < r.b.y; ++y)
             for (int x = r.a.x; x < r.b.x; ++x)
                 screen.at(x, y).attr = 0x08;

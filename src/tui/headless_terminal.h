@@ -57,6 +57,9 @@ class HeadlessTerminal : public TTerminal {
     void resume() override {}
     bool hungUp() override { return false; }
     uint64_t nowMs() override { return clock_; }
+    bool checksRepaints() override { return checksRepaints_; }
+    // Off for benchmarks, which count the repaint of the parts alone.
+    void setChecksRepaints(bool on) { checksRepaints_ = on; }
 
   private:
     struct Item {
@@ -77,5 +80,6 @@ class HeadlessTerminal : public TTerminal {
     int framesShown_ = 0;
     int suspendCount_ = 0;
     int stepMs_ = 400;
+    bool checksRepaints_ = true;
     uint64_t clock_ = 1000000;
 };

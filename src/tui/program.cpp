@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "tui/curses_terminal.h"
+#include "tui/status_line.h"
 
 TProgram* TProgram::application = nullptr;
 TDeskTop* TProgram::deskTop = nullptr;
@@ -15,10 +17,14 @@ TStatusLine* TProgram::statusLine = nullptr;
 TMenuBar* TProgram::menuBar = nullptr;
 int TProgram::appPalette = apColor;
 bool TProgram::showMarkers = false;
-bool TProgram::dirty_ = true;
+bool TProgram::wholeScreen_ = true;
+bool TProgram::cursorMoved_ = false;
+std::vector<TRect> TProgram::damage_;
+TRect TProgram::paintClip_;
 
 namespace {
 
+constexpr size_t maxDamageAreas = 8;
 constexpr int doubleClickMs = 300;
 constexpr int autoDelayMs = 400;  // before the first auto-repeat of a held button
 constexpr int autoRepeatMs = 80;
@@ -54,7 +60,7 @@ TProgram::TProgram(std::unique_ptr<TTerminal> terminal, TDeskTop* (*createDeskTo
     if (withLines) desk.grow(0, -1);
     if (createDeskTop) deskTop = createDeskTop(desk);
     if (deskTop) insert(deskTop);
-    dirty_ = true;
+    markDirty();
 }
 
 TProgram::~TProgram() {
@@ -157,7 +163,7 @@ void TProgram::fetchEvent(TEvent& event) {
             return;
         }
         if (raw.what == evNothing) {  // a resize or the terminal taken back: draw it all anew
-            dirty_ = true;
+            markDirty();
             continue;
         }
         if (raw.what & evMouse) cookMouse(raw);
@@ -236,6 +242,7 @@ void TProgram::handleEvent(TEvent& event) {
 }
 
 void TProgram::idle() {
+    if (statusLine) statusLine->update();  // the focus may have moved to another help context
     if (!TView::commandSetChanged) return;
     TView::commandSetChanged = false;
     message(this, evBroadcast, cmCommandSetChanged, nullptr);
@@ -247,7 +254,7 @@ void TProgram::suspend() {
 
 void TProgram::resume() {
     terminal_->resume();
-    dirty_ = true;
+    markDirty();
 }
 
 // Screen
@@ -258,24 +265,78 @@ void TProgram::checkSize() {
     screen_.resize(s.x, s.y);
     tooSmall_ = s.x < minScreenSize.x || s.y < minScreenSize.y;
     if (!tooSmall_) changeBounds({0, 0, s.x, s.y});
-    dirty_ = true;
+    markDirty();
 }
 
 void TProgram::draw() {
-    screen_.fill(TScreenCell{});
+    const TRect& area = paintClip_;
+    for (int y = area.a.y; y < area.b.y; ++y)
+        std::fill(screen_.line(y) + area.a.x, screen_.line(y) + area.b.x, TScreenCell{});
     TGroup::draw();
 }
 
+void TProgram::markDirty(const TRect& area) {
+    if (area.isEmpty() || wholeScreen_) return;
+    for (const TRect& r : damage_)
+        if (r.contains(area)) return;
+    std::erase_if(damage_, [&](const TRect& r) { return area.contains(r); });
+    damage_.push_back(area);
+    if (damage_.size() > maxDamageAreas) {  // many small changes: one area around them all
+        TRect all = damage_.front();
+        for (const TRect& r : damage_)
+            all.Union(r);
+        damage_.assign(1, all);
+    }
+}
+
 void TProgram::redraw() {
-    if (!dirty_) return;
-    dirty_ = false;
+    if (!wholeScreen_ && damage_.empty() && !cursorMoved_) return;
+    cursorMoved_ = false;
     if (tooSmall_) {
+        wholeScreen_ = false;
+        damage_.clear();
         drawTooSmall();
         terminal_->show(screen_, {0, 0}, false, false);
         return;
     }
-    draw();
+    paintChanges();
+    if (terminal_->checksRepaints()) checkPaint();
     placeCursor();
+}
+
+// A draw may ask for another view to be drawn (one that follows what it shows): a few rounds
+// take those in too.
+void TProgram::paintChanges() {
+    for (int round = 0; round < 3 && (wholeScreen_ || !damage_.empty()); ++round) {
+        if (std::exchange(wholeScreen_, false)) {
+            damage_.clear();
+            paint(TRect({0, 0}, screen_.size()));
+            continue;
+        }
+        for (const TRect& area : std::exchange(damage_, {}))
+            paint(area);
+    }
+}
+
+void TProgram::paint(const TRect& area) {
+    paintClip_ = area;
+    paintClip_.intersect(TRect({0, 0}, screen_.size()));
+    if (!paintClip_.isEmpty()) draw();
+    paintClip_ = TRect{};
+}
+
+// For the tests' terminal: the screen painted in parts must equal the screen painted whole.
+void TProgram::checkPaint() {
+    const TScreenBuffer parts = screen_;
+    paint(TRect({0, 0}, screen_.size()));
+    wholeScreen_ = false;
+    damage_.clear();
+    for (int y = 0; y < screen_.height(); ++y)
+        for (int x = 0; x < screen_.width(); ++x)
+            if (!(parts.at(x, y) == screen_.at(x, y))) {
+                std::fprintf(stderr, "repaint: the cell at %d, %d was not repainted\n", x, y);
+                std::abort();
+            }
 }
 
 void TProgram::drawTooSmall() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "tui/desk_top.h"
 #include "tui/group.h"
@@ -90,9 +91,15 @@ class TProgram : public TGroup {
     // requestExit(false) withdraws the request (for tests that run several scripts).
     void requestExit(bool exit = true) { exitRequested_ = exit; }
     bool exitRequested() const { return exitRequested_; }
-    // Marks the screen for a repaint before the program next waits for input.
-    static void markDirty() { dirty_ = true; }
-    // Repaints now if anything changed and shows the frame.
+    // Marks the whole screen for a repaint before the program next waits for input.
+    static void markDirty() { wholeScreen_ = true; }
+    // Marks a screen area for a repaint: the views over it draw again, limited to it.
+    static void markDirty(const TRect& area);
+    // The cursor moved or changed its shape: the frame is shown again.
+    static void markCursorMoved() { cursorMoved_ = true; }
+    // The screen area the repaint under way is limited to.
+    static const TRect& paintClip() { return paintClip_; }
+    // Repaints now what changed and shows the frame.
     void redraw();
     bool screenTooSmall() const { return tooSmall_; }
     bool pendingInput();  // an event is waiting (put back or at the terminal)
@@ -117,9 +124,15 @@ class TProgram : public TGroup {
     int waitTimeout() const;
     void checkSize();
     void drawTooSmall();
+    void paint(const TRect& area);
+    void paintChanges();
+    void checkPaint();
     void placeCursor();
 
-    static bool dirty_;
+    static bool wholeScreen_;
+    static bool cursorMoved_;
+    static std::vector<TRect> damage_;  // screen areas to repaint, none inside another
+    static TRect paintClip_;
     std::unique_ptr<TTerminal> terminal_;
     TScreenBuffer screen_;
     TView* statusView_ = nullptr;

@@ -30,6 +30,9 @@ class TTerminal {
     virtual void resume() = 0;
     // True once the terminal has gone away (hangup, end of input).
     virtual bool hungUp() = 0;
+    // True where each repaint of a part of the screen is to be checked against a repaint of
+    // all of it (the tests' terminal).
+    virtual bool checksRepaints() { return false; }
     // Milliseconds of a monotonic clock (used for double clicks and auto-repeat).
     virtual uint64_t nowMs();
 };

@@ -97,8 +97,11 @@ void TView::sizeLimits(TPoint& minSize, TPoint& maxSize) {
 }
 
 void TView::setBounds(const TRect& bounds) {
+    if (bounds == getBounds()) return;
+    drawUnder();  // where the view was
     origin = bounds.a;
     size = bounds.b - bounds.a;
+    drawUnder();
 }
 
 TPoint TView::makeGlobal(TPoint local) const {
@@ -128,7 +131,19 @@ void TView::draw() {
 }
 
 void TView::drawView() {
-    TProgram::markDirty();
+    TPoint org;
+    TRect clip;
+    if (screenArea(org, clip)) TProgram::markDirty(clip);
+}
+
+void TView::drawUnder() const {
+    TPoint org;
+    TRect clip;
+    if (!owner || !owner->screenArea(org, clip)) return;
+    TRect area = getBounds();
+    if (state & sfShadow) area.b += shadowSize;
+    area.move(org.x, org.y);
+    TProgram::markDirty(area.intersect(clip));
 }
 
 void TView::hide() {
@@ -161,7 +176,7 @@ void TView::writeBuf(int x, int y, int w, int h, const TScreenCell* cells) {
     TRect clip;
     if (!screenArea(org, clip)) return;
     TRect area(org.x + x, org.y + y, org.x + x + w, org.y + y + h);
-    area.intersect(clip);
+    area.intersect(clip).intersect(TProgram::paintClip());
     if (area.isEmpty()) return;
     TScreenBuffer& screen = TProgram::application->screen();
     for (int sy = area.a.y; sy < area.b.y; ++sy) {
@@ -191,9 +206,12 @@ void TView::writeStr(int x, int y, std::string_view str, uint8_t color) {
 
 // Cursor
 
+// Only the frame is shown again: a draw() that places the cursor does not ask for itself to
+// be drawn once more.
 void TView::setCursor(int x, int y) {
+    if (cursor == TPoint{x, y}) return;
     cursor = {x, y};
-    drawView();
+    TProgram::markCursorMoved();
 }
 
 void TView::showCursor() {
@@ -215,11 +233,17 @@ void TView::blockCursor() {
 // State
 
 void TView::setState(uint16_t aState, bool enable) {
+    const uint16_t old = state;
     if (enable)
         state |= aState;
     else
         state &= ~aState;
-    TProgram::markDirty();
+    const uint16_t changed = old ^ state;
+    if (changed & (sfVisible | sfShadow))
+        drawUnder();
+    else if (changed & ~(sfCursorVis | sfCursorIns))
+        drawView();
+    if (changed & (sfCursorVis | sfCursorIns)) TProgram::markCursorMoved();
     if (!owner) return;
     if ((aState & sfVisible) && (options & ofSelectable)) {
         if (!enable && owner->current == this) owner->resetCurrent();

@@ -59,6 +59,9 @@ constexpr uint8_t dmLimitAll = 0xF0;
 constexpr uint16_t hcNoContext = 0;
 constexpr uint16_t hcDragging = 1;
 
+// How far a view's shadow reaches beyond its right and bottom edges.
+constexpr TPoint shadowSize{2, 1};
+
 // The attribute shown for a colour index that no palette maps (blinking white on red).
 constexpr uint8_t errorAttr = 0xCF;
 
@@ -90,8 +93,9 @@ class TView {
     bool mouseInView(TPoint global) const;
     bool containsMouse(const TEvent& event) const;
 
-    // Drawing. draw() is the one hook (default: blanks in colour 1). drawView() asks for a
-    // redraw; the program repaints the whole screen before it next waits for input.
+    // Drawing. draw() is the one hook (default: blanks in colour 1); it must fill the whole
+    // view. drawView() asks for a redraw of the view: before the program next waits for input
+    // it repaints the screen area of every view that asked, with what lies over it.
     virtual void draw();
     void drawView();
     void hide();
@@ -184,6 +188,9 @@ class TView {
     // The view's origin on the screen and the screen area it may draw on; false when it is not
     // on the running program's screen or nothing of it shows.
     bool screenArea(TPoint& screenOrigin, TRect& clip) const;
+    // Asks for a repaint of the screen area the view covers, its shadow included (for a view
+    // that appears, goes, moves or changes its place in the z-order).
+    void drawUnder() const;
     void moveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
                   uint8_t mode);
 };
