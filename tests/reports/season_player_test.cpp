@@ -271,6 +271,23 @@ TEST_F(PlayerSeasonTest, ReportGoesToTheScreen) {
     EXPECT_TRUE(tempFiles(dir).empty());
 }
 
+TEST_F(PlayerSeasonTest, APlayerIsFoundByHisRosterEntryWhateverHisNameHolds) {
+    // A comma in the last name: his display name no longer splits back into his names.
+    const playerName renamed("Smith, Jr", "Al");
+    currentGFM->editPlayerName(playerName("Smith", "Al"), renamed, nullptr);
+    currentTeamFile.editPlayerName(playerName("Smith", "Al"), renamed);
+    runFor(smithIndex);
+    toggleDestinations(true, true, false);
+    acceptReportOptions();
+    acceptRating();
+    checkpoint([&] {
+        EXPECT_FALSE(onScreen("There are no stats entered for this player."));
+        EXPECT_TRUE(onScreen("Player name:  Smith, Jr, Al"));
+        EXPECT_TRUE(windowShows("Player Season Report", expectedPS("Smith, Jr, Al", allGames())));
+    });
+    run();
+}
+
 TEST_F(PlayerSeasonTest, MarkedGamesAreTheOnesReported) {
     runFor(jonesIndex);
     toggleDestinations(false, true, true);
