@@ -281,10 +281,10 @@ uint16_t getFileName(TDeskTop* deskTop, std::string& fileName) {
             break;
         }
         if (isProgramFileName(fileName)) {
-            showError("The name \"" + fileName +
+            showError("The name \"" + typed +
                       "\" is one of the program's own files.  Use a different file name.");
         } else if (!isDirectory(fileName) && existsButNotRegular(fileName)) {
-            showError("The name \"" + fileName +
+            showError("The name \"" + typed +
                       "\" is not a regular file.  Use a different file name.");
         } else if (regularFileExists(fileName)) {
             const uint16_t answer =
