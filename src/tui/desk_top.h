@@ -21,6 +21,9 @@ class TDeskTop : public TGroup {
     // The default background: the whole extent in the 0xB0 shade.
     static TBackground* initBackground(TRect bounds);
     void handleEvent(TEvent& event) override;  // cmNext / cmPrev cycle through the windows
+    // Grows or shrinks with the screen; a window or dialog that the new size leaves partly
+    // outside is moved back onto it (as far as its size allows), so it stays reachable.
+    void changeBounds(const TRect& bounds) override;
     void shutDown() override;
 
     TBackground* background = nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "demo_app.h"
+#include "tui/dialog.h"
 #include "tui/frame.h"
 #include "tui/scroll_bar.h"
 #include "tui_test_support.h"
@@ -281,6 +282,33 @@ TEST_F(WindowTest, MenuBarAndStatusLineStretchWithTheTerminal) {
         EXPECT_EQ(term->text(6, 3, 5), "╔═[■]");
     });
     run();
+}
+
+// A window moved to the far corner of a large terminal, and a dialog running there, come
+// back onto the screen whole when the terminal shrinks again.
+TEST_F(WindowTest, AResizeMovesWindowsAndDialogsPartlyOutsideBackOntoTheScreen) {
+    term->resizeTo({120, 40});
+    checkpoint([this] { window->moveTo(70, 20); });  // the desktop is 120 x 38
+    term->resizeTo({80, 25});
+    checkpoint([this] {
+        // Shrunk with the desktop as it grows with it, and moved back inside.
+        EXPECT_EQ(window->getBounds(), TRect(40, 11, 80, 23));
+        EXPECT_EQ(text(40, 12, 5), "╔═[■]");
+        EXPECT_EQ(text(78, 23, 2), "─┘") << "its lower right corner";
+    });
+    run();
+
+    auto* dialog = new TDialog(TRect(80, 26, 110, 34), "Far");
+    term->resizeTo({120, 40});
+    checkpoint([dialog] { EXPECT_EQ(dialog->getBounds(), TRect(80, 26, 110, 34)); });
+    term->resizeTo({80, 25});
+    checkpoint([this, dialog] {
+        EXPECT_EQ(dialog->getBounds(), TRect(50, 15, 80, 23));
+        EXPECT_EQ(text(78, 23, 2), "═╝");
+    });
+    key(kbEsc);
+    EXPECT_EQ(exec(dialog), cmCancel);
+    TView::destroy(dialog);
 }
 
 }  // namespace
