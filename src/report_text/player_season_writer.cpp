@@ -12,6 +12,9 @@ namespace {
 // The kinds of table line, indexing the columns' cell rules.
 enum lineKind : std::size_t { gameLine, totalsLine, averagesLine };
 
+// The names of the kinds of table line in the CSV form.
+constexpr std::array<std::string_view, 3> lineNames = {"game", "totals", "averages"};
+
 constexpr std::uint16_t labelWidth = 17;
 
 using enum columnFigure;
@@ -90,6 +93,12 @@ std::string psReportText(const PSReport& options, const psReportData& data) {
     return reportText([&](std::ostream& out) { writePSReport(out, options, data); });
 }
 
+std::string psReportCsv(const PSReport& options, const psReportData& data) {
+    return reportText([&](std::ostream& out) {
+        ps::writeFields(out, options.getPSReport(), data, reportForm::csv);
+    });
+}
+
 namespace ps {
 
 void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,
@@ -110,8 +119,10 @@ void writeHeading(std::ostream& out, std::string_view playerText, const psReport
     }
 }
 
-void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data) {
-    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
+void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data,
+                 reportForm form) {
+    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
+                            lineNames);
     const bool withTotals = words[psWord::totals] != 0;
     const bool withAverages = words[psWord::averages] != 0;
     const auto rows = static_cast<std::uint32_t>(data.rows.size());
@@ -122,7 +133,7 @@ void writeFields(std::ostream& out, const psReportWords& words, const psReportDa
     const std::uint16_t seasonQuarters = season[playerStat::quartersPlayed];
 
     for (const columnGroup& group : table.groups()) {
-        endLine(out);
+        table.endLines(out, 1);
         table.writeHeaderBlock(out, group);
         for (const playerGameStats& row : data.rows) {
             const playerStats& stats = row.getPlStats();

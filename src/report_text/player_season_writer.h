@@ -9,6 +9,7 @@
 #include "data/records.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "report_text/report_format.h"
 
 // Everything the Player Season report shows, gathered before it is written.
 struct psReportData {
@@ -28,6 +29,8 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
 void writePSReport(std::ostream& out, const PSReport& options, const psReportData& data);
 // The whole report as writePSReport writes it, kept in memory for every destination.
 std::string psReportText(const PSReport& options, const psReportData& data);
+// The report's table as CSV: its selected columns, game rows, totals and averages.
+std::string psReportCsv(const PSReport& options, const psReportData& data);
 
 namespace ps {
 
@@ -36,7 +39,8 @@ void writeHeading(std::ostream& out, std::string_view playerText, const psReport
                   std::string_view teamName);
 
 // The column groups with their game rows, totals and averages lines.
-void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data);
+void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data,
+                 reportForm form = reportForm::text);
 
 void writePSAbbrKey(std::ostream& out);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "report_text/csv_writer.h"
+
 namespace {
 
 // The attempts that belong to a tally of made shots.
@@ -141,9 +143,24 @@ void writeOpponentSums(std::ostream& out, const reportTable& table, const column
 
 reportTable::reportTable(std::span<const reportColumn> columns,
                          std::span<const std::uint16_t> words, std::uint16_t labelWidth,
-                         groupingRule rule)
-    : columns_(columns), words_(words), labelWidth_(labelWidth) {
-    splitGroups(rule);
+                         groupingRule rule, reportForm form,
+                         std::span<const std::string_view> lineNames)
+    : columns_(columns),
+      words_(words),
+      labelWidth_(labelWidth),
+      form_(form),
+      lineNames_(lineNames) {
+    if (!csv()) {
+        splitGroups(rule);
+        return;
+    }
+    // One group of all columns, or none when no column is selected.
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (selected(i)) {
+            groups_.push_back({0, columns_.size(), 0});
+            break;
+        }
+    }
 }
 
 bool reportTable::selected(std::size_t column) const {
@@ -174,9 +191,16 @@ void reportTable::splitGroups(groupingRule rule) {
     if (holdsColumn) groups_.push_back({first, columns_.size(), width});
 }
 
-void reportTable::writeRule(std::ostream& out, const columnGroup& group, char c) const {
+void reportTable::writeRule(std::ostream& out, const columnGroup& group, char c, bool ended) const {
+    if (csv()) return;
     writeChar(out, group.width, c);
-    endLine(out);
+    if (ended) endLine(out);
+}
+
+void reportTable::endLines(std::ostream& out, int count) const {
+    if (csv()) return;
+    for (int i = 0; i < count; ++i)
+        endLine(out);
 }
 
 void reportTable::writeHeaders(std::ostream& out, const columnGroup& group, bool second) const {
@@ -188,6 +212,10 @@ void reportTable::writeHeaders(std::ostream& out, const columnGroup& group, bool
 }
 
 void reportTable::writeHeaderBlock(std::ostream& out, const columnGroup& group) const {
+    if (csv()) {
+        writeCsvHeader(out);
+        return;
+    }
     writeRule(out, group, '=');
     writeHeaders(out, group, false);
     writeHeaders(out, group, true);
@@ -228,8 +256,41 @@ cellValue reportTable::cell(std::size_t i, const tableLine& line) const {
     return {};
 }
 
+void reportTable::writeCsvHeader(std::ostream& out) const {
+    if (csvHeaderWritten_) return;
+    csvHeaderWritten_ = true;
+    csvWriter row(out);
+    row.field("Line");
+    row.field("Name");
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (selected(i)) row.field(columnName(columns_[i]));
+    }
+    row.endRow();
+}
+
+void reportTable::writeCsvLine(std::ostream& out, const tableLine& line) const {
+    writeCsvHeader(out);
+    csvWriter row(out);
+    row.field(line.kind < lineNames_.size() ? lineNames_[line.kind] : std::string_view{});
+    std::string_view label = trimBlanks(line.label);
+    if (label.ends_with(':')) label.remove_suffix(1);  // "Totals:" is the label of a layout
+    row.field(label);
+    std::string text;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (!selected(i)) continue;
+        text.clear();
+        appendCell(text, cell(i, line), 0);
+        row.field(text);
+    }
+    row.endRow();
+}
+
 void reportTable::writeLine(std::ostream& out, const columnGroup& group,
                             const tableLine& line) const {
+    if (csv()) {
+        writeCsvLine(out, line);
+        return;
+    }
     std::string text;
     text.reserve(2 * reportPageWidth);
     appendLabel(text, line.label, labelWidth_);
@@ -238,4 +299,13 @@ void reportTable::writeLine(std::ostream& out, const columnGroup& group,
     }
     text += reportLineEnd;
     out << text;
+}
+
+std::string columnName(const reportColumn& column) {
+    const std::string_view upper = trimBlanks(column.header1);
+    const std::string_view lower = trimBlanks(column.header2);
+    std::string name(upper);
+    if (!name.empty() && !lower.empty() && !name.ends_with('/')) name += ' ';
+    name += lower;
+    return name;
 }

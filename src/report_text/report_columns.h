@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -131,17 +132,23 @@ enum kind : std::size_t { row, teamTotals, teamAverages, opponentTotals, opponen
 }
 
 // A report's table: its columns, the option words that select them and its label width.
+// In the CSV form the whole table is one column group whose header block is one header row
+// ("Line", "Name" and the selected columns' names) and whose lines are rows that start with
+// the name of their kind of line and their label; rules and empty lines are left out.
 class reportTable {
   public:
     reportTable(std::span<const reportColumn> columns, std::span<const std::uint16_t> words,
-                std::uint16_t labelWidth, groupingRule rule);
+                std::uint16_t labelWidth, groupingRule rule, reportForm form = reportForm::text,
+                std::span<const std::string_view> lineNames = {});
 
     // The column groups in order; none when no column is selected.
     const std::vector<columnGroup>& groups() const { return groups_; }
     bool selected(std::size_t column) const;
 
-    // A line of the group's width of `c`, ended.
-    void writeRule(std::ostream& out, const columnGroup& group, char c) const;
+    // A line of the group's width of `c`, ended unless `ended` is false.
+    void writeRule(std::ostream& out, const columnGroup& group, char c, bool ended = true) const;
+    // `count` line ends (text form only).
+    void endLines(std::ostream& out, int count) const;
     // "=" rule, both header lines of the group's selected columns, "-" rule.
     void writeHeaderBlock(std::ostream& out, const columnGroup& group) const;
     // The label cut and padded to the label width, then the line's cell of every selected
@@ -149,15 +156,25 @@ class reportTable {
     void writeLine(std::ostream& out, const columnGroup& group, const tableLine& line) const;
 
   private:
+    bool csv() const { return form_ == reportForm::csv; }
     void splitGroups(groupingRule rule);
     void writeHeaders(std::ostream& out, const columnGroup& group, bool second) const;
+    void writeCsvHeader(std::ostream& out) const;
+    void writeCsvLine(std::ostream& out, const tableLine& line) const;
     cellValue cell(std::size_t column, const tableLine& line) const;
 
     std::span<const reportColumn> columns_;
     std::span<const std::uint16_t> words_;
     std::uint16_t labelWidth_;
+    reportForm form_;
+    std::span<const std::string_view> lineNames_;
     std::vector<columnGroup> groups_;
+    mutable bool csvHeaderWritten_ = false;
 };
+
+// A column's name for a CSV header: its two header texts without their blanks, joined by a
+// blank ("3pt Att", "Rtng"), or directly after a slash ("Pts/Qtr").
+std::string columnName(const reportColumn& column);
 
 // The totals line and the averages line of `sums`, as far as chosen.
 void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,

@@ -16,6 +16,10 @@
 // the line end and accepts a last line without one.
 inline constexpr std::string_view reportLineEnd = "\r\n";
 
+// The form a report is written in: the text report, or its tables as CSV (a header row of the
+// selected columns, then one row per table line, without the heading, rules and key).
+enum class reportForm : std::uint8_t { text, csv };
+
 // The width of the page that headings are centred on and column groups are cut to.
 inline constexpr int reportPageWidth = 80;
 

@@ -13,6 +13,9 @@ namespace {
 // The kinds of table line, indexing the columns' cell rules.
 enum lineKind : std::size_t { playerLine, teamLine, opponentLine };
 
+// The names of the kinds of table line in the CSV form.
+constexpr std::array<std::string_view, 3> lineNames = {"player", "team", "opponent"};
+
 constexpr std::uint16_t labelWidth = 16;
 
 using enum columnFigure;
@@ -168,6 +171,12 @@ std::string tgReportText(const gameReport& options, const tgReportData& data) {
     return reportText([&](std::ostream& out) { writeTGReport(out, options, data); });
 }
 
+std::string tgReportCsv(const gameReport& options, const tgReportData& data) {
+    return reportText([&](std::ostream& out) {
+        tg::writeFields(out, options.getGameReport(), data, reportForm::csv);
+    });
+}
+
 namespace tg {
 
 void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
@@ -182,8 +191,10 @@ void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportDa
     writeScores(out, words, data);
 }
 
-void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
-    const reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom);
+void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data,
+                 reportForm form) {
+    const reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom, form,
+                            lineNames);
     const bool withTeam = words[tgWord::teamLine] != 0;
     const bool withOpponent = words[tgWord::opponentLine] != 0;
     const bool withPlayers = !data.players.empty();
@@ -196,7 +207,7 @@ void writeFields(std::ostream& out, const gameReportWords& words, const tgReport
     const gameSums opponentSums{.counters = opponent, .games = 1};
 
     for (const columnGroup& group : table.groups()) {
-        endLine(out);
+        table.endLines(out, 1);
         if (withPlayers || withTeam || withOpponent) table.writeHeaderBlock(out, group);
         for (const playerRecord& player : data.players) {
             const playerStats& stats = player.getStatRecord();
@@ -217,7 +228,8 @@ void writeFields(std::ostream& out, const gameReportWords& words, const tgReport
         }
         if (withTeam || withOpponent) table.writeRule(out, group, '=');
     }
-    if (words[tgWord::key] != 0) writeAbbreviationKey(out, abbreviationKey);
+    if (form == reportForm::text && words[tgWord::key] != 0)
+        writeAbbreviationKey(out, abbreviationKey);
 }
 
 }  // namespace tg

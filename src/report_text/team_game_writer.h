@@ -8,6 +8,7 @@
 #include "data/records.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "report_text/report_format.h"
 
 // Everything the Team Game report shows, gathered before it is written.
 struct tgReportData {
@@ -30,6 +31,8 @@ tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMg
 void writeTGReport(std::ostream& out, const gameReport& options, const tgReportData& data);
 // The whole report as writeTGReport writes it, kept in memory for every destination.
 std::string tgReportText(const gameReport& options, const tgReportData& data);
+// The report's table as CSV: its selected columns, player rows and total lines.
+std::string tgReportCsv(const gameReport& options, const tgReportData& data);
 
 namespace tg {
 
@@ -38,6 +41,7 @@ namespace tg {
 void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data);
 
 // The column groups with their player rows, team total and opponent lines, then the key.
-void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data);
+void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data,
+                 reportForm form = reportForm::text);
 
 }  // namespace tg

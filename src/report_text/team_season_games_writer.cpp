@@ -10,6 +10,10 @@
 
 namespace {
 
+// The names of the kinds of table line in the CSV form.
+constexpr std::array<std::string_view, 5> lineNames = {"game", "team totals", "team averages",
+                                                       "opponent totals", "opponent averages"};
+
 constexpr std::uint16_t labelWidth = 17;
 
 using enum columnFigure;
@@ -100,14 +104,22 @@ std::string tsgReportText(const TSGReport& options, const tsgReportData& data) {
     return reportText([&](std::ostream& out) { writeTSGReport(out, options, data); });
 }
 
+std::string tsgReportCsv(const TSGReport& options, const tsgReportData& data) {
+    return reportText([&](std::ostream& out) {
+        tsg::writeTSGFld(out, options.getTSGReport(), data, reportForm::csv);
+    });
+}
+
 namespace tsg {
 
 void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHeading& heading) {
     writeSeasonHeading(out, words, tsgWord::teamName, heading);
 }
 
-void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data) {
-    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
+void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
+                 reportForm form) {
+    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
+                            lineNames);
     playerStats season{};
     for (const tsgGameRow& row : data.rows)
         addCounters(season, row.totals);
@@ -116,8 +128,7 @@ void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReport
                         static_cast<std::uint16_t>(data.rows.size())};
 
     for (const columnGroup& group : table.groups()) {
-        endLine(out);
-        endLine(out);
+        table.endLines(out, 2);
         if (data.listedGames > 0) table.writeHeaderBlock(out, group);
         for (const tsgGameRow& row : data.rows) {
             table.writeLine(out, group,
@@ -134,9 +145,10 @@ void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReport
         writeTSGTotals(out, words, data, table, group);
         // The next group's two line ends, or the key's, close this rule.
         if (anyWord(words, tsgWord::teamTotals, tsgWord::opponentAverages))
-            writeChar(out, group.width, '=');
+            table.writeRule(out, group, '=', false);
     }
-    if (words[tsgWord::key] != 0) writeAbbreviationKey(out, abbreviationKey);
+    if (form == reportForm::text && words[tsgWord::key] != 0)
+        writeAbbreviationKey(out, abbreviationKey);
 }
 
 void writeTSGTotals(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,

@@ -12,6 +12,7 @@
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "report_text/heading_writer.h"
+#include "report_text/report_format.h"
 
 class reportTable;
 struct columnGroup;
@@ -40,6 +41,8 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
 void writeTSGReport(std::ostream& out, const TSGReport& options, const tsgReportData& data);
 // The whole report as writeTSGReport writes it, kept in memory for every destination.
 std::string tsgReportText(const TSGReport& options, const tsgReportData& data);
+// The report's table as CSV: its selected columns, game rows and total lines.
+std::string tsgReportCsv(const TSGReport& options, const tsgReportData& data);
 
 namespace tsg {
 
@@ -47,7 +50,8 @@ namespace tsg {
 void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHeading& heading);
 
 // The column groups with their game rows, team and opponent lines, then the key.
-void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data);
+void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
+                 reportForm form = reportForm::text);
 
 // The Opponent Totals and Opponent Averages lines of one column group.
 void writeTSGTotals(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,

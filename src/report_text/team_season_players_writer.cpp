@@ -9,6 +9,10 @@
 
 namespace {
 
+// The names of the kinds of table line in the CSV form.
+constexpr std::array<std::string_view, 5> lineNames = {"player", "team totals", "team averages",
+                                                       "opponent totals", "opponent averages"};
+
 constexpr std::uint16_t labelWidth = 17;
 
 using enum columnFigure;
@@ -124,14 +128,22 @@ std::string tsReportText(const TSReport& options, const tsReportData& data) {
     return reportText([&](std::ostream& out) { writeTSReport(out, options, data); });
 }
 
+std::string tsReportCsv(const TSReport& options, const tsReportData& data) {
+    return reportText([&](std::ostream& out) {
+        ts::writeTSPFld(out, options.getTSReport(), data, reportForm::csv);
+    });
+}
+
 namespace ts {
 
 void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading) {
     writeSeasonHeading(out, words, tsWord::teamName, heading);
 }
 
-void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data) {
-    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected);
+void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+                 reportForm form) {
+    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
+                            lineNames);
     const bool withPlayers = !data.players.empty();
     playerStats teamSums{};
     for (const seasonRecord& player : data.players)
@@ -139,8 +151,7 @@ void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportDa
     const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
 
     for (const columnGroup& group : table.groups()) {
-        endLine(out);
-        endLine(out);
+        table.endLines(out, 2);
         if (withPlayers || anyTotalsLine(words)) table.writeHeaderBlock(out, group);
         for (const seasonRecord& player : data.players) {
             const playerStats& stats = player.getStatRec();
@@ -173,7 +184,7 @@ void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsRepo
     }
     writeTSPOpntTot(out, words, data, table, group);
     // The next group's two line ends, or the key's, close this rule.
-    if (anyTotalsLine(words)) writeChar(out, group.width, '=');
+    if (anyTotalsLine(words)) table.writeRule(out, group, '=', false);
 }
 
 void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,

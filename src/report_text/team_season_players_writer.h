@@ -11,6 +11,7 @@
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "report_text/heading_writer.h"
+#include "report_text/report_format.h"
 
 class reportTable;
 struct columnGroup;
@@ -34,6 +35,8 @@ tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedL
 void writeTSReport(std::ostream& out, const TSReport& options, const tsReportData& data);
 // The whole report as writeTSReport writes it, kept in memory for every destination.
 std::string tsReportText(const TSReport& options, const tsReportData& data);
+// The report's table as CSV: its selected columns, player rows and total lines.
+std::string tsReportCsv(const TSReport& options, const tsReportData& data);
 
 namespace ts {
 
@@ -42,7 +45,8 @@ void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeadin
 
 // The column groups with their player rows and Team Totals lines; each group closes through
 // writeTSPlTotals.
-void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data);
+void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+                 reportForm form = reportForm::text);
 
 // The Team Averages line, the opponent lines and the closing rule of one column group.
 void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsReportData& data,
