@@ -1,4 +1,5 @@
-// COURTBOOK's entry point: command-line options, the terminal check and the application's run.
+// COURTBOOK's entry point: the commands of the command line, or the terminal check and the
+// application's run.
 #include <signal.h>
 
 #include <filesystem>
@@ -6,53 +7,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "app/command_runner.h"
 #include "app/stat_app.h"
 #include "data/notify.h"
 #include "state/globals.h"
 
 namespace {
-
-constexpr std::string_view usageText =
-    "Usage: courtbook [DIR]\n"
-    "       courtbook --help | --version\n"
-    "\n"
-    "COURTBOOK keeps the statistics of basketball teams: rosters, schedules, scores and\n"
-    "player statistics, and four season and game reports. It works in the directory that\n"
-    "holds (or is to hold) the team files: DIR when given (created when missing), else the\n"
-    "current directory; the report settings are kept there too. It runs full-screen in a\n"
-    "terminal of at least 80 columns by 25 lines. Press F1 inside the program for help.\n";
-
-constexpr std::string_view versionText = "courtbook 1.0\n";
-
-// The exit status of a command line the program does not understand.
-constexpr int usageError = 2;
-
-// What the command line asks for.
-struct commandLine {
-    enum class action { run, help, version, bad };
-    action what = action::run;
-    std::filesystem::path dir;  // run: the directory to work in; empty for the current one
-    std::string complaint;      // bad: the one-line message
-};
-
-// An option is one of --help and --version, alone; a first argument that is not an option
-// is the directory to work in.
-commandLine parseCommandLine(int argc, char* argv[]) {
-    using action = commandLine::action;
-    if (argc < 2) return {};
-    const std::string_view first = argv[1];
-    if (argc == 2 && first == "--help") return {action::help, {}, {}};
-    if (argc == 2 && first == "--version") return {action::version, {}, {}};
-    if (argc == 2 && !first.starts_with('-'))
-        return {action::run, std::filesystem::path(first), {}};
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with('-') && arg != "--help" && arg != "--version")
-            return {action::bad, {}, "unknown argument '" + std::string(arg) + "'"};
-    }
-    return {action::bad, {}, "give one directory or one option"};
-}
 
 // Creates `dir` when missing and makes it the working directory; false, with the reason
 // told, when that fails.
@@ -70,23 +32,12 @@ bool enterDirectory(const std::filesystem::path& dir) {
 int main(int argc, char* argv[]) {
     // A write over the file-size limit then fails like a full disk, and is handled as one.
     ::signal(SIGXFSZ, SIG_IGN);
-    const commandLine command = parseCommandLine(argc, argv);
-    switch (command.what) {
-        case commandLine::action::help:
-            std::cout << usageText;
-            return 0;
-        case commandLine::action::version:
-            std::cout << versionText;
-            return 0;
-        case commandLine::action::bad:
-            std::cerr << "courtbook: " << command.complaint << " (try 'courtbook --help')\n";
-            return usageError;
-        case commandLine::action::run:
-            break;
-    }
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const commandLine line = parseCommandLine(args);
+    if (!startsProgram(line)) return runCommand(line);
     if (!TProgram::screenLargeEnough("courtbook")) return 1;
-    if (!command.dir.empty()) {
-        if (!enterDirectory(command.dir)) return 1;
+    if (!line.dir.empty()) {
+        if (!enterDirectory(line.dir)) return 1;
         // The settings and the team list belong to the directory worked in.
         rptMgr = reportMgr();
         teamFileManager.markDirty();

@@ -115,3 +115,15 @@ void writeAbbreviationKey(std::ostream& out, std::span<const std::string_view> l
     for (const std::string_view line : lines)
         writeLine(out, line);
 }
+
+reportForm reportFormOf(std::string_view fileName) {
+    constexpr std::string_view csvEnding = ".csv";
+    if (fileName.size() < csvEnding.size()) return reportForm::text;
+    const std::string_view ending = fileName.substr(fileName.size() - csvEnding.size());
+    for (std::size_t i = 0; i < csvEnding.size(); ++i) {
+        const char c = ending[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != csvEnding[i]) return reportForm::text;
+    }
+    return reportForm::csv;
+}

@@ -20,6 +20,9 @@ inline constexpr std::string_view reportLineEnd = "\r\n";
 // selected columns, then one row per table line, without the heading, rules and key).
 enum class reportForm : std::uint8_t { text, csv };
 
+// The form a report file of this name gets: CSV when the name ends in ".csv" (in any case).
+reportForm reportFormOf(std::string_view fileName);
+
 // The width of the page that headings are centred on and column groups are cut to.
 inline constexpr int reportPageWidth = 80;
 

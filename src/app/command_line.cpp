@@ -1,0 +1,360 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view programUsageText =
+    "Usage: courtbook [DIR]\n"
+    "       courtbook report KIND [OPTIONS]   (see courtbook report --help)\n"
+    "       courtbook check [DIR]\n"
+    "       courtbook export [DIR] --out FILE [--team N|FILE]\n"
+    "       courtbook --help | --version\n"
+    "\n"
+    "COURTBOOK keeps the statistics of basketball teams: rosters, schedules, scores and\n"
+    "player statistics, and four season and game reports. It works in the directory that\n"
+    "holds (or is to hold) the team files: DIR when given (created when missing), else the\n"
+    "current directory; the report settings are kept there too. It runs full-screen in a\n"
+    "terminal of at least 80 columns by 25 lines. Press F1 inside the program for help.\n"
+    "\n"
+    "The commands work without a terminal: 'report' makes a report from the saved report\n"
+    "options, 'check' lists what is wrong with the team and game files of a folder, 'export'\n"
+    "writes every player line of every game as one CSV table.\n";
+
+constexpr std::string_view reportUsageText =
+    "Usage: courtbook report KIND [OPTIONS]\n"
+    "\n"
+    "Makes a report without a terminal from the saved report options and rating weights,\n"
+    "exactly as the program's File destination would. KIND is one of:\n"
+    "  tg    Team Game report (one game, player by player)\n"
+    "  ps    Player Season report (one player, game by game)\n"
+    "  tsg   Team Season Games report (the season, game by game)\n"
+    "  tsp   Team Season Players report (the season, player by player)\n"
+    "\n"
+    "Options:\n"
+    "  --dir DIR          the team folder (default: the current directory)\n"
+    "  --settings FILE    the report settings file (default: CBOPTS.RPT in the current\n"
+    "                     directory; the defaults when it is missing; nothing is written)\n"
+    "  --team N|FILE      the N-th team as Select Team lists it, or a team file name\n"
+    "                     (default: the first)\n"
+    "  --game N|FILE      tg: the N-th game as Select Game lists it, or a game file name\n"
+    "  --player NAME      ps: the player's name as the pickers show it, \"Last, First\"\n"
+    "  --games all|conference|nonconference|tournament|LIST\n"
+    "                     ps, tsg, tsp: the games covered; LIST: game numbers as Select Game\n"
+    "                     lists them, separated by commas (\"1,3,7\")\n"
+    "  --players all|played|LIST\n"
+    "                     tg (all, played or LIST), tsp (all or LIST): the players covered;\n"
+    "                     LIST: names separated by semicolons (\"Jones, Mike;Smith, Al\")\n"
+    "  --format text|csv  the report's text (default), or its tables as CSV\n"
+    "  --out FILE         writes the report file as the program's File destination does\n"
+    "                     (UTF-8, CR LF line ends); without it the report goes to standard\n"
+    "                     output with LF line ends (CSV always ends its rows with CR LF)\n"
+    "\n"
+    "--games and --players override the saved choices; a saved \"Select...\" choice needs\n"
+    "a LIST on the command line.\n"
+    "\n"
+    "Exit status: 0 with a report; 1 when the program would show a message instead (the\n"
+    "message goes to standard error); 2 when the command line is not understood.\n";
+
+constexpr std::string_view checkUsageText =
+    "Usage: courtbook check [DIR]\n"
+    "\n"
+    "Reads every team file and game file of DIR (default: the current directory) and lists,\n"
+    "one line each, what is wrong: damaged files with the line where reading stopped, game\n"
+    "files out of step with their team's roster, game files of no team. Nothing is written.\n"
+    "\n"
+    "Exit status: 0 when all is well, 1 when something is wrong, 2 when the command line is\n"
+    "not understood.\n";
+
+constexpr std::string_view exportUsageText =
+    "Usage: courtbook export [DIR] --out FILE [--team N|FILE]\n"
+    "\n"
+    "Writes every player line of every game of the teams of DIR (default: the current\n"
+    "directory) as one CSV table (RFC 4180, UTF-8, CR LF): team, game number, date\n"
+    "(YYYY-MM-DD), opponent, home or away, game type, last name, first name, the 16\n"
+    "counters and the points, and one row per game for the opponent's line. --team N|FILE\n"
+    "exports one team only (the N-th as Select Team lists it, or a team file name);\n"
+    "--out - writes to standard output.\n"
+    "\n"
+    "Exit status: 0 when written, 1 when the data cannot be read or the file cannot be\n"
+    "written, 2 when the command line is not understood.\n";
+
+// Reads the arguments of one command: options with values (`--name VALUE` or `--name=VALUE`),
+// `--help`, and positional arguments.
+class argumentReader {
+  public:
+    argumentReader(std::string_view command, std::span<const std::string_view> args)
+        : command_(command), args_(args) {}
+
+    bool done() const { return at_ >= args_.size() || !error_.empty(); }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    std::string_view next() { return args_[at_++]; }
+
+    // Splits an option into its name and value; false (with the error set) when the value
+    // is missing.
+    bool optionValue(std::string_view arg, std::string_view& name, std::string& value) {
+        const std::size_t equals = arg.find('=');
+        name = arg.substr(0, equals);
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (at_ < args_.size()) {
+            value = args_[at_++];
+        } else {
+            fail("option '" + std::string(name) + "' needs a value");
+            return false;
+        }
+        return true;
+    }
+
+    void fail(const std::string& what) {
+        if (error_.empty())
+            error_ = "courtbook " + command_ + ": " + what + " (try 'courtbook " + command_ +
+                     " --help')";
+    }
+
+  private:
+    std::string command_;
+    std::span<const std::string_view> args_;
+    std::size_t at_ = 0;
+    std::string error_;
+};
+
+bool isOption(std::string_view arg) {
+    return arg.size() > 1 && arg.front() == '-';
+}
+
+std::optional<unsigned> positiveNumber(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// Word 3 of the Player Season and season reports: 0 all, 1 conference, 2 nonconference,
+// 3 tournament, 4 the games marked.
+constexpr std::uint16_t markedGames = 4;
+
+bool parseGames(std::string_view value, listChoice& games) {
+    constexpr std::array<std::string_view, 4> kinds = {"all", "conference", "nonconference",
+                                                       "tournament"};
+    games.given = true;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (value == kinds[i]) {
+            games.word = static_cast<std::uint16_t>(i);
+            return true;
+        }
+    }
+    games.word = markedGames;
+    for (const std::string_view part : split(value, ',')) {
+        const std::optional<unsigned> number = positiveNumber(part);
+        if (!number) return false;
+        games.numbers.push_back(*number);
+    }
+    return true;
+}
+
+// Team Game word 3: 0 all, 1 played, 2 marked; Team Season Players word 4: 0 all, 1 marked.
+bool parsePlayers(std::string_view value, reportKind kind, listChoice& players) {
+    players.given = true;
+    if (value == "all") {
+        players.word = 0;
+        return true;
+    }
+    if (value == "played") {
+        players.word = 1;
+        return kind == reportKind::tg;
+    }
+    players.word = kind == reportKind::tg ? 2 : 1;
+    for (const std::string_view part : split(value, ';')) {
+        if (part.find_first_not_of(' ') == std::string_view::npos) return false;
+        players.names.emplace_back(part);
+    }
+    return true;
+}
+
+std::optional<reportKind> reportKindOf(std::string_view text) {
+    if (text == "tg") return reportKind::tg;
+    if (text == "ps") return reportKind::ps;
+    if (text == "tsg") return reportKind::tsg;
+    if (text == "tsp") return reportKind::tsp;
+    return std::nullopt;
+}
+
+void readReportOption(argumentReader& in, std::string_view arg, reportArguments& report) {
+    std::string_view name;
+    std::string value;
+    if (!in.optionValue(arg, name, value)) return;
+    const reportKind kind = report.kind;
+    const auto onlyFor = [&](bool allowed, std::string_view kinds) {
+        if (!allowed)
+            in.fail("option '" + std::string(name) + "' is for the " + std::string(kinds) +
+                    " report");
+        return allowed;
+    };
+    const std::string quoted = "'" + std::string(name) + " " + value + "'";
+    if (name == "--dir") {
+        report.dir = value;
+    } else if (name == "--settings") {
+        report.settings = value;
+    } else if (name == "--team") {
+        report.team = value;
+    } else if (name == "--game") {
+        if (onlyFor(kind == reportKind::tg, "tg")) report.game = value;
+    } else if (name == "--player") {
+        if (onlyFor(kind == reportKind::ps, "ps")) report.player = value;
+    } else if (name == "--games") {
+        if (onlyFor(kind != reportKind::tg, "ps, tsg and tsp") && !parseGames(value, report.games))
+            in.fail("unknown games " + quoted +
+                    "; give all, conference, nonconference, tournament or game numbers");
+    } else if (name == "--players") {
+        if (onlyFor(kind == reportKind::tg || kind == reportKind::tsp, "tg and tsp") &&
+            !parsePlayers(value, kind, report.players))
+            in.fail(
+                "unknown players " + quoted +
+                (kind == reportKind::tg ? "; give all, played or names" : "; give all or names"));
+    } else if (name == "--format") {
+        if (value == "text") {
+            report.form = reportForm::text;
+        } else if (value == "csv") {
+            report.form = reportForm::csv;
+        } else {
+            in.fail("unknown format " + quoted + "; give text or csv");
+        }
+    } else if (name == "--out") {
+        report.out = value;
+    } else {
+        in.fail("unknown option '" + std::string(name) + "'");
+    }
+    if (value.empty() && !in.failed()) in.fail("option '" + std::string(name) + "' needs a value");
+}
+
+void parseReport(std::span<const std::string_view> args, commandLine& line) {
+    argumentReader in("report", args);
+    bool kindGiven = false;
+    while (!in.done()) {
+        const std::string_view arg = in.next();
+        if (arg == "--help") {
+            line.commandHelp = true;
+        } else if (isOption(arg)) {
+            if (!kindGiven) {
+                in.fail("give the report kind (tg, ps, tsg or tsp) before '" + std::string(arg) +
+                        "'");
+            } else {
+                readReportOption(in, arg, line.report);
+            }
+        } else if (kindGiven) {
+            in.fail("unexpected argument '" + std::string(arg) + "'");
+        } else if (const std::optional<reportKind> kind = reportKindOf(arg)) {
+            line.report.kind = *kind;
+            kindGiven = true;
+        } else {
+            in.fail("unknown report kind '" + std::string(arg) + "'; give tg, ps, tsg or tsp");
+        }
+    }
+    if (line.commandHelp && !in.failed()) return;
+    if (!kindGiven) in.fail("give the report kind: tg, ps, tsg or tsp");
+    if (kindGiven && line.report.kind == reportKind::tg && line.report.game.empty())
+        in.fail("the tg report needs --game N|FILE");
+    if (kindGiven && line.report.kind == reportKind::ps && line.report.player.empty())
+        in.fail("the ps report needs --player NAME");
+    line.error = in.error();
+}
+
+// `check [DIR]` and `export [DIR] --out FILE [--team N|FILE]`.
+void parseFolderCommand(std::string_view command, std::span<const std::string_view> args,
+                        commandLine& line) {
+    argumentReader in(command, args);
+    const bool exporting = line.command == commandKind::exportSeason;
+    bool dirGiven = false;
+    while (!in.done()) {
+        const std::string_view arg = in.next();
+        if (arg == "--help") {
+            line.commandHelp = true;
+        } else if (isOption(arg)) {
+            std::string_view name;
+            std::string value;
+            if (!exporting || !in.optionValue(arg, name, value)) {
+                if (!exporting) in.fail("unknown option '" + std::string(arg) + "'");
+            } else if (name == "--out" && !value.empty()) {
+                line.folder.out = value;
+            } else if (name == "--team" && !value.empty()) {
+                line.folder.team = value;
+            } else if (name == "--out" || name == "--team") {
+                in.fail("option '" + std::string(name) + "' needs a value");
+            } else {
+                in.fail("unknown option '" + std::string(name) + "'");
+            }
+        } else if (dirGiven) {
+            in.fail("unexpected argument '" + std::string(arg) + "'");
+        } else {
+            line.folder.dir = arg;
+            dirGiven = true;
+        }
+    }
+    if (exporting && !line.commandHelp && !in.failed() && line.folder.out.empty())
+        in.fail("give the CSV file with --out FILE (or --out - for standard output)");
+    line.error = in.error();
+}
+
+}  // namespace
+
+commandLine parseCommandLine(std::span<const std::string_view> args) {
+    commandLine line;
+    if (args.empty()) return line;
+    const std::string_view first = args.front();
+    const auto rest = args.subspan(1);
+    if (first == "report") {
+        line.command = commandKind::report;
+        parseReport(rest, line);
+    } else if (first == "check") {
+        line.command = commandKind::check;
+        parseFolderCommand(first, rest, line);
+    } else if (first == "export") {
+        line.command = commandKind::exportSeason;
+        parseFolderCommand(first, rest, line);
+    } else if (args.size() > 1) {
+        line.error = "courtbook: unexpected argument '" + std::string(args[1]) +
+                     "' (try 'courtbook --help')";
+    } else if (first == "--help") {
+        line.command = commandKind::help;
+    } else if (first == "--version") {
+        line.command = commandKind::version;
+    } else if (isOption(first)) {
+        line.error =
+            "courtbook: unknown argument '" + std::string(first) + "' (try 'courtbook --help')";
+    } else {
+        line.dir = first;
+    }
+    return line;
+}
+
+std::string_view programUsage() {
+    return programUsageText;
+}
+
+std::string_view reportUsage() {
+    return reportUsageText;
+}
+
+std::string_view checkUsage() {
+    return checkUsageText;
+}
+
+std::string_view exportUsage() {
+    return exportUsageText;
+}

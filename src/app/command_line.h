@@ -1,0 +1,66 @@
+// The commands that work without a terminal: their arguments, read from the command line.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report_text/report_format.h"
+
+// The exit statuses of the commands.
+inline constexpr int exitDone = 0;
+inline constexpr int exitTold = 1;   // the program would have shown a message instead
+inline constexpr int exitUsage = 2;  // the command line is not understood
+
+enum class reportKind : std::uint8_t { tg, ps, tsg, tsp };
+
+// A choice of games or players given on the command line, overriding the saved option word.
+struct listChoice {
+    bool given = false;
+    std::uint16_t word = 0;          // the option word's value it stands for
+    std::vector<unsigned> numbers;   // marked games: schedule numbers, from 1
+    std::vector<std::string> names;  // marked players: display names
+};
+
+// `courtbook report KIND ...`. Empty texts stand for the defaults.
+struct reportArguments {
+    reportKind kind = reportKind::tg;
+    std::string dir;       // the team folder; the current directory when empty
+    std::string settings;  // the report settings file; CBOPTS.RPT in the current directory
+    std::string team;      // a number (as Select Team lists the teams) or a team file name
+    std::string game;      // tg: a number (as Select Game lists the games) or a game file name
+    std::string player;    // ps: a display name, "Last, First"
+    listChoice games;      // ps, tsg, tsp
+    listChoice players;    // tg, tsp
+    std::string out;       // the report file; standard output when empty
+    reportForm form = reportForm::text;
+};
+
+// `courtbook check [DIR]` and `courtbook export [DIR] --out FILE [--team N|FILE]`.
+struct folderArguments {
+    std::string dir;
+    std::string team;
+    std::string out;
+};
+
+enum class commandKind : std::uint8_t { program, help, version, report, check, exportSeason };
+
+struct commandLine {
+    commandKind command = commandKind::program;
+    bool commandHelp = false;  // `courtbook COMMAND --help`
+    std::string dir;           // the program's folder (`courtbook DIR`)
+    reportArguments report;
+    folderArguments folder;
+    std::string error;  // one line naming what is wrong; empty when the line is understood
+};
+
+// Reads the arguments after the program's name.
+commandLine parseCommandLine(std::span<const std::string_view> args);
+
+// The usage texts of `courtbook --help` and of the commands' --help.
+std::string_view programUsage();
+std::string_view reportUsage();
+std::string_view checkUsage();
+std::string_view exportUsage();

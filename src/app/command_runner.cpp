@@ -1,0 +1,43 @@
+#include "app/command_runner.h"
+
+#include "app/report_command.h"
+
+namespace {
+
+constexpr std::string_view versionText = "courtbook 1.0\n";
+
+int usage(std::ostream& out, std::string_view text) {
+    out << text;
+    return exitDone;
+}
+
+}  // namespace
+
+bool startsProgram(const commandLine& line) {
+    return line.error.empty() && line.command == commandKind::program;
+}
+
+int runCommand(const commandLine& line, std::ostream& out, std::ostream& err) {
+    if (!line.error.empty()) {
+        err << line.error << '\n';
+        return exitUsage;
+    }
+    switch (line.command) {
+        case commandKind::program:
+            return exitUsage;
+        case commandKind::help:
+            return usage(out, programUsage());
+        case commandKind::version:
+            return usage(out, versionText);
+        case commandKind::report:
+            if (line.commandHelp) return usage(out, reportUsage());
+            return runReportCommand(line.report, out, err);
+        case commandKind::check:
+            if (line.commandHelp) return usage(out, checkUsage());
+            return exitUsage;
+        case commandKind::exportSeason:
+            if (line.commandHelp) return usage(out, exportUsage());
+            return exitUsage;
+    }
+    return exitUsage;
+}

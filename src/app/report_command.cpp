@@ -1,0 +1,411 @@
+#include "app/report_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "data/game_file.h"
+#include "data/notify.h"
+#include "data/report_mgr.h"
+#include "data/team_file.h"
+#include "report_text/csv_writer.h"
+#include "report_text/player_season_writer.h"
+#include "report_text/team_game_writer.h"
+#include "report_text/team_season_games_writer.h"
+#include "report_text/team_season_players_writer.h"
+#include "tui/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The messages of the program that end a report command without a report.
+constexpr std::string_view noTeams =
+    "There are no teams in this directory.  Change directories or add a new team.";
+constexpr std::string_view noGames = "There are no games entered for this team.";
+constexpr std::string_view noGamesToSelect =
+    "There are no games entered for this team.  Games must be added before they can be "
+    "selected.";
+constexpr std::string_view noGameStats = "There are no stats entered for this game.";
+constexpr std::string_view noPlayedPlayers = "No player data is entered for this game.";
+constexpr std::string_view noPlayers = "There are no players entered for this team.";
+constexpr std::string_view noPlayerStats = "There are no stats entered for this player.";
+constexpr std::string_view noPlayerStatsInGames =
+    "For the games selected, there are no stats entered for this player.";
+constexpr std::string_view fileFailed = "Unable to write report to a disk file.  Check the disk.";
+
+// Option words that choose games and players.
+constexpr std::size_t gamesWord = 3;          // Player Season and the season reports
+constexpr std::size_t tgPlayersWord = 3;      // Team Game
+constexpr std::size_t tspPlayersWord = 4;     // Team Season Players
+constexpr std::uint16_t markedGames = 4;      // and any value above
+constexpr std::uint16_t tgPlayedPlayers = 1;  // Team Game: the players who played
+constexpr std::uint16_t tgMarkedPlayers = 2;  // Team Game: the players marked (and above)
+
+// Keeps a working directory for the life of the object, then returns to the one before.
+class workingDirectory {
+  public:
+    bool enter(const fs::path& dir) {
+        std::error_code ec;
+        previous_ = fs::current_path(ec);
+        if (ec) return false;
+        fs::current_path(dir, ec);
+        entered_ = !ec;
+        return entered_;
+    }
+    ~workingDirectory() {
+        std::error_code ignored;
+        if (entered_) fs::current_path(previous_, ignored);
+    }
+
+  private:
+    fs::path previous_;
+    bool entered_ = false;
+};
+
+// While it lives, the data layer's messages go to the error stream, one line each.
+class messagesToStream {
+  public:
+    explicit messagesToStream(std::ostream& err) {
+        setNotifyHandler([&err](notifyKind, const std::string& text) { err << text << '\n'; });
+    }
+    ~messagesToStream() { setNotifyHandler({}); }
+    messagesToStream(const messagesToStream&) = delete;
+    messagesToStream& operator=(const messagesToStream&) = delete;
+};
+
+std::optional<unsigned> numberIn(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+// A player's name as typed and as listed are the same when they differ only in the blanks at
+// either end ("Smith," names the player without a first name, listed as "Smith, ").
+bool sameName(std::string_view typed, std::string_view listed) {
+    return trimBlanks(typed) == trimBlanks(listed);
+}
+
+// One report command: the folder's team, its games and the saved options.
+class reportRun {
+  public:
+    reportRun(const reportArguments& arguments, std::ostream& err, const fs::path& settingsPath)
+        : args_(arguments), err_(err), settings_(settingsPath) {}
+
+    // Opens the team; an exit status other than exitDone ends the command.
+    int openTeam();
+    // Writes the report's text (code page 437, CR LF) into `text`.
+    int make(std::string& text);
+
+  private:
+    int told(std::string_view message) {
+        err_ << message << '\n';
+        return exitTold;
+    }
+    int usage(const std::string& what) {
+        err_ << "courtbook report: " << what << " (try 'courtbook report --help')\n";
+        return exitUsage;
+    }
+
+    int makeTG(std::string& text);
+    int makePS(std::string& text);
+    int makeTSG(std::string& text);
+    int makeTSP(std::string& text);
+
+    // The games of the report by word 3 or the command line's --games.
+    int chooseGames(std::uint16_t savedChoice, schedList& list);
+    int chooseTGPlayers(gameFile& game, std::uint16_t savedChoice, playerRecordList& players);
+    int chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::string>& players);
+    // The roster's display name typed as `typed`; empty when there is none.
+    std::string listedName(std::string_view typed) const;
+
+    template <class Options, class Data, class TextWriter, class CsvWriter>
+    void write(std::string& text, const Options& options, const Data& data, TextWriter textForm,
+               CsvWriter csvForm) const {
+        std::ostringstream out;
+        if (args_.form == reportForm::csv) {
+            csvForm(out, options, data);
+        } else {
+            textForm(out, options, data);
+        }
+        text = out.str();
+    }
+
+    const reportArguments& args_;
+    std::ostream& err_;
+    reportMgr settings_;
+    teamFile team_;
+    std::unique_ptr<gameFileMgr> games_;
+};
+
+int reportRun::openTeam() {
+    teamFileMgr teams;
+    if (teams.nameFileList().empty()) return told(noTeams);
+    std::string fileName;
+    if (args_.team.empty()) {
+        fileName = teams.fileNameOf(teams.nameList().front());
+    } else if (const std::optional<unsigned> n = numberIn(args_.team)) {
+        const std::vector<std::string>& names = teams.nameList();
+        if (*n > names.size())
+            return usage("no team " + args_.team + "; the folder has " +
+                         std::to_string(names.size()) + " teams");
+        fileName = teams.fileNameOf(names[*n - 1]);
+    } else {
+        const std::vector<teamEntry>& files = teams.nameFileList();
+        const bool known = std::ranges::any_of(
+            files, [&](const teamEntry& entry) { return entry.fileName == args_.team; });
+        if (!known) return usage("no team file '" + args_.team + "' in the folder");
+        fileName = args_.team;
+    }
+    team_.openTeamFile(fileName);
+    if (!team_.teamExists()) return exitTold;  // the reader has told why
+    games_ = std::make_unique<gameFileMgr>(team_.dir(), team_.fileName());
+    return exitDone;
+}
+
+int reportRun::make(std::string& text) {
+    switch (args_.kind) {
+        case reportKind::tg:
+            return makeTG(text);
+        case reportKind::ps:
+            return makePS(text);
+        case reportKind::tsg:
+            return makeTSG(text);
+        case reportKind::tsp:
+            return makeTSP(text);
+    }
+    return exitUsage;
+}
+
+int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
+    const std::uint16_t choice = args_.games.given ? args_.games.word : savedChoice;
+    switch (choice) {
+        case 0:
+            games_->getDateOpntStrings(list);
+            return exitDone;
+        case 1:
+            games_->getConfDOStrings(list);
+            return exitDone;
+        case 2:
+            games_->getNConfDOStrings(list);
+            return exitDone;
+        case 3:
+            games_->getTrmtDOStrings(list);
+            return exitDone;
+        default:
+            break;
+    }
+    if (!args_.games.given)
+        return usage("the saved options cover selected games; give them with --games LIST");
+    schedList all;
+    games_->getDateOpntStrings(all);
+    // Marked games keep the schedule's order, as the marking list gives them.
+    std::vector<unsigned> numbers = args_.games.numbers;
+    std::ranges::sort(numbers);
+    const auto [first, last] = std::ranges::unique(numbers);
+    numbers.erase(first, last);
+    for (const unsigned n : numbers) {
+        if (n > all.size())
+            return usage("no game " + std::to_string(n) + "; the team has " +
+                         std::to_string(all.size()) + " games");
+        list.push_back(all[n - 1]);
+    }
+    return exitDone;
+}
+
+std::string reportRun::listedName(std::string_view typed) const {
+    std::vector<std::string> names;
+    team_.getPlayerNames(names);
+    for (const std::string& name : names) {
+        if (sameName(typed, name)) return name;
+    }
+    return {};
+}
+
+int reportRun::chooseTGPlayers(gameFile& game, std::uint16_t savedChoice,
+                               playerRecordList& players) {
+    const std::uint16_t choice = args_.players.given ? args_.players.word : savedChoice;
+    if (choice == 0) {
+        players = game.getPlayerRecList();
+        return exitDone;
+    }
+    if (choice == tgPlayedPlayers) {
+        game.playersWhoPlayed(players);
+        return players.empty() ? told(noPlayedPlayers) : exitDone;
+    }
+    if (!args_.players.given)
+        return usage("the saved options cover selected players; give them with --players LIST");
+    const playerRecordList& all = game.getPlayerRecList();
+    for (const std::string& typed : args_.players.names) {
+        const std::string name = listedName(typed);
+        if (name.empty()) return usage("no player '" + typed + "' on the roster");
+        if (const playerRecord* record = all.findPlayerRec(name)) players.insert(*record);
+    }
+    return exitDone;
+}
+
+int reportRun::chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::string>& players) {
+    const std::uint16_t choice = args_.players.given ? args_.players.word : savedChoice;
+    if (choice == 0) {
+        team_.getPlayerNames(players);
+        return exitDone;
+    }
+    if (!args_.players.given)
+        return usage("the saved options cover selected players; give them with --players LIST");
+    // Marked players keep the roster's order, as the marking list gives them.
+    std::vector<std::string> roster;
+    team_.getPlayerNames(roster);
+    for (const std::string& typed : args_.players.names) {
+        if (listedName(typed).empty()) return usage("no player '" + typed + "' on the roster");
+    }
+    for (const std::string& name : roster) {
+        const bool marked = std::ranges::any_of(
+            args_.players.names, [&](const std::string& typed) { return sameName(typed, name); });
+        if (marked) players.push_back(name);
+    }
+    return exitDone;
+}
+
+int reportRun::makeTG(std::string& text) {
+    schedList all;
+    games_->getDateOpntStrings(all);
+    if (all.empty()) return told(noGamesToSelect);
+    fs::path path;
+    if (const std::optional<unsigned> n = numberIn(args_.game)) {
+        if (*n > all.size())
+            return usage("no game " + args_.game + "; the team has " + std::to_string(all.size()) +
+                         " games");
+        path = games_->gamePathOf(all[*n - 1]);
+    } else {
+        for (const gameEntry& entry : games_->getDFList()) {
+            if (entry.path.filename() == args_.game) path = entry.path;
+        }
+        if (path.empty()) return usage("no game file '" + args_.game + "' of the team");
+    }
+    gameFile game(path);
+    if (game.readGame() != 0) return exitTold;  // the reader has told why
+    if (!game.dataEntered()) return told(noGameStats);
+    const gameReport& options = settings_.getGmRpt();
+    playerRecordList players;
+    if (const int status = chooseTGPlayers(game, options.word(tgPlayersWord), players))
+        return status;
+    gameReport used = options;
+    gameReportWords words = used.getGameReport();
+    if (args_.players.given) words[tgPlayersWord] = args_.players.word;
+    used.setGameReport(words);
+    const tgReportData data = gatherTGData(team_, game, *games_, players, settings_.getRteRec());
+    write(text, used, data, writeTGReport, writeTGCsv);
+    return exitDone;
+}
+
+int reportRun::makePS(std::string& text) {
+    std::vector<std::string> names;
+    team_.getPlayerNames(names);
+    if (names.empty()) return told(noPlayers);
+    const std::string player = listedName(args_.player);
+    if (player.empty()) return usage("no player '" + args_.player + "' on the roster");
+    if (team_.getDataEntered(player) == 0) return told(noPlayerStats);
+    const PSReport& saved = settings_.getPSRpt();
+    schedList list;
+    if (const int status = chooseGames(saved.word(gamesWord), list)) return status;
+    const psReportData data = gatherPSData(team_, player, *games_, list, settings_.getRteRec());
+    if (data.rows.empty()) return told(noPlayerStatsInGames);
+    PSReport used = saved;
+    psReportWords words = used.getPSReport();
+    if (args_.games.given) words[gamesWord] = args_.games.word;
+    used.setPSReport(words);
+    write(text, used, data, writePSReport, writePSCsv);
+    return exitDone;
+}
+
+int reportRun::makeTSG(std::string& text) {
+    if (games_->getScheduleList().empty()) return told(noGames);
+    const TSGReport& saved = settings_.getTSGRpt();
+    schedList list;
+    if (const int status = chooseGames(saved.word(gamesWord), list)) return status;
+    TSGReport used = saved;
+    tsgReportWords words = used.getTSGReport();
+    if (args_.games.given) words[gamesWord] = args_.games.word;
+    used.setTSGReport(words);
+    const tsgReportData data = gatherTSGData(team_, *games_, list, settings_.getRteRec());
+    write(text, used, data, writeTSGReport, writeTSGCsv);
+    return exitDone;
+}
+
+int reportRun::makeTSP(std::string& text) {
+    if (games_->getScheduleList().empty()) return told(noGames);
+    const TSReport& saved = settings_.getTSRpt();
+    schedList list;
+    if (const int status = chooseGames(saved.word(gamesWord), list)) return status;
+    std::vector<std::string> players;
+    if (const int status = chooseTSPlayers(saved.word(tspPlayersWord), players)) return status;
+    TSReport used = saved;
+    tsReportWords words = used.getTSReport();
+    if (args_.games.given) words[gamesWord] = args_.games.word;
+    if (args_.players.given) words[tspPlayersWord] = args_.players.word;
+    used.setTSReport(words);
+    const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
+    write(text, used, data, writeTSReport, writeTSCsv);
+    return exitDone;
+}
+
+fs::path absoluteFrom(const fs::path& start, const std::string& name) {
+    return fs::path(name).is_absolute() ? fs::path(name) : start / name;
+}
+
+// Writes the File destination's bytes: the report in UTF-8 with its CR LF line ends.
+bool writeReportFile(const fs::path& path, const std::string& reportText) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << cp437ToUtf8String(reportText);
+    out.close();
+    return !out.fail();
+}
+
+}  // namespace
+
+std::string standardOutputForm(std::string_view reportText, reportForm form) {
+    std::string text = cp437ToUtf8String(reportText);
+    if (form == reportForm::csv) return text;
+    std::erase(text, '\r');
+    return text;
+}
+
+int runReportCommand(const reportArguments& arguments, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    const fs::path start = fs::current_path(ec);
+    const fs::path settingsPath =
+        absoluteFrom(start, arguments.settings.empty() ? settingsFileName : arguments.settings);
+    const fs::path outPath =
+        arguments.out.empty() ? fs::path() : absoluteFrom(start, arguments.out);
+    const messagesToStream messages(err);
+    workingDirectory folder;
+    if (!arguments.dir.empty() && !folder.enter(arguments.dir)) {
+        err << "courtbook report: no folder '" << arguments.dir
+            << "' (try 'courtbook report --help')\n";
+        return exitUsage;
+    }
+    reportRun run(arguments, err, settingsPath);
+    if (const int status = run.openTeam()) return status;
+    std::string text;
+    if (const int status = run.make(text)) return status;
+    if (outPath.empty()) {
+        out << standardOutputForm(text, arguments.form);
+        out.flush();
+        return out ? exitDone : exitTold;
+    }
+    if (!writeReportFile(outPath, text)) {
+        err << fileFailed << '\n';
+        return exitTold;
+    }
+    return exitDone;
+}
