@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -195,7 +196,18 @@ std::optional<reportKind> reportKindOf(std::string_view text) {
     return std::nullopt;
 }
 
+bool knownReportOption(std::string_view name) {
+    constexpr std::array<std::string_view, 9> names = {"--dir",     "--settings", "--team",
+                                                       "--game",    "--player",   "--games",
+                                                       "--players", "--format",   "--out"};
+    return std::ranges::find(names, name) != names.end();
+}
+
 void readReportOption(argumentReader& in, std::string_view arg, reportArguments& report) {
+    if (!knownReportOption(arg.substr(0, arg.find('=')))) {
+        in.fail("unknown option '" + std::string(arg.substr(0, arg.find('='))) + "'");
+        return;
+    }
     std::string_view name;
     std::string value;
     if (!in.optionValue(arg, name, value)) return;
@@ -237,8 +249,6 @@ void readReportOption(argumentReader& in, std::string_view arg, reportArguments&
         }
     } else if (name == "--out") {
         report.out = value;
-    } else {
-        in.fail("unknown option '" + std::string(name) + "'");
     }
     if (value.empty() && !in.failed()) in.fail("option '" + std::string(name) + "' needs a value");
 }

@@ -1,0 +1,456 @@
+// `courtbook report` against the program's File destination, and its no-report cases.
+#include "app/report_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/notify.h"
+#include "report_text/csv_writer.h"
+#include "report_text/player_season_writer.h"
+#include "reports/player_season_report.h"
+#include "reports/season_report_common.h"
+#include "reports/team_game_report.h"
+#include "reports/team_season_games_report.h"
+#include "reports/team_season_players_report.h"
+#include "state/globals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An option word and its value, changed from the defaults.
+using wordValue = std::pair<std::size_t, std::uint16_t>;
+
+template <class Record, class Words>
+Record withWords(const std::vector<wordValue>& changes, Words (Record::*get)() const,
+                 void (Record::*set)(const Words&)) {
+    Record record;
+    Words words = (record.*get)();
+    words[0] = 0;  // the File destination only
+    words[1] = 0;
+    words[2] = 1;
+    for (const auto& [word, value] : changes)
+        words[word] = value;
+    (record.*set)(words);
+    return record;
+}
+
+// One report made both ways: the options the program holds, the command line's arguments.
+struct reportCase {
+    std::string name;
+    std::string season;  // a folder of seasons: the report fixtures or the sample season
+    reportKind kind;
+    std::vector<wordValue> words;   // the saved options
+    std::vector<std::string> args;  // after "report KIND"
+    // The saved options the command line reads, when not the same.
+    std::vector<wordValue> cliWords = {};
+};
+
+const fs::path fixtureSeason = fs::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/reports/season";
+const fs::path sampleSeason = fs::path(COURTBOOK_SOURCE_DIR) / "examples/season";
+
+class ReportCommandTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        startDir_ = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "courtbook-cli-XXXXXX").string();
+        dir_ = fs::canonical(mkdtemp(pattern.data()));
+        savedSettings_ = rptMgr;
+    }
+    void TearDown() override {
+        currentGameFile.reset();
+        currentGFM.reset();
+        currentTeamFile.closeTeamFile();
+        rptMgr = savedSettings_;
+        fs::current_path(startDir_);
+        teamFileManager.markDirty();
+        fs::remove_all(dir_);
+    }
+
+    // Copies the season into a folder of its own and opens its team as the program does.
+    fs::path openSeason(const fs::path& season) {
+        const fs::path folder = dir_ / "team";
+        fs::remove_all(folder);
+        fs::copy(season, folder);
+        fs::current_path(folder);
+        currentTeamFile.openTeamFile("TEAM001.CBT");
+        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), "TEAM001.CBT");
+        fs::current_path(dir_);
+        return folder;
+    }
+
+    // Stores the case's options in the settings file `settings` through rptMgr.
+    static void storeOptions(const fs::path& settings, reportKind kind,
+                             const std::vector<wordValue>& words) {
+        rptMgr = reportMgr(settings);
+        switch (kind) {
+            case reportKind::tg:
+                rptMgr.setGmRpt(withWords<gameReport>(words, &gameReport::getGameReport,
+                                                      &gameReport::setGameReport));
+                break;
+            case reportKind::ps:
+                rptMgr.setPSRpt(
+                    withWords<PSReport>(words, &PSReport::getPSReport, &PSReport::setPSReport));
+                break;
+            case reportKind::tsg:
+                rptMgr.setTSGRpt(withWords<TSGReport>(words, &TSGReport::getTSGReport,
+                                                      &TSGReport::setTSGReport));
+                break;
+            case reportKind::tsp:
+                rptMgr.setTSRpt(
+                    withWords<TSReport>(words, &TSReport::getTSReport, &TSReport::setTSReport));
+                break;
+        }
+    }
+
+    // The games the program's report covers: by the games word, or the numbers marked.
+    static schedList programGames(std::uint16_t choice, const std::vector<unsigned>& marked) {
+        schedList list;
+        if (choice < 4) {
+            listGames(nullptr, choice, list);
+            return list;
+        }
+        schedList all;
+        currentGFM->getDateOpntStrings(all);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (std::ranges::find(marked, i + 1) != marked.end()) list.push_back(all[i]);
+        }
+        return list;
+    }
+
+    // Makes the case's report through the program's maker with the File destination.
+    void makeInProgram(const reportCase& c, const reportArguments& a, const fs::path& file) {
+        const auto word = [&](std::size_t w, std::uint16_t fallback) {
+            for (const auto& [at, value] : c.words)
+                if (at == w) return value;
+            return fallback;
+        };
+        const std::string name = file.string();
+        switch (c.kind) {
+            case reportKind::tg: {
+                schedList all;
+                currentGFM->getDateOpntStrings(all);
+                currentGameFile =
+                    std::make_unique<gameFile>(currentGFM->gamePathOf(all[std::stoul(a.game) - 1]));
+                currentGameFile->readGame();
+                playerRecordList players;
+                const std::uint16_t choice = word(3, 0);
+                if (choice == 0) players = currentGameFile->getPlayerRecList();
+                if (choice == 1) currentGameFile->playersWhoPlayed(players);
+                for (const playerRecord& record : currentGameFile->getPlayerRecList()) {
+                    const bool marked = std::ranges::any_of(a.players.names, [&](auto& name) {
+                        return trimBlanks(name) == trimBlanks(record.name().fullName());
+                    });
+                    if (marked) players.insert(record);
+                }
+                makeTGReport(nullptr, name, players);
+                break;
+            }
+            case reportKind::ps: {
+                const psReportData data =
+                    gatherPSData(currentTeamFile, a.player, *currentGFM,
+                                 programGames(word(3, 0), a.games.numbers), rptMgr.getRteRec());
+                makePSReport(nullptr, name, data);
+                break;
+            }
+            case reportKind::tsg:
+                makeTSGReport(nullptr, name, programGames(word(3, 0), a.games.numbers));
+                break;
+            case reportKind::tsp: {
+                // The roster, less the players not marked, as the marking list gives them.
+                std::vector<std::string> players;
+                currentTeamFile.getPlayerNames(players);
+                if (word(4, 0) != 0) {
+                    std::erase_if(players, [&](const std::string& name) {
+                        return std::ranges::find(a.players.names, name) == a.players.names.end();
+                    });
+                }
+                makeTSReport(nullptr, name, programGames(word(3, 0), a.games.numbers), players);
+                break;
+            }
+        }
+    }
+
+    // Runs `courtbook report` in-process; returns its exit status.
+    static int runCommand(std::vector<std::string> args, std::string& out, std::string& err) {
+        std::vector<std::string_view> views(args.begin(), args.end());
+        const commandLine line = parseCommandLine(views);
+        EXPECT_EQ(line.error, "");
+        std::ostringstream outStream;
+        std::ostringstream errStream;
+        const int status = runReportCommand(line.report, outStream, errStream);
+        out = outStream.str();
+        err = errStream.str();
+        return status;
+    }
+
+    static std::vector<std::string> commandArgs(const reportCase& c, const fs::path& folder,
+                                                const fs::path& settings) {
+        constexpr std::array<std::string_view, 4> kinds = {"tg", "ps", "tsg", "tsp"};
+        std::vector<std::string> args = {"report",     std::string(kinds[static_cast<int>(c.kind)]),
+                                         "--dir",      folder.string(),
+                                         "--settings", settings.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        return args;
+    }
+
+    fs::path dir_;
+
+  private:
+    fs::path startDir_;
+    reportMgr savedSettings_;
+};
+
+const std::vector<reportCase> reportCases = {
+    {"tg defaults", "fixture", reportKind::tg, {}, {"--game", "1"}},
+    {"tg players who played, a later game", "fixture", reportKind::tg, {{3, 1}}, {"--game", "5"}},
+    {"tg marked players",
+     "fixture",
+     reportKind::tg,
+     {{3, 2}},
+     {"--game", "1", "--players", "Adams, Bob;Baker,"}},
+    {"tg heading and columns off",
+     "fixture",
+     reportKind::tg,
+     {{4, 0}, {8, 0}, {11, 0}, {14, 0}, {18, 0}, {27, 0}, {38, 0}, {41, 0}},
+     {"--game", "2"}},
+    {"tg played given on the command line",
+     "sample",
+     reportKind::tg,
+     {{3, 1}},
+     {"--game", "7", "--players", "played"},
+     {{3, 0}}},
+    {"tg sample season defaults", "sample", reportKind::tg, {}, {"--game", "20"}},
+    {"ps all games", "fixture", reportKind::ps, {}, {"--player", "Adams, Bob"}},
+    {"ps conference games, no key",
+     "fixture",
+     reportKind::ps,
+     {{3, 1}, {35, 0}},
+     {"--player", "Castellanos-Rivera, Alexandra"}},
+    {"ps marked games of the player without a first name",
+     "fixture",
+     reportKind::ps,
+     {{3, 4}},
+     {"--player", "Baker, ", "--games", "1,3"}},
+    {"ps sample season, totals off",
+     "sample",
+     reportKind::ps,
+     {{33, 0}},
+     {"--player", "Anderson, Marcus"}},
+    {"tsg all games", "fixture", reportKind::tsg, {}, {}},
+    {"tsg tournament games by the command line",
+     "sample",
+     reportKind::tsg,
+     {{3, 3}},
+     {"--games", "tournament"},
+     {{3, 0}}},
+    {"tsg marked games, averages only",
+     "sample",
+     reportKind::tsg,
+     {{3, 4}, {35, 0}, {37, 0}},
+     {"--games", "2,5,19"}},
+    {"tsg nonconference, columns off",
+     "fixture",
+     reportKind::tsg,
+     {{3, 2}, {12, 0}, {15, 0}, {34, 0}},
+     {}},
+    {"tsp all", "fixture", reportKind::tsp, {}, {}},
+    {"tsp marked players of conference games",
+     "sample",
+     reportKind::tsp,
+     {{3, 1}, {4, 1}},
+     {"--players", "Brooks, Tyler;Anderson, Marcus"}},
+    {"tsp heading off, per-game columns off",
+     "sample",
+     reportKind::tsp,
+     {{5, 0}, {6, 0}, {17, 0}, {31, 0}, {35, 0}},
+     {}},
+    {"tsp marked games of a season without some",
+     "fixture",
+     reportKind::tsp,
+     {{3, 4}},
+     {"--games", "2,4"}},
+};
+
+TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
+    for (const reportCase& c : reportCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = openSeason(c.season == "sample" ? sampleSeason : fixtureSeason);
+        const fs::path settings = dir_ / "CBOPTS.RPT";
+        const std::vector<std::string> args = commandArgs(c, folder, settings);
+        std::vector<std::string_view> views(args.begin(), args.end());
+        const reportArguments parsedArgs = parseCommandLine(views).report;
+
+        storeOptions(settings, c.kind, c.words);
+        makeInProgram(c, parsedArgs, dir_ / "program.txt");
+        const std::string program = readBytes(dir_ / "program.txt");
+        ASSERT_FALSE(program.empty());
+
+        storeOptions(settings, c.kind, c.cliWords.empty() ? c.words : c.cliWords);
+        std::string out;
+        std::string err;
+        std::vector<std::string> toFile = args;
+        toFile.insert(toFile.end(), {"--out", (dir_ / "command.txt").string()});
+        EXPECT_EQ(runCommand(toFile, out, err), exitDone) << err;
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(readBytes(dir_ / "command.txt"), program);
+
+        EXPECT_EQ(runCommand(args, out, err), exitDone) << err;
+        std::string withoutCr = program;
+        std::erase(withoutCr, '\r');
+        EXPECT_EQ(out, withoutCr) << "standard output: LF line ends";
+        EXPECT_EQ(readBytes(settings), rptMgr.content()) << "nothing is written";
+    }
+}
+
+struct toldCase {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+};
+
+TEST_F(ReportCommandTest, WithoutAReportTheStatusAndTheProgramsMessageOrAUsageLine) {
+    // A folder with the fixture team, a team without players or games, and one game without
+    // statistics.
+    const fs::path folder = openSeason(fixtureSeason);
+    const std::vector<toldCase> cases = {
+        {"game without data",
+         {"tg", "--game", "4"},
+         1,
+         "There are no stats entered for this game.\n"},
+        {"player without data",
+         {"ps", "--player", "Evans, Dan"},
+         1,
+         "There are no stats entered for this player.\n"},
+        {"player without data in the games",
+         {"ps", "--player", "Adams, Bob", "--games", "4"},
+         1,
+         "For the games selected, there are no stats entered for this player.\n"},
+        {"no such player",
+         {"ps", "--player", "Zed, Al"},
+         2,
+         "courtbook report: no player 'Zed, Al' on the roster (try 'courtbook report --help')\n"},
+        {"no such game",
+         {"tg", "--game", "9"},
+         2,
+         "courtbook report: no game 9; the team has 5 games (try 'courtbook report --help')\n"},
+        {"no such game file",
+         {"tg", "--game", "T001G009.CBG"},
+         2,
+         "courtbook report: no game file 'T001G009.CBG' of the team (try 'courtbook report "
+         "--help')\n"},
+        {"no such team",
+         {"tsg", "--team", "2"},
+         2,
+         "courtbook report: no team 2; the folder has 1 teams (try 'courtbook report --help')\n"},
+        {"no such team file",
+         {"tsg", "--team", "TEAM004.CBT"},
+         2,
+         "courtbook report: no team file 'TEAM004.CBT' in the folder (try 'courtbook report "
+         "--help')\n"},
+        {"marked games kept without a list",
+         {"tsg"},
+         2,
+         "courtbook report: the saved options cover selected games; give them with --games "
+         "LIST (try 'courtbook report --help')\n"},
+        {"no such folder",
+         {"tsg", "--dir", (dir_ / "none").string()},
+         2,
+         "courtbook report: no folder '" + (dir_ / "none").string() +
+             "' (try 'courtbook report --help')\n"},
+        {"report file not writable",
+         {"tsp", "--out", (dir_ / "none/r.txt").string()},
+         1,
+         "Unable to write report to a disk file.  Check the disk.\n"},
+    };
+    const fs::path settings = dir_ / "CBOPTS.RPT";
+    storeOptions(settings, reportKind::tsg, {{3, 4}});  // marked games saved
+    for (const toldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"report"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        if (std::ranges::find(c.args, "--dir") == c.args.end())
+            args.insert(args.end(), {"--dir", folder.string()});
+        args.insert(args.end(), {"--settings", settings.string()});
+        std::string out;
+        std::string err;
+        EXPECT_EQ(runCommand(args, out, err), c.status);
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(out, "");
+    }
+}
+
+TEST_F(ReportCommandTest, EmptyFoldersAndTeamsAreToldAsTheProgramTellsThem) {
+    const fs::path empty = dir_ / "empty";
+    fs::create_directories(empty);
+    std::ofstream(dir_ / "TEAM001.CBT", std::ios::binary) << "Empty\r\n";
+    const std::vector<toldCase> cases = {
+        {"no teams",
+         {"tsg", "--dir", empty.string()},
+         1,
+         "There are no teams in this directory.  Change directories or add a new team.\n"},
+        {"no games for tsg",
+         {"tsg", "--dir", dir_.string()},
+         1,
+         "There are no games entered for this team.\n"},
+        {"no games for tsp",
+         {"tsp", "--dir", dir_.string()},
+         1,
+         "There are no games entered for this team.\n"},
+        {"no games to select",
+         {"tg", "--game", "1", "--dir", dir_.string()},
+         1,
+         "There are no games entered for this team.  Games must be added before they can be "
+         "selected.\n"},
+        {"no players",
+         {"ps", "--player", "Adams, Bob", "--dir", dir_.string()},
+         1,
+         "There are no players entered for this team.\n"},
+    };
+    for (const toldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"report"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"--settings", (dir_ / "missing.RPT").string()});
+        std::string out;
+        std::string err;
+        EXPECT_EQ(runCommand(args, out, err), c.status);
+        EXPECT_EQ(err, c.err);
+        EXPECT_FALSE(fs::exists(dir_ / "missing.RPT")) << "nothing is written";
+    }
+}
+
+TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {
+    const fs::path folder = openSeason(fixtureSeason);
+    const fs::path settings = dir_ / "CBOPTS.RPT";
+    storeOptions(settings, reportKind::tg, {});
+    // A game with its score but no player's statistics.
+    schedList all;
+    currentGFM->getDateOpntStrings(all);
+    gameFile game(currentGFM->gamePathOf(all[0]));
+    game.readGame();
+    for (const playerRecord& player : game.getPlayerRecList())
+        game.setPlayerRec(player.name(), playerStats{});
+    std::string out;
+    std::string err;
+    EXPECT_EQ(runCommand({"report", "tg", "--game", "1", "--players", "played", "--dir",
+                          folder.string(), "--settings", settings.string()},
+                         out, err),
+              exitTold);
+    EXPECT_EQ(err, "No player data is entered for this game.\n");
+}
+
+}  // namespace
