@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "report_text/team_game_writer.h"
 #include "report_text/team_season_games_writer.h"
 #include "report_text/team_season_players_writer.h"
+#include "reports/report_output.h"
 #include "tui/cp437.h"
 
 namespace fs = std::filesystem;
@@ -128,16 +127,12 @@ class reportRun {
     // The roster's display name typed as `typed`; empty when there is none.
     std::string listedName(std::string_view typed) const;
 
-    template <class Options, class Data, class TextWriter, class CsvWriter>
-    void write(std::string& text, const Options& options, const Data& data, TextWriter textForm,
-               CsvWriter csvForm) const {
-        std::ostringstream out;
-        if (args_.form == reportForm::csv) {
-            csvForm(out, options, data);
-        } else {
-            textForm(out, options, data);
-        }
-        text = out.str();
+    // The report's text or its CSV form, as the command line asks, by the program's writers.
+    template <class Options, class Data>
+    std::string formed(std::string (*textForm)(const Options&, const Data&),
+                       std::string (*csvForm)(const Options&, const Data&), const Options& options,
+                       const Data& data) const {
+        return args_.form == reportForm::csv ? csvForm(options, data) : textForm(options, data);
     }
 
     const reportArguments& args_;
@@ -303,7 +298,7 @@ int reportRun::makeTG(std::string& text) {
     if (args_.players.given) words[tgPlayersWord] = args_.players.word;
     used.setGameReport(words);
     const tgReportData data = gatherTGData(team_, game, *games_, players, settings_.getRteRec());
-    write(text, used, data, writeTGReport, writeTGCsv);
+    text = formed(tgReportText, tgReportCsv, used, data);
     return exitDone;
 }
 
@@ -323,7 +318,7 @@ int reportRun::makePS(std::string& text) {
     psReportWords words = used.getPSReport();
     if (args_.games.given) words[gamesWord] = args_.games.word;
     used.setPSReport(words);
-    write(text, used, data, writePSReport, writePSCsv);
+    text = formed(psReportText, psReportCsv, used, data);
     return exitDone;
 }
 
@@ -337,7 +332,7 @@ int reportRun::makeTSG(std::string& text) {
     if (args_.games.given) words[gamesWord] = args_.games.word;
     used.setTSGReport(words);
     const tsgReportData data = gatherTSGData(team_, *games_, list, settings_.getRteRec());
-    write(text, used, data, writeTSGReport, writeTSGCsv);
+    text = formed(tsgReportText, tsgReportCsv, used, data);
     return exitDone;
 }
 
@@ -354,21 +349,12 @@ int reportRun::makeTSP(std::string& text) {
     if (args_.players.given) words[tspPlayersWord] = args_.players.word;
     used.setTSReport(words);
     const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
-    write(text, used, data, writeTSReport, writeTSCsv);
+    text = formed(tsReportText, tsReportCsv, used, data);
     return exitDone;
 }
 
 fs::path absoluteFrom(const fs::path& start, const std::string& name) {
     return fs::path(name).is_absolute() ? fs::path(name) : start / name;
-}
-
-// Writes the File destination's bytes: the report in UTF-8 with its CR LF line ends.
-bool writeReportFile(const fs::path& path, const std::string& reportText) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << cp437ToUtf8String(reportText);
-    out.close();
-    return !out.fail();
 }
 
 }  // namespace
@@ -403,7 +389,7 @@ int runReportCommand(const reportArguments& arguments, std::ostream& out, std::o
         out.flush();
         return out ? exitDone : exitTold;
     }
-    if (!writeReportFile(outPath, text)) {
+    if (!writeReportFile(text, outPath.string())) {
         err << fileFailed << '\n';
         return exitTold;
     }

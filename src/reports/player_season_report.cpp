@@ -144,8 +144,10 @@ uint16_t getPSRptSpec(TDeskTop* deskTop, std::string_view playerText) {
 
 void makePSReport(TDeskTop* deskTop, const std::string& fileName, const psReportData& data) {
     const reportDestinations to = reportDestinations::of(rptMgr.getPSRpt().getPSReport());
-    makeReport(deskTop, "Player Season Report", to, fileName,
-               psReportText(rptMgr.getPSRpt(), data));
+    const std::string csv =
+        fileWantsCsv(to, fileName) ? psReportCsv(rptMgr.getPSRpt(), data) : std::string();
+    makeReport(deskTop, "Player Season Report", to, fileName, psReportText(rptMgr.getPSRpt(), data),
+               csv);
 }
 
 void playerSeasonReport(TDeskTop* deskTop) {

@@ -19,6 +19,7 @@
 #include "data/dir_search.h"
 #include "entry/help_contexts.h"
 #include "entry/msg.h"
+#include "report_text/report_format.h"
 #include "reports/file_viewer.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -248,17 +249,26 @@ void printReport(std::string_view text) {
         showError("Unable to print report.  Check the printer.");
 }
 
-void copyReport(std::string_view text, const std::string& fileName) {
+bool writeReportFile(std::string_view text, const std::string& fileName) {
     // Written beside the target and renamed over it: a failure leaves an old file as it was.
-    if (replaceFile(fileName, cp437ToUtf8String(text)) != replaceOutcome::done)
+    return replaceFile(fileName, cp437ToUtf8String(text)) == replaceOutcome::done;
+}
+
+void copyReport(std::string_view text, const std::string& fileName) {
+    if (!writeReportFile(text, fileName))
         showError("Unable to write report to a disk file.  Check the disk.");
 }
 
+bool fileWantsCsv(reportDestinations to, const std::string& fileName) {
+    return to.file && reportFormOf(fileName) == reportForm::csv;
+}
+
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
-                const std::string& fileName, std::string_view text) {
+                const std::string& fileName, std::string_view text, std::string_view csv) {
     if (to.printer) printReport(text);
     if (to.screen) showReportWindow(deskTop, title, text);
-    if (to.file && !fileName.empty()) copyReport(text, fileName);
+    if (to.file && !fileName.empty())
+        copyReport(reportFormOf(fileName) == reportForm::csv ? csv : text, fileName);
 }
 
 void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make) {

@@ -27,8 +27,12 @@ struct reportDestinations {
 // new report window titled `title` (replacing any open one), and to `fileName` unless it is
 // empty, in that order; a failure at one destination is reported and the next one is still
 // served. The text stays in memory: only the named file is written.
+// A file name ending in ".csv" (in any case) gets `csv`, the report's tables as CSV.
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
-                const std::string& fileName, std::string_view text);
+                const std::string& fileName, std::string_view text, std::string_view csv = {});
+
+// True when the File destination writes the CSV form: chosen, with a name ending in ".csv".
+bool fileWantsCsv(reportDestinations to, const std::string& fileName);
 
 // Shows the " One moment please." notice on the desktop (drawn at once) while `make` runs.
 void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make);
@@ -48,6 +52,8 @@ void printReport(std::string_view text);
 // Writes the report to `fileName` in UTF-8, keeping its line ends; a failure is reported in
 // a message box.
 void copyReport(std::string_view text, const std::string& fileName);
+// The same without a message: false when the file cannot be written.
+bool writeReportFile(std::string_view text, const std::string& fileName);
 
 // Takes the next line of a report of any length off the front of `text`, without its line
 // end (LF or CR LF); a last line without a line end counts. False when `text` is empty.

@@ -135,7 +135,9 @@ void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRe
     const reportDestinations to = reportDestinations::of(rptMgr.getGmRpt().getGameReport());
     const tgReportData data =
         gatherTGData(currentTeamFile, *currentGameFile, *currentGFM, players, rptMgr.getRteRec());
-    makeReport(deskTop, "Game Report", to, fileName, tgReportText(rptMgr.getGmRpt(), data));
+    const std::string csv =
+        fileWantsCsv(to, fileName) ? tgReportCsv(rptMgr.getGmRpt(), data) : std::string();
+    makeReport(deskTop, "Game Report", to, fileName, tgReportText(rptMgr.getGmRpt(), data), csv);
 }
 
 void teamGameReport(TDeskTop* deskTop) {

@@ -100,8 +100,10 @@ void makeTSGReport(TDeskTop* deskTop, const std::string& fileName, const schedLi
     const reportDestinations to = reportDestinations::of(rptMgr.getTSGRpt().getTSGReport());
     const tsgReportData data =
         gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    const std::string csv =
+        fileWantsCsv(to, fileName) ? tsgReportCsv(rptMgr.getTSGRpt(), data) : std::string();
     makeReport(deskTop, "Team Season Games Report", to, fileName,
-               tsgReportText(rptMgr.getTSGRpt(), data));
+               tsgReportText(rptMgr.getTSGRpt(), data), csv);
 }
 
 void teamSeasonGmRpt(TDeskTop* deskTop) {

@@ -128,8 +128,10 @@ void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedLis
     const reportDestinations to = reportDestinations::of(rptMgr.getTSRpt().getTSReport());
     const tsReportData data =
         gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    const std::string csv =
+        fileWantsCsv(to, fileName) ? tsReportCsv(rptMgr.getTSRpt(), data) : std::string();
     makeReport(deskTop, "Team Season Player Report", to, fileName,
-               tsReportText(rptMgr.getTSRpt(), data));
+               tsReportText(rptMgr.getTSRpt(), data), csv);
 }
 
 void teamSeasonReport(TDeskTop* deskTop) {

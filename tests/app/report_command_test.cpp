@@ -297,6 +297,9 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
         makeInProgram(c, parsedArgs, dir_ / "program.txt");
         const std::string program = readBytes(dir_ / "program.txt");
         ASSERT_FALSE(program.empty());
+        makeInProgram(c, parsedArgs, dir_ / "program.Csv");  // a CSV file name in any case
+        const std::string programCsv = readBytes(dir_ / "program.Csv");
+        ASSERT_TRUE(programCsv.starts_with("Line,Name,")) << programCsv;
 
         storeOptions(settings, c.kind, c.cliWords.empty() ? c.words : c.cliWords);
         std::string out;
@@ -311,6 +314,14 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
         std::string withoutCr = program;
         std::erase(withoutCr, '\r');
         EXPECT_EQ(out, withoutCr) << "standard output: LF line ends";
+
+        std::vector<std::string> asCsv = args;
+        asCsv.insert(asCsv.end(), {"--format", "csv", "--out", (dir_ / "command.csv").string()});
+        EXPECT_EQ(runCommand(asCsv, out, err), exitDone) << err;
+        EXPECT_EQ(readBytes(dir_ / "command.csv"), programCsv);
+        asCsv.resize(asCsv.size() - 2);
+        EXPECT_EQ(runCommand(asCsv, out, err), exitDone) << err;
+        EXPECT_EQ(out, programCsv) << "CSV keeps its CR LF on standard output";
         EXPECT_EQ(readBytes(settings), rptMgr.content()) << "nothing is written";
     }
 }
