@@ -28,7 +28,7 @@ struct listChoice {
 struct reportArguments {
     reportKind kind = reportKind::tg;
     std::string dir;       // the team folder; the current directory when empty
-    std::string settings;  // the report settings file; CBOPTS.RPT in the current directory
+    std::string settings;  // the report settings file; CBOPTS.RPT in the team folder
     std::string team;      // a number (as Select Team lists the teams) or a team file name
     std::string game;      // tg: a number (as Select Game lists the games) or a game file name
     std::string player;    // ps: a display name, "Last, First"

@@ -369,8 +369,11 @@ std::string standardOutputForm(std::string_view reportText, reportForm form) {
 int runReportCommand(const reportArguments& arguments, std::ostream& out, std::ostream& err) {
     std::error_code ec;
     const fs::path start = fs::current_path(ec);
-    const fs::path settingsPath =
-        absoluteFrom(start, arguments.settings.empty() ? settingsFileName : arguments.settings);
+    // The settings the program reads when it works in the folder: `courtbook DIR` keeps them
+    // in DIR.
+    const fs::path settingsPath = arguments.settings.empty()
+                                      ? absoluteFrom(start, arguments.dir) / settingsFileName
+                                      : absoluteFrom(start, arguments.settings);
     const fs::path outPath =
         arguments.out.empty() ? fs::path() : absoluteFrom(start, arguments.out);
     const messagesToStream messages(err);
