@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "tui/curses_terminal.h"
+#include "tui/input_decoder.h"
 #include "tui_test_support.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "tui/curses_terminal.h"
+#include "tui/input_decoder.h"
 #include "tui_test_support.h"
 
 namespace {
 
-TEST(InputDecoder, ExtraButtonsAndTheSidewaysWheelDoNothing) {
+TEST(InputDecoder, ExtraButtonsTheSidewaysWheelAndCellsOffTheScreenDoNothing) {
     const char* reports[] = {
         "\x1b[<66;7;8M",   // wheel left
         "\x1b[<67;7;8M",   // wheel right
@@ -17,6 +17,8 @@ TEST(InputDecoder, ExtraButtonsAndTheSidewaysWheelDoNothing) {
         "\x1b[<128;7;8m",  // and released
         "\x1b[<129;7;8M",  // button 9 (forward)
         "\x1b[<65;7;8m",   // a wheel "release"
+        "\x1b[<0;0;5M",    // a press left of the screen
+        "\x1b[M  !",       // a legacy press left of the screen
     };
     for (const char* bytes : reports) {
         TEvent e;
