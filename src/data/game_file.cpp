@@ -83,6 +83,15 @@ int gameFile::readGame() {
         reload_ = true;
         return 2;
     }
+    parse(text);
+    return 0;
+}
+
+gameFile::gameFile(std::filesystem::path path, std::string_view text) : path_(std::move(path)) {
+    parse(text);
+}
+
+void gameFile::parse(std::string_view text) {
     textReader in(text);
     schedItem_.read(in);
     for (auto& score : scores_) {
@@ -93,7 +102,6 @@ int gameFile::readGame() {
     players_.read(in);
     noteRead(path_, in);
     reload_ = false;
-    return 0;
 }
 
 std::string gameFile::content(bool rewritten) const {
@@ -295,10 +303,13 @@ void gameFileMgr::buildGameLists() {
     for (const auto& name : findFiles(dir_, pattern)) {
         std::filesystem::path path = dir_ / name;
         scheduleItem item;
+        fileStamp stamp;
+        const bool stamped = stampOf(path, stamp);
         std::string text;
         if (readFile(path, text)) {
             textReader in(text);
             item.read(in);
+            if (stamped) keepText(path, stamp, std::move(text));
         }
         scheduleList_.insert(
             scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
@@ -437,12 +448,25 @@ const gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path) {
     return at->second;
 }
 
+void gameFileMgr::keepText(const std::filesystem::path& path, const fileStamp& stamp,
+                           std::string text) {
+    parsedGame& kept = parsed_[path.native()];
+    if (kept.stamp == stamp && kept.game) return;  // parsed already
+    kept = {stamp, nullptr, std::move(text)};
+}
+
 const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
     fileStamp stamp;
     const bool stamped = stampOf(path, stamp);
     auto [at, added] = parsed_.try_emplace(path.native());
     parsedGame& kept = at->second;
-    if (!added && stamped && kept.stamp == stamp) return kept.game.get();
+    if (!added && stamped && kept.stamp == stamp) {
+        if (!kept.game) {
+            kept.game = std::make_unique<gameFile>(path, kept.text);
+            kept.text = std::string();
+        }
+        return kept.game.get();
+    }
     // Stamped before the read: a change while reading only makes the next query read again.
     // Unstamped, it is read again by every query.
     auto game = std::make_unique<gameFile>(path);
@@ -450,7 +474,7 @@ const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
         parsed_.erase(at);
         return nullptr;
     }
-    kept = {stamped ? stamp : fileStamp{}, std::move(game)};
+    kept = {stamped ? stamp : fileStamp{}, std::move(game), {}};
     return kept.game.get();
 }
 

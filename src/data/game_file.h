@@ -33,6 +33,8 @@ class gameFile {
   public:
     // Reads the game from `path` (a failed read leaves the defaults and shows the message).
     explicit gameFile(std::filesystem::path path);
+    // Reads the game from `text`, the file's content as read a moment ago.
+    gameFile(std::filesystem::path path, std::string_view text);
 
     // 0 = read, 2 = failed (message shown; the game stays marked for reloading).
     int readGame();
@@ -79,6 +81,7 @@ class gameFile {
     int setOpntRec(const opntRecord& rec);
 
   private:
+    void parse(std::string_view text);
     bool reloadIfStale();
     std::string content(bool rewritten) const;
     // Stores value into field and rewrites the file; on a failed write the old value is kept.
@@ -195,16 +198,20 @@ class gameFileMgr {
     };
 
   private:
-    // A game parsed for the season queries, with the stamp its file had before the read.
+    // A game for the season queries, with the stamp its file had before the read: parsed, or
+    // only read so far (when the lists were built) and parsed when first asked for.
     struct parsedGame {
         fileStamp stamp;
         std::unique_ptr<gameFile> game;
+        std::string text;
     };
 
     // The game at `path` for a season query: the kept one while its file is unchanged, else
     // read anew (or taken from the open batch); null when it cannot be read.
     const gameFile* seasonGame(const std::filesystem::path& path);
     const gameFile* parsedOrRead(const std::filesystem::path& path);
+    // Keeps a game file's text as read while building the lists, unless it is parsed already.
+    void keepText(const std::filesystem::path& path, const fileStamp& stamp, std::string text);
     void rebuildIfDirty();
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;

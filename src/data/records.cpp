@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "data/fixed_text.h"
 #include "data/text_reader.h"
@@ -326,10 +327,15 @@ typename std::vector<Entry>::iterator nameOrderedList<Entry>::lowerBound(const p
 }
 
 template <class Entry>
-bool nameOrderedList<Entry>::insert(const Entry& entry) {
+bool nameOrderedList<Entry>::insert(Entry entry) {
+    // Files keep their entries in order, so an entry read usually goes at the end.
+    if (entries_.empty() || nameOf(entries_.back()).compare(nameOf(entry)) > 0) {
+        entries_.push_back(std::move(entry));
+        return true;
+    }
     auto at = lowerBound(nameOf(entry));
     if (at != entries_.end() && nameOf(*at).sameName(nameOf(entry))) return false;
-    entries_.insert(at, entry);
+    entries_.insert(at, std::move(entry));
     return true;
 }
 
@@ -372,7 +378,7 @@ void nameOrderedList<Entry>::read(textReader& in) {
     while (!in.nothingMoreToRead()) {
         Entry entry;
         entry.read(in);
-        if (!nameOf(entry).lastName().empty()) insert(entry);
+        if (!nameOf(entry).lastName().empty()) insert(std::move(entry));
     }
 }
 

@@ -269,7 +269,7 @@ class nameOrderedList {
     static int compare(const Entry& a, const Entry& b);
 
     // Inserts in order; false (list unchanged) when an entry with equal names is present.
-    bool insert(const Entry& entry);
+    bool insert(Entry entry);
     // Removes the entry with the same last and first name; false when there is none.
     bool remove(const playerName& name);
     // The entry with the same last and first name, or null. Its names must not be changed.

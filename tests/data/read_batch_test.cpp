@@ -65,6 +65,12 @@ TEST_F(parsedGamesTest, AnUnchangedGameIsNotReadAgain) {
     EXPECT_EQ(seasonTeamFinal(), 50);
     EXPECT_TRUE(messages.empty());
     clearFaults();
+    // A new manager's first query parses what building its lists read.
+    games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
+    failNext(fileOp::open);
+    EXPECT_EQ(seasonTeamFinal(), 50);
+    EXPECT_TRUE(messages.empty());
+    clearFaults();
 }
 
 TEST_F(parsedGamesTest, AChangeIsSeenByTheNextQuery) {

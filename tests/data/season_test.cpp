@@ -132,7 +132,10 @@ TEST_F(seasonTest, SeasonRecordsAddTheGamesEachPlayerPlayed) {
 }
 
 TEST_F(seasonTest, AGameThatCannotBeReadAddsNothingButStillCounts) {
-    failNext(fileOp::open);  // the first game visited
+    // Central's file, read when the lists were built, is no file any more.
+    const auto central = games->gamePathOf(displayOf("Central"));
+    std::filesystem::remove(central);
+    std::filesystem::create_directory(central);
     opntStats totals{};
     EXPECT_EQ(games->getOpntTotals(schedList{displayOf("Central"), displayOf("North")}, totals), 2);
     EXPECT_EQ(totals, (opntStats{5, 2, 20, 10, 20, 14, 3, 8, 12, 9, 1, 4, 5}));
