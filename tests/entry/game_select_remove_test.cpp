@@ -79,6 +79,24 @@ TEST_F(ScheduleTest, SelectGameListsTheGamesInDateOrderAndEnterPicksTheFirst) {
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
 
+TEST_F(ScheduleTest, SelectGameListsASeasonAcrossNewYearInCalendarOrder) {
+    openTeam();
+    const auto newYear = addGameData(1, 5, 0, "Central");
+    addGameData(12, 15, 99, "Dover");
+    addGameData(1, 5, 0, "Eagle");  // the same date: after Central, found first
+    start();
+    gameMenu('S');
+    checkpoint([&] {
+        EXPECT_EQ(shownList(), (std::vector<std::string>{trimmed(displayOf(12, 15, "Dover")),
+                                                         trimmed(displayOf(1, 5, "Central")),
+                                                         trimmed(displayOf(1, 5, "Eagle")), ""}));
+    });
+    term->keys({kbDown, kbEnter});
+    run();
+    ASSERT_NE(currentGameFile, nullptr);
+    EXPECT_EQ(currentGameFile->path(), newYear);
+}
+
 TEST_F(ScheduleTest, SelectGameMakesTheChosenGameCurrent) {
     const struct {
         const char* what;
