@@ -426,34 +426,45 @@ void CursesTerminal::putRun(int x, int y, const TScreenCell* cells, int n) {
     }
 }
 
+namespace {
+
+// The first cell from x on (below end) where a and b differ, else end; four cells at a time.
+int firstDifference(const TScreenCell* a, const TScreenCell* b, int x, int end) {
+    constexpr int step = sizeof(uint64_t) / sizeof(TScreenCell);
+    for (; x + step <= end; x += step) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a + x, sizeof wa);
+        std::memcpy(&wb, b + x, sizeof wb);
+        if (wa != wb) break;
+    }
+    while (x < end && a[x] == b[x])
+        ++x;
+    return x;
+}
+
+}  // namespace
+
 // The runs of cells that differ from the frame last shown; a few equal cells between two
 // changes go along, which costs less than another call.
 void CursesTerminal::showRow(int y, const TScreenCell* cells, int width) {
     constexpr int joinGap = 4;
     TScreenCell* shown = last_.line(y);
-    const size_t bytes = static_cast<size_t>(width) * sizeof(TScreenCell);
-    if (lastShown_ && std::memcmp(shown, cells, bytes) == 0) return;
-    int x = 0;
-    while (x < width) {
-        if (lastShown_ && shown[x] == cells[x]) {
-            ++x;
-            continue;
-        }
-        const int start = x;
-        int end = x + 1;  // past the last changed cell of the run
-        for (int gap = 0; x + 1 < width && gap < joinGap;) {
-            ++x;
-            if (lastShown_ && shown[x] == cells[x]) {
-                ++gap;
-            } else {
-                gap = 0;
-                end = x + 1;
+    if (!lastShown_) {
+        putRun(0, y, cells, width);
+    } else {
+        for (int x = firstDifference(shown, cells, 0, width); x < width;) {
+            int end = x + 1;  // past the last changed cell of the run
+            while (end < width) {
+                const int limit = std::min(width, end + joinGap);
+                const int next = firstDifference(shown, cells, end, limit);
+                if (next == limit) break;
+                end = next + 1;
             }
+            putRun(x, y, cells + x, end - x);
+            x = firstDifference(shown, cells, end, width);
         }
-        putRun(start, y, cells + start, end - start);
-        x = end;
     }
-    std::memcpy(shown, cells, bytes);
+    std::memcpy(shown, cells, static_cast<size_t>(width) * sizeof(TScreenCell));
 }
 
 void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
@@ -463,7 +474,9 @@ void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool curso
         lastShown_ = false;
     }
     const int w = std::min(screen.width(), COLS), h = std::min(screen.height(), LINES);
-    for (int y = 0; y < h; ++y)
+    const int first = lastShown_ ? screen.firstTouched() : 0;
+    const int end = lastShown_ ? std::min(h, screen.endTouched()) : h;
+    for (int y = first; y < end; ++y)
         showRow(y, screen.line(y), w);
     lastShown_ = w == screen.width() && h == screen.height();
     if (cursorVisible) {

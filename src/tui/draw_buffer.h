@@ -26,5 +26,6 @@ class TDrawBuffer {
     const TScreenCell& operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
 
   private:
-    std::array<TScreenCell, maxViewWidth> cells_{};
+    static constexpr std::array<TScreenCell, maxViewWidth> blankLine{};
+    std::array<TScreenCell, maxViewWidth> cells_ = blankLine;  // one block copy
 };

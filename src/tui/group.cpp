@@ -149,19 +149,6 @@ TRect areaOf(const TView* p, TPoint org) {
     return r.move(org.x, org.y);
 }
 
-// Whether p paints every cell of area (a screen rectangle within p): every view draws all of
-// itself, but a group only where its subviews do.
-bool paintsAll(const TView* p, TPoint org, const TRect& area) {
-    const auto* g = dynamic_cast<const TGroup*>(p);
-    if (!g) return true;
-    TPoint inner = org + p->origin;
-    const auto& z = g->zOrder();
-    return std::any_of(z.rbegin(), z.rend(), [&](const TView* v) {
-        return (v->state & sfVisible) && v->getBounds().move(inner.x, inner.y).contains(area) &&
-               paintsAll(v, inner, area);
-    });
-}
-
 }  // namespace
 
 // Painter's order, limited to the area being repainted: from the topmost subview that paints
@@ -172,19 +159,28 @@ void TGroup::draw() {
     if (!screenArea(org, clip)) return;
     TRect area = clip.intersect(TProgram::paintClip());
     if (area.isEmpty()) return;
-    size_t first = zOrder_.size();
-    while (first > 0) {
-        const TView* v = zOrder_[--first];
-        if ((v->state & sfVisible) && v->getBounds().move(org.x, org.y).contains(area) &&
-            paintsAll(v, org, area))
-            break;
-    }
+    size_t first = topPainter(org, area);
+    if (first == zOrder_.size()) first = 0;
     for (size_t i = first; i < zOrder_.size(); ++i) {
         TView* v = zOrder_[i];
         if (!(v->state & sfVisible) || !areaOf(v, org).intersects(area)) continue;
         v->draw();
         if (v->state & sfShadow) drawShadow(v);
     }
+}
+
+size_t TGroup::topPainter(TPoint org, const TRect& area) const {
+    for (size_t i = zOrder_.size(); i-- > 0;) {
+        const TView* v = zOrder_[i];
+        if ((v->state & sfVisible) && v->getBounds().move(org.x, org.y).contains(area) &&
+            v->paintsAll(org, area))
+            return i;
+    }
+    return zOrder_.size();
+}
+
+bool TGroup::paintsAll(TPoint org, const TRect& area) const {
+    return topPainter(org + origin, area) < zOrder_.size();
 }
 
 void TGroup::drawShadow(const TView* p) {

@@ -65,6 +65,10 @@ class TGroup : public TView {
   private:
     friend class TView;
     void drawShadow(const TView* p);
+    bool paintsAll(TPoint org, const TRect& area) const override;
+    // The index in z-order of the topmost subview that paints all of area (what lies below it
+    // would be painted over), else zOrder().size() (org: the screen point of the group's (0, 0)).
+    size_t topPainter(TPoint org, const TRect& area) const;
     void routePositional(TEvent& event);
     void routeFocused(TEvent& event);
     void deliver(TView* p, TEvent& event);

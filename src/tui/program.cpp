@@ -297,6 +297,7 @@ void TProgram::redraw() {
         damage_.clear();
         drawTooSmall();
         terminal_->show(screen_, {0, 0}, false, false);
+        screen_.untouch();
         return;
     }
     paintChanges();
@@ -376,6 +377,7 @@ void TProgram::placeCursor() {
     TPoint where = v->makeGlobal(v->cursor);
     visible = visible && !covered(v, where);
     terminal_->show(screen_, where, visible, v->state & sfCursorIns);
+    screen_.untouch();
 }
 
 // Program services

@@ -19,7 +19,8 @@ class TTerminal {
     virtual bool getEvent(TEvent& event, int timeoutMs) = 0;
     // Whether input is waiting (the program then delays its redraw until the batch is done).
     virtual bool pending() = 0;
-    // Shows a finished frame with the cursor (insertShape: the insert-mode cursor shape).
+    // Shows a finished frame with the cursor (insertShape: the insert-mode cursor shape). Rows
+    // outside the screen's touched rows are as they were in the frame shown before.
     virtual void show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                       bool insertShape) = 0;
     // 0 for monochrome, else 8, 16 or 256.

@@ -171,6 +171,10 @@ bool TView::screenArea(TPoint& screenOrigin, TRect& clip) const {
     return !clip.isEmpty();
 }
 
+bool TView::paintsAll(TPoint, const TRect&) const {
+    return true;
+}
+
 void TView::writeBuf(int x, int y, int w, int h, const TScreenCell* cells) {
     TPoint org;
     TRect clip;

@@ -191,6 +191,10 @@ class TView {
     // Asks for a repaint of the screen area the view covers, its shadow included (for a view
     // that appears, goes, moves or changes its place in the z-order).
     void drawUnder() const;
+    // Whether draw() paints every cell of area, a screen rectangle within the view (org: the
+    // screen point of the owner's (0, 0)). Every view paints all of itself; a group only where
+    // its subviews do.
+    virtual bool paintsAll(TPoint org, const TRect& area) const;
     void moveGrow(TPoint p, TPoint s, const TRect& limits, TPoint minSize, TPoint maxSize,
                   uint8_t mode);
 };
