@@ -125,6 +125,27 @@ TEST_F(AddGameTest, AddsGamesOneAfterAnotherUntilCancel) {
     EXPECT_TRUE(messages.empty());
 }
 
+// Enter moves from the date through the location and the game type to the opponent (the
+// buttons between them passed over), from the opponent to OK, and the next Enter adds.
+TEST_F(AddGameTest, AGameIsEnteredWithEnterAlone) {
+    openTeam();
+    start();
+    gameMenu('A');
+    term->type("1/5/95");
+    term->keys({kbEnter, kbDown, kbEnter, kbDown, kbDown, kbEnter});
+    term->type("Central");
+    term->key(kbEnter);
+    checkpoint([&] {
+        ASSERT_NE(frontDialog(), nullptr);
+        EXPECT_EQ(focusedControl(*frontDialog()), 4) << "the OK button";
+    });
+    term->key(kbEnter);
+    term->key(kbEsc);  // the fresh dialog for the next game
+    run();
+    EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG"}));
+    EXPECT_EQ(fileText("T001G001.CBG"), crlf({"1 5 95", "Central", "0 2", newScoreLine, zeros13}));
+}
+
 TEST_F(AddGameTest, InvalidDateAndMissingOpponentKeepTheDialogAndTheEntries) {
     openTeam();
     start();

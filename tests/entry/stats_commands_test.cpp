@@ -569,3 +569,42 @@ TEST_F(StatsCommandsTest, TheCorrectionTypedAfterARefusalReplacesTheRefusedNumbe
 }
 
 }  // namespace
+
+namespace {
+
+// A statistician types a player's line as digits and Enter: each Enter moves to the next
+// field, the last one to OK, and the Enter after it stores the line.
+TEST_F(StatsCommandsTest, APlayerLineIsTypedWithDigitsAndEnterOnly) {
+    openGame({adams}, scored());
+    const std::string before = fileText(gamePath);
+    enterMenu('P');
+    term->key(kbEnter);  // Adams, Bob
+    const std::vector<std::string> line = {"4", "3", "1", "10", "3", "4", "2", "2",
+                                           "5", "3", "4", "2",  "1", "0", "1", "12"};
+    for (const std::string& number : line) {
+        term->type(number);
+        term->key(kbEnter);
+    }
+    checkpoint([] {
+        TDialog* d = frontDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, byPlayerTitle) << "still open, the focus on OK";
+    });
+    term->key(kbEnter);
+    checkpoint([] {
+        TDialog* d = frontDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, byPlayerTitle) << "back in the player list";
+    });
+    term->key(kbEsc);
+    run();
+    std::string expected = before;
+    const std::string zeros = "Adams\r\nBob\r\n1 0\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+    const auto at = expected.find(zeros);
+    ASSERT_NE(at, std::string::npos) << before;
+    expected.replace(at, zeros.size(),
+                     "Adams\r\nBob\r\n1 1\r\n4 3 1 10 3 4 2 2 5 3 4 2 1 0 1 12\r\n");
+    EXPECT_EQ(fileText(gamePath), expected);
+}
+
+}  // namespace

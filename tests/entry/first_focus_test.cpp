@@ -1,0 +1,166 @@
+// Each dialog opens where the user acts first: typed letters go into the name, Down moves in
+// the list, and Enter takes what was typed or chosen.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "entry/game_commands.h"
+#include "entry/roster_commands.h"
+#include "entry/team_commands.h"
+#include "reports/report_output.h"
+#include "state/globals.h"
+#include "team_roster_support.h"
+#include "tui/dialog.h"
+#include "tui/program.h"
+
+namespace {
+
+using FirstFocusTest = CommandTest;
+
+std::vector<std::string> rosterNames() {
+    std::vector<std::string> names;
+    currentTeamFile.getPlayerNames(names);
+    return names;
+}
+
+std::string currentOpponent() {
+    return currentGameFile ? currentGameFile->schedItem().opponent() : "none";
+}
+
+std::vector<std::string> opponents() {
+    std::vector<std::string> names;
+    for (const scheduleItem& item : currentGFM->getScheduleList())
+        names.push_back(item.opponent());
+    return names;
+}
+
+struct firstFocusCase {
+    const char* dialog;
+    std::function<void()> setUp;
+    std::vector<uint16_t> keys;  // after the typed text
+    std::string typed;           // typed first
+    std::function<void()> command;
+    std::function<std::string()> outcome;
+    std::string expected;
+};
+
+TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
+    const auto lions = [this] { makeTeam("Lions"); };
+    const auto twoTeams = [this] {
+        makeTeam("Bears");
+        makeTeam("Lions");
+        openTeam("TEAM001.CBT");
+    };
+    const auto twoPlayers = [this] { makeTeam("Lions", {{"Adams", "Bob"}, {"Baker", "Al"}}); };
+    const auto twoGames = [this] {
+        makeTeam("Lions");
+        addGame(5, "Central");
+        addGame(9, "Dover");
+    };
+    std::string fileName;
+    std::vector<std::string> markedNames;
+    schedList markedGames;
+    const firstFocusCase cases[] = {
+        {"Add Team",
+         nullptr,
+         {kbEnter},
+         "Hawks",
+         [] { addTeam(TProgram::deskTop); },
+         [] { return currentTeamFile.teamName(); },
+         "Hawks"},
+        {"Edit Team Name",
+         lions,
+         {kbEnter},
+         "Tigers",
+         [] { editTeamName(TProgram::deskTop); },
+         [] { return currentTeamFile.teamName(); },
+         "Tigers"},
+        {"Select Team",
+         twoTeams,
+         {kbDown, kbEnter},
+         "",
+         [] { selectTeam(TProgram::deskTop); },
+         [] { return currentTeamFile.teamName(); },
+         "Lions"},
+        {"Remove Team",
+         twoTeams,
+         {kbDown, kbEnter, kbEnter},
+         "",
+         [] { removeTeam(TProgram::deskTop); },
+         [] {
+             const std::vector<std::string>& names = teamFileManager.nameList();
+             return names.size() == 1 ? names[0] : "two teams";
+         },
+         "Bears"},
+        {"Add Player to Roster",
+         lions,
+         {kbEnter, kbEsc},
+         "Adams",
+         [] { addPlayer(TProgram::deskTop); },
+         [] { return rosterNames().at(0); },
+         "Adams, "},
+        {"Remove Player from Roster",
+         twoPlayers,
+         {kbDown, kbEnter, kbEnter},
+         "",
+         [] { removePlayer(TProgram::deskTop); },
+         [] { return rosterNames().at(0); },
+         "Adams, Bob"},
+        {"Select Players for Report",
+         twoPlayers,
+         {kbDown, kbIns, kbEnter},
+         "",
+         [&] { getPlNames(TProgram::deskTop, markedNames); },
+         [&] { return markedNames.size() == 1 ? markedNames[0] : "not one"; },
+         "Baker, Al"},
+        {"Select Game",
+         twoGames,
+         {kbDown, kbEnter},
+         "",
+         [] { selectGame(TProgram::deskTop); },
+         currentOpponent,
+         "Dover"},
+        {"Remove Game",
+         twoGames,
+         {kbDown, kbEnter, kbEnter},
+         "",
+         [] { removeGame(TProgram::deskTop); },
+         [] { return opponents().size() == 1 ? opponents()[0] : "not one"; },
+         "Central"},
+        {"Select Games for Report",
+         twoGames,
+         {kbDown, kbIns, kbEnter},
+         "",
+         [&] {
+             currentGFM->getDateOpntStrings(markedGames);
+             getGames(TProgram::deskTop, markedGames);
+         },
+         [&] { return markedGames.size() == 1 ? markedGames[0].substr(8, 5) : "not one"; },
+         "Dover"},
+        {"Report File Name",
+         nullptr,
+         {kbEnter},
+         "season.txt",
+         [&] { getFileName(TProgram::deskTop, fileName); },
+         [&] { return fileName; },
+         "season.txt"},
+    };
+    for (const firstFocusCase& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        if (c.setUp) c.setUp();
+        checkpoint([&c] {
+            ASSERT_NE(frontDialog(), nullptr);
+            EXPECT_EQ(frontDialog()->title, c.dialog);
+        });
+        term->type(c.typed);
+        for (uint16_t key : c.keys)
+            term->key(key);
+        c.command();
+        EXPECT_EQ(c.outcome(), c.expected);
+        EXPECT_EQ(term->scriptLeft(), 0u);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
