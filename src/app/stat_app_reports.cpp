@@ -3,7 +3,11 @@
 #include "reports/file_viewer.h"
 #include "reports/team_game_report.h"
 
-void StatApp::teamGameReport(TDeskTop* deskTop) { ::teamGameReport(deskTop); }
+void StatApp::teamGameReport(TDeskTop* deskTop) {
+    ::teamGameReport(deskTop);
+}
 
 // Closes the report window; its destructor clears reportWindow.
-void StatApp::closeReport() { closeReportWindow(); }
+void StatApp::closeReport() {
+    closeReportWindow();
+}
