@@ -1,5 +1,7 @@
 #include "app/command_runner.h"
 
+#include "app/check_command.h"
+#include "app/export_command.h"
 #include "app/report_command.h"
 
 namespace {
@@ -34,10 +36,10 @@ int runCommand(const commandLine& line, std::ostream& out, std::ostream& err) {
             return runReportCommand(line.report, out, err);
         case commandKind::check:
             if (line.commandHelp) return usage(out, checkUsage());
-            return exitUsage;
+            return runCheckCommand(line.folder, out, err);
         case commandKind::exportSeason:
             if (line.commandHelp) return usage(out, exportUsage());
-            return exitUsage;
+            return runExportCommand(line.folder, out, err);
     }
     return exitUsage;
 }

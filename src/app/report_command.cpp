@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "app/command_context.h"
 #include "data/game_file.h"
-#include "data/notify.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "report_text/csv_writer.h"
@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // The messages of the program that end a report command without a report.
-constexpr std::string_view noTeams =
-    "There are no teams in this directory.  Change directories or add a new team.";
 constexpr std::string_view noGames = "There are no games entered for this team.";
 constexpr std::string_view noGamesToSelect =
     "There are no games entered for this team.  Games must be added before they can be "
@@ -48,38 +46,6 @@ constexpr std::size_t tspPlayersWord = 4;     // Team Season Players
 constexpr std::uint16_t markedGames = 4;      // and any value above
 constexpr std::uint16_t tgPlayedPlayers = 1;  // Team Game: the players who played
 constexpr std::uint16_t tgMarkedPlayers = 2;  // Team Game: the players marked (and above)
-
-// Keeps a working directory for the life of the object, then returns to the one before.
-class workingDirectory {
-  public:
-    bool enter(const fs::path& dir) {
-        std::error_code ec;
-        previous_ = fs::current_path(ec);
-        if (ec) return false;
-        fs::current_path(dir, ec);
-        entered_ = !ec;
-        return entered_;
-    }
-    ~workingDirectory() {
-        std::error_code ignored;
-        if (entered_) fs::current_path(previous_, ignored);
-    }
-
-  private:
-    fs::path previous_;
-    bool entered_ = false;
-};
-
-// While it lives, the data layer's messages go to the error stream, one line each.
-class messagesToStream {
-  public:
-    explicit messagesToStream(std::ostream& err) {
-        setNotifyHandler([&err](notifyKind, const std::string& text) { err << text << '\n'; });
-    }
-    ~messagesToStream() { setNotifyHandler({}); }
-    messagesToStream(const messagesToStream&) = delete;
-    messagesToStream& operator=(const messagesToStream&) = delete;
-};
 
 std::optional<unsigned> numberIn(std::string_view text) {
     unsigned value = 0;
@@ -101,7 +67,7 @@ class reportRun {
         : args_(arguments), err_(err), settings_(settingsPath) {}
 
     // Opens the team; an exit status other than exitDone ends the command.
-    int openTeam();
+    int openTeam(commandContext& context);
     // Writes the report's text (code page 437, CR LF) into `text`.
     int make(std::string& text);
 
@@ -142,27 +108,8 @@ class reportRun {
     std::unique_ptr<gameFileMgr> games_;
 };
 
-int reportRun::openTeam() {
-    teamFileMgr teams;
-    if (teams.nameFileList().empty()) return told(noTeams);
-    std::string fileName;
-    if (args_.team.empty()) {
-        fileName = teams.fileNameOf(teams.nameList().front());
-    } else if (const std::optional<unsigned> n = numberIn(args_.team)) {
-        const std::vector<std::string>& names = teams.nameList();
-        if (*n > names.size())
-            return usage("no team " + args_.team + "; the folder has " +
-                         std::to_string(names.size()) + " teams");
-        fileName = teams.fileNameOf(names[*n - 1]);
-    } else {
-        const std::vector<teamEntry>& files = teams.nameFileList();
-        const bool known = std::ranges::any_of(
-            files, [&](const teamEntry& entry) { return entry.fileName == args_.team; });
-        if (!known) return usage("no team file '" + args_.team + "' in the folder");
-        fileName = args_.team;
-    }
-    team_.openTeamFile(fileName);
-    if (!team_.teamExists()) return exitTold;  // the reader has told why
+int reportRun::openTeam(commandContext& context) {
+    if (const int status = context.openTeam(args_.team, team_)) return status;
     games_ = std::make_unique<gameFileMgr>(team_.dir(), team_.fileName());
     return exitDone;
 }
@@ -353,10 +300,6 @@ int reportRun::makeTSP(std::string& text) {
     return exitDone;
 }
 
-fs::path absoluteFrom(const fs::path& start, const std::string& name) {
-    return fs::path(name).is_absolute() ? fs::path(name) : start / name;
-}
-
 }  // namespace
 
 std::string standardOutputForm(std::string_view reportText, reportForm form) {
@@ -367,24 +310,16 @@ std::string standardOutputForm(std::string_view reportText, reportForm form) {
 }
 
 int runReportCommand(const reportArguments& arguments, std::ostream& out, std::ostream& err) {
-    std::error_code ec;
-    const fs::path start = fs::current_path(ec);
+    commandContext context("report", err);
     // The settings the program reads when it works in the folder: `courtbook DIR` keeps them
     // in DIR.
     const fs::path settingsPath = arguments.settings.empty()
-                                      ? absoluteFrom(start, arguments.dir) / settingsFileName
-                                      : absoluteFrom(start, arguments.settings);
-    const fs::path outPath =
-        arguments.out.empty() ? fs::path() : absoluteFrom(start, arguments.out);
-    const messagesToStream messages(err);
-    workingDirectory folder;
-    if (!arguments.dir.empty() && !folder.enter(arguments.dir)) {
-        err << "courtbook report: no folder '" << arguments.dir
-            << "' (try 'courtbook report --help')\n";
-        return exitUsage;
-    }
+                                      ? context.fromStart(arguments.dir) / settingsFileName
+                                      : context.fromStart(arguments.settings);
+    const fs::path outPath = arguments.out.empty() ? fs::path() : context.fromStart(arguments.out);
+    if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
     reportRun run(arguments, err, settingsPath);
-    if (const int status = run.openTeam()) return status;
+    if (const int status = run.openTeam(context)) return status;
     std::string text;
     if (const int status = run.make(text)) return status;
     if (outPath.empty()) {

@@ -1,0 +1,115 @@
+#include "app/check_command.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "app/command_context.h"
+#include "data/damaged_files.h"
+#include "data/dir_search.h"
+#include "data/game_file.h"
+#include "data/notify.h"
+#include "data/team_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A player as his roster entry names him.
+using entryName = std::pair<std::string, std::string>;
+
+// While it lives, the data layer's messages become problems of the file being read.
+class problemRecorder {
+  public:
+    explicit problemRecorder(std::vector<std::string>& problems) : problems_(problems) {
+        setNotifyHandler([this](notifyKind, const std::string& text) {
+            problems_.push_back(file_ + ": " + text);
+        });
+    }
+    ~problemRecorder() { setNotifyHandler({}); }
+    problemRecorder(const problemRecorder&) = delete;
+    problemRecorder& operator=(const problemRecorder&) = delete;
+
+    void reading(const std::string& file) { file_ = file; }
+    void add(const std::string& text) { problems_.push_back(file_ + ": " + text); }
+
+  private:
+    std::vector<std::string>& problems_;
+    std::string file_;
+};
+
+// The team file that a game file "TnnnGmmm.CBG" belongs to: "TEAMnnn.CBT".
+std::string teamFileOf(std::string_view gameFile) {
+    return "TEAM" + upperCase(gameFile.substr(1, 3)) + ".CBT";
+}
+
+std::string quoted(const entryName& name) {
+    return "\"" + name.first + ", " + name.second + "\"";
+}
+
+std::set<entryName> rosterEntries(const teamFile& team) {
+    std::set<entryName> names;
+    for (const playerName& player : team.roster())
+        names.insert({player.lastName(), player.firstName()});
+    return names;
+}
+
+void checkGame(const fs::path& path, const std::set<entryName>& roster, problemRecorder& record) {
+    gameFile game(path);
+    if (game.readGame() != 0) return;  // told by the reader
+    std::set<entryName> players;
+    for (const playerRecord& player : game.getPlayerRecList())
+        players.insert({player.name().lastName(), player.name().firstName()});
+    for (const entryName& name : roster) {
+        if (!players.contains(name))
+            record.add("the roster's player " + quoted(name) + " has no line in this game");
+    }
+    for (const entryName& name : players) {
+        if (!roster.contains(name))
+            record.add("the player " + quoted(name) + " of this game is not on the roster");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> folderProblems() {
+    std::vector<std::string> problems;
+    forgetDamagedFiles();  // every damaged file is told, whatever was read before
+    problemRecorder record(problems);
+    const fs::path dir = fs::current_path();
+    for (const std::string& teamName : findFiles(dir, "TEAM???.CBT")) {
+        record.reading(teamName);
+        teamFile team;
+        team.openTeamFile(teamName);
+        if (!team.teamExists()) continue;  // told by the reader
+        const std::set<entryName> roster = rosterEntries(team);
+        gameFileMgr games(team.dir(), team.fileName());
+        for (const gameEntry& entry : games.getDFList()) {
+            record.reading(entry.path.filename().string());
+            checkGame(entry.path, roster, record);
+        }
+    }
+    const std::set<std::string> teamFiles = [&] {
+        std::set<std::string> names;
+        for (const std::string& name : findFiles(dir, "TEAM???.CBT"))
+            names.insert(upperCase(name));
+        return names;
+    }();
+    for (const std::string& gameName : findFiles(dir, "T???G???.CBG")) {
+        const std::string team = teamFileOf(gameName);
+        if (teamFiles.contains(team)) continue;
+        record.reading(gameName);
+        record.add("a game file of no team: there is no team file " + team);
+    }
+    return problems;
+}
+
+int runCheckCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err) {
+    commandContext context("check", err);
+    if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
+    const std::vector<std::string> problems = folderProblems();
+    for (const std::string& problem : problems)
+        out << problem << '\n';
+    return problems.empty() ? exitDone : exitTold;
+}

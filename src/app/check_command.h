@@ -1,0 +1,17 @@
+// `courtbook check [DIR]`: what is wrong with the team and game files of a folder.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+// One line per problem of the team and game files in the working directory, each starting
+// with the file's name: damaged files as the program tells them, game files whose players
+// differ from their team's roster, game files of no team. Reads every file; writes nothing.
+std::vector<std::string> folderProblems();
+
+// Lists the problems of the folder on `out`; exit status 0 when there are none, else 1.
+int runCheckCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err);

@@ -1,0 +1,81 @@
+#include "app/command_context.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "app/command_line.h"
+#include "data/notify.h"
+#include "data/team_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<unsigned> numberIn(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+commandContext::commandContext(std::string_view command, std::ostream& err)
+    : command_(command), err_(err) {
+    std::error_code ec;
+    start_ = fs::current_path(ec);
+    setNotifyHandler([&err](notifyKind, const std::string& text) { err << text << '\n'; });
+}
+
+commandContext::~commandContext() {
+    setNotifyHandler({});
+    std::error_code ignored;
+    if (entered_) fs::current_path(start_, ignored);
+}
+
+bool commandContext::enter(const std::string& dir) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    fs::current_path(dir, ec);
+    entered_ = !ec;
+    return entered_;
+}
+
+fs::path commandContext::fromStart(const std::string& name) const {
+    return fs::path(name).is_absolute() ? fs::path(name) : start_ / name;
+}
+
+int commandContext::usage(const std::string& what) {
+    err_ << "courtbook " << command_ << ": " << what << " (try 'courtbook " << command_
+         << " --help')\n";
+    return exitUsage;
+}
+
+int commandContext::openTeam(const std::string& choice, teamFile& team) {
+    teamFileMgr teams;
+    if (teams.nameFileList().empty()) {
+        err_ << "There are no teams in this directory.  Change directories or add a new team.\n";
+        return exitTold;
+    }
+    std::string fileName;
+    const std::vector<std::string>& names = teams.nameList();
+    if (choice.empty()) {
+        fileName = teams.fileNameOf(names.front());
+    } else if (const std::optional<unsigned> n = numberIn(choice)) {
+        if (*n > names.size())
+            return usage("no team " + choice + "; the folder has " + std::to_string(names.size()) +
+                         " teams");
+        fileName = teams.fileNameOf(names[*n - 1]);
+    } else {
+        const std::vector<teamEntry>& files = teams.nameFileList();
+        const bool known = std::ranges::any_of(
+            files, [&](const teamEntry& entry) { return entry.fileName == choice; });
+        if (!known) return usage("no team file '" + choice + "' in the folder");
+        fileName = choice;
+    }
+    team.openTeamFile(fileName);
+    return team.teamExists() ? exitDone : exitTold;  // the reader has told why not
+}

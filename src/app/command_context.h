@@ -1,0 +1,40 @@
+// What a command without a terminal works in: its folder, and where the data layer's messages
+// go.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class teamFile;
+
+class commandContext {
+  public:
+    // Sends the data layer's messages to `err`, one line each, while the context lives.
+    commandContext(std::string_view command, std::ostream& err);
+    // Goes back to the directory the command started in; the messages go nowhere again.
+    ~commandContext();
+    commandContext(const commandContext&) = delete;
+    commandContext& operator=(const commandContext&) = delete;
+
+    // Makes `dir` the working directory (nothing for an empty one); false when there is no
+    // such folder.
+    bool enter(const std::string& dir);
+    // `name` as seen from the directory the command started in.
+    std::filesystem::path fromStart(const std::string& name) const;
+
+    // Tells `what` as a usage error of the command; returns the usage exit status.
+    int usage(const std::string& what);
+
+    // Opens in `team` the team of the working directory that `choice` names: the N-th as
+    // Select Team lists them for a number, else a team file name; the first when empty.
+    // Returns exitDone, or the status of what was told instead.
+    int openTeam(const std::string& choice, teamFile& team);
+
+  private:
+    std::string command_;
+    std::ostream& err_;
+    std::filesystem::path start_;
+    bool entered_ = false;
+};

@@ -1,0 +1,147 @@
+#include "app/export_command.h"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "app/command_context.h"
+#include "report_text/csv_writer.h"
+#include "reports/report_output.h"
+#include "tui/cp437.h"
+
+namespace {
+
+// The columns: the game, the line, the 16 counters under their own names, the points.
+constexpr std::array<std::string_view, 26> columnNames = {
+    "team",          "game",      "date",         "opponent",       "location",     "gameType",
+    "line",          "lastName",  "firstName",    "quartersPlayed", "threePtAtt",   "threePtMade",
+    "twoPtAtt",      "twoPtMade", "freeThrowAtt", "freeThrowMade",  "offRebounds",  "defRebounds",
+    "fouls",         "assists",   "steals",       "turnovers",      "blockedShots", "chargesTaken",
+    "pointsAgainst", "points"};
+
+std::string_view gameTypeName(std::uint16_t type) {
+    switch (type) {
+        case gtConference:
+            return "conference";
+        case gtNonconference:
+            return "nonconference";
+        case gtTournament:
+            return "tournament";
+        default:
+            return "";
+    }
+}
+
+std::string isoDate(const scheduleItem& game) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", fullYear(game.year()), game.month(),
+                  game.day());
+    return text.data();
+}
+
+std::uint16_t pointsOf(std::uint16_t threes, std::uint16_t twos, std::uint16_t freeThrows) {
+    return static_cast<std::uint16_t>(3 * threes + 2 * twos + freeThrows);
+}
+
+void gameFields(csvWriter& row, const std::string& teamName, std::size_t number,
+                const scheduleItem& game, std::string_view line) {
+    row.field(teamName);
+    row.field(static_cast<unsigned>(number));
+    row.field(isoDate(game));
+    row.field(game.opponent());
+    row.field(game.home() ? "home" : "away");
+    row.field(gameTypeName(game.gameType()));
+    row.field(line);
+}
+
+void playerRow(csvWriter& row, const playerRecord& player) {
+    row.field(player.name().lastName());
+    row.field(player.name().firstName());
+    const playerStats& stats = player.getStatRecord();
+    for (const std::uint16_t counter : stats)
+        row.field(counter);
+    row.field(playerPoints(stats));
+    row.endRow();
+}
+
+// The opponent's line: the counters the opponent record keeps, the others left empty.
+void opponentRow(csvWriter& row, const opntStats& o) {
+    using namespace opntStat;
+    row.field("");
+    row.field("");
+    const std::array<std::optional<std::uint16_t>, 16> counters = {
+        std::nullopt,   o[threePtAtt],   o[threePtMade],   o[twoPtAtt],
+        o[twoPtMade],   o[freeThrowAtt], o[freeThrowMade], o[offRebounds],
+        o[defRebounds], o[fouls],        std::nullopt,     std::nullopt,
+        o[turnovers],   o[blockedShots], std::nullopt,     std::nullopt};
+    for (const std::optional<std::uint16_t>& counter : counters) {
+        if (counter) {
+            row.field(*counter);
+        } else {
+            row.field("");
+        }
+    }
+    row.field(pointsOf(o[threePtMade], o[twoPtMade], o[freeThrowMade]));
+    row.endRow();
+}
+
+}  // namespace
+
+std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
+    std::ostringstream out;
+    csvWriter row(out);
+    if (withHeader) {
+        for (const std::string_view name : columnNames)
+            row.field(name);
+        row.endRow();
+    }
+    schedList list;
+    games.getDateOpntStrings(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        gameFile game(games.gamePathOf(list[i]));
+        if (game.readGame() != 0 || !game.dataEntered()) continue;
+        for (const playerRecord& player : game.getPlayerRecList()) {
+            gameFields(row, team.teamName(), i + 1, game.schedItem(), "player");
+            playerRow(row, player);
+        }
+        gameFields(row, team.teamName(), i + 1, game.schedItem(), "opponent");
+        opponentRow(row, game.opntRec().getOpntRecord());
+    }
+    return out.str();
+}
+
+int runExportCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err) {
+    commandContext context("export", err);
+    const bool toStandardOutput = arguments.out == "-";
+    const std::string outPath = toStandardOutput ? "" : context.fromStart(arguments.out).string();
+    if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
+    std::vector<std::string> choices;
+    if (!arguments.team.empty()) {
+        choices.push_back(arguments.team);
+    } else {
+        teamFileMgr teams;
+        for (std::size_t n = 1; n <= teams.nameList().size(); ++n)
+            choices.push_back(std::to_string(n));
+        if (choices.empty()) choices.emplace_back();  // to be told there are no teams
+    }
+    std::string table;
+    for (const std::string& choice : choices) {
+        teamFile team;
+        if (const int status = context.openTeam(choice, team)) return status;
+        gameFileMgr games(team.dir(), team.fileName());
+        table += exportRows(team, games, table.empty());
+    }
+    if (toStandardOutput) {
+        out << cp437ToUtf8String(table);
+        out.flush();
+        return out ? exitDone : exitTold;
+    }
+    if (!writeReportFile(table, outPath)) {
+        err << "Unable to write the export to a disk file.  Check the disk.\n";
+        return exitTold;
+    }
+    return exitDone;
+}
