@@ -1,0 +1,290 @@
+// `courtbook check` and `courtbook export` on copies of the report fixtures' season.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/check_command.h"
+#include "app/export_command.h"
+#include "data/damaged_files.h"
+#include "data/game_file.h"
+#include "data/team_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path fixtureSeason = fs::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/reports/season";
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file of the folder and its bytes.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        files[entry.path().filename().string()] = readBytes(entry.path());
+    return files;
+}
+
+// A strict RFC 4180 reader: fields separated by commas, rows ended by CR LF, quoted fields
+// with doubled quotation marks. Fails the test on anything else.
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string field;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '"') {
+            ++i;
+            while (true) {
+                if (i >= text.size()) {
+                    ADD_FAILURE() << "unterminated quoted field";
+                    return rows;
+                }
+                if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                    field += '"';
+                    i += 2;
+                } else if (text[i] == '"') {
+                    ++i;
+                    break;
+                } else {
+                    field += text[i++];
+                }
+            }
+        } else {
+            while (i < text.size() && text[i] != ',' && text[i] != '\r') {
+                EXPECT_NE(text[i], '"') << "a quotation mark in an unquoted field";
+                EXPECT_NE(text[i], '\n') << "a bare line feed";
+                field += text[i++];
+            }
+        }
+        row.push_back(field);
+        field.clear();
+        if (i < text.size() && text[i] == ',') {
+            ++i;
+        } else if (text.compare(i, 2, "\r\n") == 0) {
+            rows.push_back(row);
+            row.clear();
+            i += 2;
+        } else {
+            ADD_FAILURE() << "a field not followed by a comma or CR LF at byte " << i;
+            return rows;
+        }
+    }
+    EXPECT_TRUE(row.empty()) << "the last row has no CR LF";
+    return rows;
+}
+
+class FolderCommandsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        start_ = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "courtbook-folder-XXXXXX").string();
+        dir_ = fs::canonical(mkdtemp(pattern.data()));
+        fs::copy(fixtureSeason, dir_);
+        forgetDamagedFiles();
+    }
+    void TearDown() override {
+        fs::current_path(start_);
+        fs::remove_all(dir_);
+        forgetDamagedFiles();
+    }
+
+    // Runs a data-layer change in the folder, as the program would make it.
+    void inFolder(const std::function<void()>& change) {
+        fs::current_path(dir_);
+        change();
+        fs::current_path(start_);
+        forgetDamagedFiles();
+    }
+
+    int check(std::string& out, std::string& err) {
+        std::ostringstream outStream;
+        std::ostringstream errStream;
+        const int status =
+            runCheckCommand({.dir = dir_.string(), .team = "", .out = ""}, outStream, errStream);
+        out = outStream.str();
+        err = errStream.str();
+        return status;
+    }
+
+    fs::path dir_;
+
+  private:
+    fs::path start_;
+};
+
+struct checkCase {
+    std::string name;
+    std::function<void(const fs::path&)> spoil;
+    std::string expected;
+};
+
+TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
+    const std::vector<checkCase> cases = {
+        {"clean", [](const fs::path&) {}, ""},
+        {"game file cut short",
+         [](const fs::path& dir) {
+             const std::string text = readBytes(dir / "T001G002.CBG");
+             std::ofstream(dir / "T001G002.CBG", std::ios::binary) << text.substr(0, 40);
+         },
+         "T001G002.CBG: The file T001G002.CBG is damaged: it could be read only up to line 4.  "
+         "What was read is used; before the file is next changed, its original is kept as "
+         "T001G002.CBG.damaged.\n"
+         "T001G002.CBG: the roster's player \"Adams, Bob\" has no line in this game\n"
+         "T001G002.CBG: the roster's player \"Baker, \" has no line in this game\n"
+         "T001G002.CBG: the roster's player \"Castellanos-Rivera, Alexandra\" has no line in "
+         "this game\n"
+         "T001G002.CBG: the roster's player \"Diaz, Carl\" has no line in this game\n"
+         "T001G002.CBG: the roster's player \"Evans, Dan\" has no line in this game\n"
+         "T001G002.CBG: the roster's player \"Fox, Eli\" has no line in this game\n"},
+        {"team file with a word that is no number",
+         [](const fs::path& dir) {
+             std::string text = readBytes(dir / "TEAM001.CBT");
+             text.replace(text.find("1 0"), 3, "1 x");
+             std::ofstream(dir / "TEAM001.CBT", std::ios::binary) << text;
+         },
+         ""},  // filled in below from what the reader tells
+        {"game file of no team",
+         [](const fs::path& dir) { fs::copy_file(dir / "T001G001.CBG", dir / "T004G001.CBG"); },
+         "T004G001.CBG: a game file of no team: there is no team file TEAM004.CBT\n"},
+    };
+    for (const checkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::copy(fixtureSeason, dir_);
+        c.spoil(dir_);
+        const auto before = snapshot(dir_);
+        std::string out;
+        std::string err;
+        const int status = check(out, err);
+        EXPECT_EQ(err, "");
+        if (c.name == "team file with a word that is no number") {
+            EXPECT_EQ(status, 1);
+            EXPECT_TRUE(
+                out.starts_with("TEAM001.CBT: The file TEAM001.CBT is damaged: it could "
+                                "be read only up to line "))
+                << out;
+        } else {
+            EXPECT_EQ(out, c.expected);
+            EXPECT_EQ(status, c.expected.empty() ? 0 : 1);
+        }
+        EXPECT_EQ(snapshot(dir_), before) << "check writes nothing";
+    }
+}
+
+TEST_F(FolderCommandsTest, CheckFindsGamesOutOfStepWithTheRoster) {
+    inFolder([] {
+        teamFile team;
+        team.openTeamFile("TEAM001.CBT");
+        team.addPlayer(playerName("Gray", "Ann"));  // the games are not told
+        gameFile game(fs::current_path() / "T001G003.CBG");
+        game.readGame();
+        game.addPlayer(playerName("Hill", "Ben"));
+    });
+    std::string out;
+    std::string err;
+    EXPECT_EQ(check(out, err), 1);
+    std::string expected;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string file = "T001G00" + std::to_string(n) + ".CBG";
+        expected += file + ": the roster's player \"Gray, Ann\" has no line in this game\n";
+        if (n == 3)
+            expected += file + ": the player \"Hill, Ben\" of this game is not on the roster\n";
+    }
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(FolderCommandsTest, CheckOfNoFolderIsAUsageError) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCheckCommand({.dir = (dir_ / "none").string(), .team = "", .out = ""}, out, err),
+              2);
+    EXPECT_EQ(err.str(), "courtbook check: no folder '" + (dir_ / "none").string() +
+                             "' (try 'courtbook check --help')\n");
+}
+
+TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
+    // An opponent name that needs quoting.
+    inFolder([] {
+        gameFile game(fs::current_path() / "T001G001.CBG");
+        game.readGame();
+        scheduleItem item = game.schedItem();
+        item.setOpponent("Hawks, \"North\"");
+        game.setSchedItem(item);
+    });
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        runExportCommand({.dir = dir_.string(), .team = "", .out = (dir_ / "season.csv").string()},
+                         out, err),
+        0)
+        << err.str();
+    const std::vector<std::vector<std::string>> rows = parseCsv(readBytes(dir_ / "season.csv"));
+    fs::remove(dir_ / "season.csv");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][0], "team");
+    EXPECT_EQ(rows[0][9], "quartersPlayed");
+    EXPECT_EQ(rows[0][25], "points");
+
+    // What each row must hold, from the game files themselves.
+    fs::current_path(dir_);
+    teamFile team;
+    team.openTeamFile("TEAM001.CBT");
+    gameFileMgr games(dir_, "TEAM001.CBT");
+    schedList list;
+    games.getDateOpntStrings(list);
+    std::size_t at = 1;
+    for (std::size_t g = 0; g < list.size(); ++g) {
+        gameFile game(games.gamePathOf(list[g]));
+        game.readGame();
+        if (!game.dataEntered()) continue;
+        const scheduleItem& item = game.schedItem();
+        const auto expectGame = [&](const std::vector<std::string>& row, const char* line) {
+            ASSERT_EQ(row.size(), 26u);
+            EXPECT_EQ(row[0], "Eagles");
+            EXPECT_EQ(row[1], std::to_string(g + 1));
+            EXPECT_EQ(row[3], item.opponent());
+            EXPECT_EQ(row[4], item.home() ? "home" : "away");
+            EXPECT_EQ(row[6], line);
+        };
+        for (const playerRecord& player : game.getPlayerRecList()) {
+            ASSERT_LT(at, rows.size());
+            const std::vector<std::string>& row = rows[at++];
+            SCOPED_TRACE(row[7] + "," + row[8] + " in game " + row[1]);
+            expectGame(row, "player");
+            EXPECT_EQ(row[7], player.name().lastName());
+            EXPECT_EQ(row[8], player.name().firstName());
+            for (std::size_t k = 0; k < 16; ++k)
+                EXPECT_EQ(row[9 + k], std::to_string(player.getStatRecord()[k]));
+            EXPECT_EQ(row[25], std::to_string(playerPoints(player.getStatRecord())));
+        }
+        ASSERT_LT(at, rows.size());
+        const std::vector<std::string>& opponent = rows[at++];
+        expectGame(opponent, "opponent");
+        const opntStats& o = game.opntRec().getOpntRecord();
+        EXPECT_EQ(opponent[7], "");
+        EXPECT_EQ(opponent[9], "") << "the opponent's quarters are not kept";
+        EXPECT_EQ(opponent[10], std::to_string(o[opntStat::threePtAtt]));
+        EXPECT_EQ(opponent[21], std::to_string(o[opntStat::turnovers]));
+        EXPECT_EQ(opponent[25],
+                  std::to_string(3 * o[opntStat::threePtMade] + 2 * o[opntStat::twoPtMade] +
+                                 o[opntStat::freeThrowMade]));
+    }
+    EXPECT_EQ(at, rows.size());
+    EXPECT_EQ(rows[1][2], "1994-11-20");
+    EXPECT_EQ(rows[1][3], "Hawks, \"North\"");
+    EXPECT_EQ(rows[2][7], "Baker");
+    EXPECT_EQ(rows[2][8], "") << "an empty first name";
+}
+
+}  // namespace
