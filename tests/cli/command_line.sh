@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The commands from a shell, as a script or a user runs them on the built program: a weekly
+# report posted by a script, a season exported for a spreadsheet, a folder checked, and the
+# exit statuses and messages of what goes wrong.
+#   command_line.sh COURTBOOK SAMPLE_SEASON
+set -u
+courtbook=$1
+season=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect STATUS STDERR COMMAND...: runs the command in $work/season; checks its exit status and
+# its standard error (exactly; "-" for anything); its standard output is left in $work/out.
+expect() {
+  local status=$1 err=$2
+  shift 2
+  (cd "$work/season" && "$@") >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" -eq "$status" ] || fail "$*: status $got, not $status ($(cat "$work/err"))"
+  if [ "$err" != "-" ] && [ "$(cat "$work/err")" != "$err" ]; then
+    fail "$*: standard error '$(cat "$work/err")', not '$err'"
+  fi
+}
+
+cp -r "$season" "$work/season"
+
+# Help.
+expect 0 "" "$courtbook" --help
+grep -q "courtbook report KIND" "$work/out" || fail "courtbook --help names the report command"
+expect 0 "" "$courtbook" report --help
+grep -q -- "--players all|played|LIST" "$work/out" || fail "report --help lists --players"
+expect 0 "" "$courtbook" check --help
+expect 0 "" "$courtbook" export --help
+
+# The weekly report a script posts: a file in the File destination's bytes, nothing written
+# besides it.
+expect 0 "" "$courtbook" report tsg --out "$work/weekly.txt"
+[ -s "$work/weekly.txt" ] || fail "the weekly report file is written"
+[ "$(tr -cd '\r' <"$work/weekly.txt" | wc -c)" -eq "$(wc -l <"$work/weekly.txt")" ] ||
+  fail "every line of the report file ends with CR LF"
+[ ! -s "$work/out" ] || fail "with --out nothing goes to standard output"
+[ ! -e "$work/season/CBOPTS.RPT" ] || fail "the report command writes no settings file"
+expect 0 "" "$courtbook" report tsg
+tr -d '\r' <"$work/weekly.txt" | cmp -s - "$work/out" || fail "standard output is the file with LF"
+(cd "$work/season" && "$courtbook" report tg --game 20 | head -3 >"$work/out")
+grep -q "Central Eagles" "$work/out" || fail "a report piped into head"
+
+# The tables as CSV, by --format or by a .csv report file.
+expect 0 "" "$courtbook" report tsp --format csv --players "Anderson, Marcus"
+head -1 "$work/out" | grep -q "^Line,Name,Games," || fail "CSV header row"
+grep -q '^player,"Anderson, Marcus",20,' "$work/out" || fail "CSV row of a quoted name"
+
+# A season for a spreadsheet: one row per player line and one per opponent line.
+expect 0 "" "$courtbook" export --out "$work/season.csv"
+[ "$(head -1 "$work/season.csv" | cut -d, -f1-3)" = "team,game,date" ] || fail "export header"
+[ "$(grep -c ',opponent,,,' "$work/season.csv")" -eq 20 ] || fail "one opponent row per game"
+[ "$(grep -c ',player,' "$work/season.csv")" -eq 240 ] || fail "twelve player rows per game"
+grep -q '^Central Eagles,1,2005-11-18,Westfield Wolves,home,nonconference,player,Anderson,Marcus,' \
+  "$work/season.csv" || fail "the first player row"
+
+# A clean folder, then a damaged game file and a game file of no team.
+expect 0 "" "$courtbook" check
+[ ! -s "$work/out" ] || fail "a clean folder has nothing to list"
+head -c 40 "$season/T001G005.CBG" >"$work/season/T001G005.CBG"
+cp "$season/T001G001.CBG" "$work/season/T009G001.CBG"
+expect 1 "" "$courtbook" check
+grep -q "^T001G005.CBG: The file T001G005.CBG is damaged: it could be read only up to line " \
+  "$work/out" || fail "check names the damaged file"
+grep -qx "T009G001.CBG: a game file of no team: there is no team file TEAM009.CBT" "$work/out" ||
+  fail "check names the game file of no team"
+for kept in "$work/season"/*.damaged*; do
+  [ -e "$kept" ] && fail "check keeps no copies, it writes nothing: $kept"
+done
+
+# No report, with the program's message, and usage errors naming the argument.
+mkdir "$work/season/new" && printf 'Lions\r\n' >"$work/season/new/TEAM001.CBT"
+expect 1 "There are no games entered for this team." "$courtbook" report tsp --dir new
+expect 2 "courtbook report: no game 99; the team has 20 games (try 'courtbook report --help')" \
+  "$courtbook" report tg --game 99
+expect 2 "courtbook report: unknown option '--colour' (try 'courtbook report --help')" \
+  "$courtbook" report tsg --colour
+expect 2 "courtbook: unknown argument '--colour' (try 'courtbook --help')" "$courtbook" --colour
+
+[ "$failures" -eq 0 ] || exit 1
+echo "command line: all checks passed"
