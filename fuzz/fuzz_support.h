@@ -7,6 +7,9 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "data/damaged_files.h"
 
 // A fresh directory for this fuzzing process, made the current directory on first use.
 inline const std::filesystem::path& fuzzDirectory() {
@@ -17,6 +20,13 @@ inline const std::filesystem::path& fuzzDirectory() {
         return std::filesystem::path(pattern);
     }();
     return dir;
+}
+
+// Forgets what earlier inputs left: damage marks and the kept copy `kept`.
+inline void startAfresh(const std::filesystem::path& kept) {
+    forgetDamagedFiles();
+    std::error_code error;
+    std::filesystem::remove(kept, error);
 }
 
 inline void writeInput(const std::filesystem::path& path, std::string_view bytes) {

@@ -61,8 +61,13 @@ std::string notRegularMessage(std::string_view fileName) {
            " is not a regular file, so it cannot be opened as a team.";
 }
 
+// The file's first line. A name that starts with the bytes of a UTF-8 byte-order mark (code
+// page 437 text can) gets a mark before it, because the reader skips one.
 std::string teamNameLine(std::string_view teamName) {
-    return fixedText(teamName, teamNameWidth) + "\r\n";
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const std::string name = fixedText(teamName, teamNameWidth);
+    const bool looksLikeAMark = name.compare(0, byteOrderMark.size(), byteOrderMark) == 0;
+    return (looksLikeAMark ? std::string(byteOrderMark) : std::string()) + name + "\r\n";
 }
 
 }  // namespace

@@ -154,3 +154,18 @@ TEST_F(damagedFileTest, AGameReadOnlyInPartIsKeptBeforeAPlayerIsAdded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(damagedFileTest, ATeamNameThatBeginsLikeAByteOrderMarkKeepsItsBytes) {
+    teamFileMgr teams;
+    teamFile team;
+    ASSERT_EQ(teams.addTeam("\xEF\xBB\xBF Tigers", team), 0);
+    ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
+    teamFile again;
+    ASSERT_TRUE(again.openTeamFile(team.fileName()));
+    EXPECT_EQ(again.teamName(), "\xEF\xBB\xBF Tigers");
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
