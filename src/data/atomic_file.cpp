@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "data/damaged_files.h"
+#include "data/dir_search.h"
 #include "data/file_faults.h"
 #include "data/notify.h"
 
@@ -115,12 +118,13 @@ std::filesystem::path temporaryName(const std::filesystem::path& dir, int number
 }
 
 void removeStaleTempFiles(const std::filesystem::path& dir) {
-    std::error_code error;
-    std::filesystem::directory_iterator it(dir, error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const pid_t owner = ownerOf(it->path().filename().string());
-        if (owner != 0 && owner != ::getpid() && !running(owner)) ::unlink(it->path().c_str());
-    }
+    std::vector<std::string> stale;
+    forEachName(dir, [&](std::string_view name, bool) {
+        const pid_t owner = ownerOf(name);
+        if (owner != 0 && owner != ::getpid() && !running(owner)) stale.emplace_back(name);
+    });
+    for (const std::string& name : stale)
+        ::unlink((dir / name).c_str());
 }
 
 bool existsButNotRegular(const std::filesystem::path& path) {

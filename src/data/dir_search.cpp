@@ -1,7 +1,10 @@
 #include "data/dir_search.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <system_error>
+#include <memory>
 
 namespace {
 
@@ -25,17 +28,30 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
     return true;
 }
 
+void forEachName(const std::filesystem::path& dir,
+                 const std::function<void(std::string_view name, bool regular)>& visit) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(dir.empty() ? "." : dir.c_str()),
+                                                      ::closedir);
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // What a link names, or what the file system did not say.
+            struct stat info {};
+            regular = ::fstatat(::dirfd(listing.get()), entry->d_name, &info, 0) == 0 &&
+                      S_ISREG(info.st_mode);
+        }
+        visit(name, regular);
+    }
+}
+
 std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string_view pattern) {
     std::vector<std::string> names;
-    std::error_code error;
-    std::filesystem::directory_iterator it(dir, error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        std::string name = it->path().filename().string();
-        std::error_code statusError;
-        if (matchesPattern(name, pattern) && it->is_regular_file(statusError)) {
-            names.push_back(std::move(name));
-        }
-    }
+    forEachName(dir, [&](std::string_view name, bool regular) {
+        if (regular && matchesPattern(name, pattern)) names.emplace_back(name);
+    });
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,12 @@
 // Names of the regular files in `dir` matching `pattern` ('?' matches any one character,
 // letters match regardless of case), in ascending byte order of the names.
 std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string_view pattern);
+
+// Calls `visit` with the name of every entry of `dir` but "." and "..", and whether it is a
+// regular file (a link counting as what it names), in the order the system lists them.
+// Nothing when the folder cannot be read.
+void forEachName(const std::filesystem::path& dir,
+                 const std::function<void(std::string_view name, bool regular)>& visit);
 
 // True when `name` matches `pattern` as findFiles matches it.
 bool matchesPattern(std::string_view name, std::string_view pattern);

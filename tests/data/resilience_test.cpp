@@ -195,7 +195,8 @@ TEST_F(dataTest, AddsAndRosterChangesKilledAtAnyMomentLeaveAWholeSeason) {
             EXPECT_EQ(namesOf(game.getPlayerRecList()), roster)
                 << "after kill " << k << ", " << entry.path << " is out of step with the roster";
         }
-        for (const auto& entry : teamFileMgr().nameFileList())
+        teamFileMgr teams;  // lives through the loop over its list
+        for (const auto& entry : teams.nameFileList())
             EXPECT_NE(entry.teamName, entry.fileName)
                 << "after kill " << k << ", an empty team file";
         for (const auto& [kind, text] : messages)
