@@ -152,9 +152,8 @@ int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
     games_->getDateOpntStrings(all);
     // Marked games keep the schedule's order, as the marking list gives them.
     std::vector<unsigned> numbers = args_.games.numbers;
-    std::ranges::sort(numbers);
-    const auto [first, last] = std::ranges::unique(numbers);
-    numbers.erase(first, last);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     for (const unsigned n : numbers) {
         if (n > all.size())
             return usage("no game " + std::to_string(n) + "; the team has " +
