@@ -1,0 +1,102 @@
+// A damaged team file met through the Team and Player commands: told, opened with what could
+// be read, kept whole before the next change.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/damaged_files.h"
+#include "entry/roster_commands.h"
+#include "entry/team_commands.h"
+#include "state/globals.h"
+#include "team_roster_support.h"
+
+namespace {
+
+using DamagedFileUiTest = CommandTest;
+
+std::string damagedMessage(int line) {
+    return "The file TEAM001.CBT is damaged: it could be read only up to line " +
+           std::to_string(line) +
+           ".  What was read is used; before the file is next changed, its original is kept as "
+           "TEAM001.CBT.damaged.";
+}
+
+const std::string adams = "Wildcats\r\nAdams\r\nBob\r\n1 1\r\n";
+
+TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerAdd) {
+    struct damageCase {
+        const char* kind;
+        std::string bytes;
+        int stopLine;  // 0: reads whole
+        std::vector<std::string> rosterAfterAdd;
+    };
+    const damageCase cases[] = {
+        {"bad number",
+         adams + "Baker\r\nAl\r\nx 0\r\nClark\r\nCy\r\n1 0\r\n",
+         7,
+         {"Adams, Bob", "Baker, Al", "Zed, "}},
+        {"bad flag",
+         adams + "Baker\r\nAl\r\n1 7\r\nClark\r\nCy\r\n1 0\r\n",
+         7,
+         {"Adams, Bob", "Baker, Al", "Zed, "}},
+        {"junk", adams + "\x01\x02junk", 5, {"\x01\x02junk, ", "Adams, Bob", "Zed, "}},
+        {"byte-order mark", "\xEF\xBB\xBF" + adams, 0, {"Adams, Bob", "Zed, "}},
+        {"CR-only line ends",
+         "Wildcats\rAdams\rBob\r1 1\rBaker\rAl\r1 0\r",
+         0,
+         {"Adams, Bob", "Baker, Al", "Zed, "}},
+    };
+    for (const damageCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        currentTeamFile.closeTeamFile();
+        forgetDamagedFiles();
+        std::filesystem::remove(dir / "TEAM001.CBT.damaged");
+        {
+            std::ofstream out(dir / "TEAM001.CBT", std::ios::binary);
+            out << c.bytes;
+        }
+        teamFileManager.markDirty();
+
+        term->key(kbEnter);  // the only team listed
+        if (c.stopLine != 0) answer("Warning", damagedMessage(c.stopLine));
+        selectTeam(TProgram::deskTop);
+        ASSERT_EQ(currentTeamFile.teamName(), "Wildcats");
+
+        term->type("Zed");  // a last name only: the dialog's first field
+        term->key(kbEnter);
+        term->key(kbEsc);
+        addPlayer(TProgram::deskTop);
+
+        EXPECT_EQ(fileText(dir / "TEAM001.CBT.damaged"), c.stopLine != 0 ? c.bytes : "");
+        EXPECT_EQ(std::filesystem::exists(dir / "TEAM001.CBT.damaged"), c.stopLine != 0);
+        teamFile reread;
+        ASSERT_TRUE(reread.openTeamFile("TEAM001.CBT"));
+        std::vector<std::string> names;
+        for (const auto& entry : reread.roster())
+            names.push_back(entry.fullName());
+        EXPECT_EQ(names, c.rosterAfterAdd);
+        EXPECT_FALSE(isDamaged(dir / "TEAM001.CBT"));
+    }
+}
+
+TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannotBeOpened) {
+    makeTeam("Lions");
+    { std::ofstream(dir / "TEAM002.CBT", std::ios::binary); }
+    teamFileManager.markDirty();
+    checkpoint([&] {
+        // Listed by its file name, in name order with the teams.
+        EXPECT_EQ(rawText(18, 8, 11), "Lions      ");
+        EXPECT_EQ(rawText(18, 9, 11), "TEAM002.CBT");
+    });
+    term->type("T");
+    term->key(kbEnter);
+    answer("Error",
+           "The file TEAM002.CBT holds no team name, so it cannot be opened as a team.  It is "
+           "listed by its file name so that it can be removed.");
+    selectTeam(TProgram::deskTop);
+    EXPECT_FALSE(currentTeamFile.teamExists());
+    EXPECT_EQ(teamViewText(), "| Team: NONE");
+}
+
+}  // namespace
