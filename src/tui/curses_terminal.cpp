@@ -270,6 +270,7 @@ CursesTerminal::CursesTerminal() : forms_(std::make_unique<CellForms>()) {
 }
 
 CursesTerminal::~CursesTerminal() {
+    dropMoveWindow();
     writeOut(mouseOff);
     endwin();
     cursesActive = 0;
@@ -289,6 +290,7 @@ TPoint CursesTerminal::size() {
     if (resized) {
         resized = 0;
         if (auto s = windowSize(STDOUT_FILENO)) {
+            dropMoveWindow();
             resizeterm(s->y, s->x);
             size_ = *s;
             repaintAll();  // the terminal may have reflowed or cleared what it showed
@@ -300,6 +302,7 @@ TPoint CursesTerminal::size() {
 void CursesTerminal::repaintAll() {
     clearok(curscr, TRUE);
     lastShown_ = false;
+    dropMoveWindow();
 }
 
 bool CursesTerminal::hungUp() {
@@ -467,6 +470,44 @@ void CursesTerminal::showRow(int y, const TScreenCell* cells, int width) {
     std::memcpy(shown, cells, static_cast<size_t>(width) * sizeof(TScreenCell));
 }
 
+void CursesTerminal::moved(const TRect& area, int dy) {
+    moveArea_ = area;
+    moveRows_ = dy;
+}
+
+void CursesTerminal::dropMoveWindow() {
+    if (moveWindow_) delwin(moveWindow_);
+    moveWindow_ = nullptr;
+}
+
+// Moves the cells of the moved area in the frame kept and in curses' own screen (which then
+// only sends them to the terminal); the rows that came into the area are put in from screen.
+void CursesTerminal::applyMove(const TScreenBuffer& screen) {
+    const int dy = std::exchange(moveRows_, 0);
+    TRect area = moveArea_;
+    area.intersect(TRect({0, 0}, last_.size())).intersect(TRect(0, 0, COLS, LINES));
+    if (!lastShown_ || dy == 0 || std::abs(dy) >= area.height() || area.isEmpty()) return;
+    if (!moveWindow_ || !(moveWindowArea_ == area)) {
+        dropMoveWindow();
+        moveWindow_ = derwin(stdscr, area.height(), area.width(), area.a.y, area.a.x);
+        if (!moveWindow_) return;
+        scrollok(moveWindow_, TRUE);
+        moveWindowArea_ = area;
+    }
+    wscrl(moveWindow_, -dy);
+    wsyncup(moveWindow_);
+    const size_t bytes = static_cast<size_t>(area.width()) * sizeof(TScreenCell);
+    const int up = dy < 0 ? 1 : -1;
+    const int from = dy < 0 ? area.a.y : area.b.y - 1;
+    const int kept = area.height() - std::abs(dy);
+    for (int i = 0, y = from; i < kept; ++i, y += up)
+        std::memcpy(last_.line(y) + area.a.x, last_.line(y - dy) + area.a.x, bytes);
+    for (int i = kept, y = from + kept * up; i < area.height(); ++i, y += up) {
+        putRun(area.a.x, y, screen.line(y) + area.a.x, area.width());
+        std::memcpy(last_.line(y) + area.a.x, screen.line(y) + area.a.x, bytes);
+    }
+}
+
 void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                           bool insertShape) {
     if (last_.size() != screen.size()) {
@@ -474,8 +515,13 @@ void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool curso
         lastShown_ = false;
     }
     const int w = std::min(screen.width(), COLS), h = std::min(screen.height(), LINES);
-    const int first = lastShown_ ? screen.firstTouched() : 0;
-    const int end = lastShown_ ? std::min(h, screen.endTouched()) : h;
+    int first = lastShown_ ? screen.firstTouched() : 0;
+    int end = lastShown_ ? std::min(h, screen.endTouched()) : h;
+    if (moveRows_ != 0) {
+        applyMove(screen);
+        first = std::min(first, moveArea_.a.y);
+        end = std::min(h, std::max(end, moveArea_.b.y));
+    }
     for (int y = first; y < end; ++y)
         showRow(y, screen.line(y), w);
     lastShown_ = w == screen.width() && h == screen.height();

@@ -27,6 +27,7 @@ class CursesTerminal : public TTerminal {
     bool pending() override;
     void show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
               bool insertShape) override;
+    void moved(const TRect& area, int dy) override;
     int colors() override { return colors_; }
     void suspend() override;
     void resume() override;
@@ -40,13 +41,21 @@ class CursesTerminal : public TTerminal {
     struct CellForms;
     void makeForm(uint8_t attr);
     void showRow(int y, const TScreenCell* cells, int width);
+    void applyMove(const TScreenBuffer& screen);
+    void dropMoveWindow();
     void putRun(int x, int y, const TScreenCell* cells, int n);
     short makePair(int fg, int bg);
     void repaintAll();
 
     TScreenBuffer last_;      // the frame last shown (only changed cells are sent)
     bool lastShown_ = false;  // false: last_ is not on the terminal (all cells are sent)
-    std::string input_;       // bytes read and not yet decoded
+    TRect moveArea_;          // moved(): applied by the next show()
+    int moveRows_ = 0;
+    // A curses window over the last moved area, kept for the next move of the same area
+    // (deleting it would mark the whole screen as changed).
+    struct _win_st* moveWindow_ = nullptr;
+    TRect moveWindowArea_;
+    std::string input_;  // bytes read and not yet decoded
     uint64_t inputSinceMs_ = 0;
     TPoint size_;
     int colors_ = 0;

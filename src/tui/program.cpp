@@ -21,6 +21,7 @@ bool TProgram::wholeScreen_ = true;
 bool TProgram::cursorMoved_ = false;
 std::vector<TRect> TProgram::damage_;
 TRect TProgram::paintClip_;
+TProgram::Move TProgram::move_;
 
 namespace {
 
@@ -296,8 +297,8 @@ void TProgram::redraw() {
         wholeScreen_ = false;
         damage_.clear();
         drawTooSmall();
-        terminal_->show(screen_, {0, 0}, false, false);
-        screen_.untouch();
+        move_ = Move{};
+        show({0, 0}, false, false);
         return;
     }
     paintChanges();
@@ -376,8 +377,24 @@ void TProgram::placeCursor() {
     bool visible = v != this && (v->state & sfCursorVis) && v->getClipRect().contains(v->cursor);
     TPoint where = v->makeGlobal(v->cursor);
     visible = visible && !covered(v, where);
-    terminal_->show(screen_, where, visible, v->state & sfCursorIns);
+    show(where, visible, v->state & sfCursorIns);
+}
+
+void TProgram::show(TPoint cursor, bool cursorVisible, bool insertShape) {
+    const Move m = std::exchange(move_, Move{});
+    if (!m.mixed && m.dy != 0 && std::abs(m.dy) < m.area.height()) terminal_->moved(m.area, m.dy);
+    terminal_->show(screen_, cursor, cursorVisible, insertShape);
     screen_.untouch();
+}
+
+void TProgram::markMoved(const TRect& area, int dy) {
+    if (move_.dy == 0 && !move_.mixed) {
+        move_.area = area;
+    } else if (!(move_.area == area)) {
+        move_.mixed = true;
+        return;
+    }
+    move_.dy += dy;
 }
 
 // Program services

@@ -97,6 +97,9 @@ class TProgram : public TGroup {
     static void markDirty(const TRect& area);
     // The cursor moved or changed its shape: the frame is shown again.
     static void markCursorMoved() { cursorMoved_ = true; }
+    // The content of a screen area moved dy rows (a view scrolled; it asks for its repaint as
+    // well): passed on to the terminal as a hint when it is the only move before the next frame.
+    static void markMoved(const TRect& area, int dy);
     // The screen area the repaint under way is limited to.
     static const TRect& paintClip() { return paintClip_; }
     // Repaints now what changed and shows the frame.
@@ -127,12 +130,19 @@ class TProgram : public TGroup {
     void paint(const TRect& area);
     void paintChanges();
     void checkPaint();
+    void show(TPoint cursor, bool cursorVisible, bool insertShape);
     void placeCursor();
 
     static bool wholeScreen_;
     static bool cursorMoved_;
     static std::vector<TRect> damage_;  // screen areas to repaint, none inside another
     static TRect paintClip_;
+    struct Move {
+        TRect area;
+        int dy = 0;
+        bool mixed = false;  // more than one area moved: no hint
+    };
+    static Move move_;
     std::unique_ptr<TTerminal> terminal_;
     TScreenBuffer screen_;
     TView* statusView_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "tui/event.h"
 #include "tui/palette.h"
+#include "tui/program.h"
 #include "tui/scroll_bar.h"
 
 namespace {
@@ -41,6 +42,9 @@ void TScroller::scrollDraw() {
     TPoint d{hScrollBar != nullptr ? hScrollBar->value : 0,
              vScrollBar != nullptr ? vScrollBar->value : 0};
     if (d == delta) return;
+    TPoint org;
+    TRect clip;
+    if (d.x == delta.x && screenArea(org, clip)) TProgram::markMoved(clip, delta.y - d.y);
     setCursor(cursor.x + delta.x - d.x, cursor.y + delta.y - d.y);
     delta = d;
     if (drawLock_ != 0)

@@ -23,6 +23,10 @@ class TTerminal {
     // outside the screen's touched rows are as they were in the frame shown before.
     virtual void show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                       bool insertShape) = 0;
+    // The cells of area (on the screen) moved dy rows (negative: up) since the frame last
+    // shown, as when a view scrolls: a terminal may move what it holds likewise, so that the
+    // next show() finds fewer changed cells. Only a hint: show() makes the screen right anyway.
+    virtual void moved(const TRect&, int) {}
     // 0 for monochrome, else 8, 16 or 256.
     virtual int colors() = 0;
     // Gives the terminal back and stops the process (job control); returns when continued.

@@ -182,12 +182,14 @@ class TView {
     uint8_t dragMode = dmLimitLoY;
     uint16_t helpCtx = hcNoContext;
 
-  private:
-    friend class TGroup;
-    static TCommandSet curCommandSet;
+  protected:
     // The view's origin on the screen and the screen area it may draw on; false when it is not
     // on the running program's screen or nothing of it shows.
     bool screenArea(TPoint& screenOrigin, TRect& clip) const;
+
+  private:
+    friend class TGroup;
+    static TCommandSet curCommandSet;
     // Asks for a repaint of the screen area the view covers, its shadow included (for a view
     // that appears, goes, moves or changes its place in the z-order).
     void drawUnder() const;
