@@ -1,5 +1,6 @@
 // Each dialog opens where the user acts first: typed letters go into the name, Down moves in
 // the list, and Enter takes what was typed or chosen.
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,6 +155,89 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
         });
         term->type(c.typed);
         for (uint16_t key : c.keys)
+            term->key(key);
+        c.command();
+        EXPECT_EQ(c.outcome(), c.expected);
+        EXPECT_EQ(term->scriptLeft(), 0u);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A name or date refused by the command's own check comes back selected: the text typed next
+// replaces it.
+struct retypeCase {
+    const char* what;
+    std::vector<uint16_t> keys;  // the refused entry: a text, then keys
+    std::string refused;
+    std::string message;
+    std::string retyped;
+    std::vector<uint16_t> finish;  // after the retyped text
+    std::function<void()> command;
+    std::function<std::string()> outcome;
+    std::string expected;
+};
+
+TEST_F(FirstFocusTest, AfterARefusedNameOrDateTheTypedTextReplacesIt) {
+    std::string fileName;
+    const retypeCase cases[] = {
+        {"a player already on the roster",
+         {kbEnter},
+         "Adams",
+         "This player is already a member of the roster.",
+         "Cole",
+         {kbEnter, kbEsc},
+         [] { addPlayer(TProgram::deskTop); },
+         [] { return rosterNames().at(1); },
+         "Cole, "},
+        {"a player without a last name",
+         {kbShiftTab, 'B', 'o', 'b', kbEnter},
+         "",
+         "A player cannot be added without a last name.",
+         "Cole",
+         {kbEnter, kbEsc},
+         [] { addPlayer(TProgram::deskTop); },
+         [] { return rosterNames().at(1); },
+         "Cole, Bob"},
+        {"a date that is no date",
+         {kbAltO},
+         "13/45/95",
+         "Invalid date.  Please reenter.",
+         "2/6/95",
+         {kbShiftTab, 'D', 'o', 'v', 'e', 'r', kbAltO, kbEsc},
+         [] { ::addGame(TProgram::deskTop); },
+         [] { return currentGameFile ? currentGameFile->schedItem().getDateStr() : "none"; },
+         "2/6/95"},
+        {"a game without an opponent",
+         {kbAltO},
+         "1/5/95",
+         "A game cannot be added without an opponent name.",
+         "3/7/95",
+         {kbShiftTab, 'E', 'l', 'k', 's', kbAltO, kbEsc},
+         [] { ::addGame(TProgram::deskTop); },
+         [] { return currentGameFile ? currentGameFile->schedItem().getDateStr() : "none"; },
+         "3/7/95"},
+        {"a report file name not to be replaced",
+         {kbEnter},
+         "TAKEN.TXT",
+         "The file name \"TAKEN.TXT\" already exists.  Replace?",
+         "new.txt",
+         {kbEnter},
+         [&] { getFileName(TProgram::deskTop, fileName); },
+         [&] { return fileName; },
+         "new.txt"},
+    };
+    for (const retypeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeTeam("Lions", {{"Adams", ""}});
+        std::ofstream(dir / "TAKEN.TXT") << "kept";
+        term->type(c.refused);
+        for (uint16_t key : c.keys)
+            term->key(key);
+        answer(c.message.find("Replace?") != std::string::npos ? "Warning" : "Error", c.message,
+               c.message.find("Replace?") != std::string::npos ? kbAltN : kbEnter);
+        term->type(c.retyped);
+        for (uint16_t key : c.finish)
             term->key(key);
         c.command();
         EXPECT_EQ(c.outcome(), c.expected);

@@ -137,6 +137,20 @@ TEST_F(RatingDialogTest, OkWithoutChangesRewritesTheSettingsFileWithTheSameValue
         << "the file was written again";
 }
 
+// The 17 weights typed as digits and Enter: the last Enter moves to OK, the next one stores.
+TEST_F(RatingDialogTest, WeightsAreTypedWithDigitsAndEnterOnly) {
+    start();
+    for (const char* weight : {"2", "-2", "1", "-1", "1", "-1", "1", "1", "1", "0", "-2", "2", "2",
+                               "-2", "2", "2", "-2"}) {
+        term->type(weight);
+        term->key(kbEnter);
+    }
+    term->key(kbEnter);
+    EXPECT_EQ(runGetRating(), cmOK);
+    EXPECT_NE(fileText(settingsFile()).find("\r\n2 -2 1 -1 1 -1 1 1 1 0 -2 2 2 -2 2 2 -2\r\n"),
+              std::string::npos);
+}
+
 TEST_F(RatingDialogTest, CancelLeavesTheWeightsInMemoryAndOnDisk) {
     {
         reportMgr custom(settingsFile());
