@@ -115,10 +115,9 @@ int playerName::compareS(std::string_view text) const {
 }
 
 void playerName::makeName() {
-    fullName_ = lastName_;
-    fullName_ += ", ";
-    fullName_ += firstName_;
-    fullName_ = fixedText(fullName_, fullNameWidth);
+    fullName_.assign(lastName_);
+    fullName_.append(", ").append(firstName_);
+    if (fullName_.size() > fullNameWidth) fullName_.resize(fullNameWidth);
 }
 
 void playerName::read(textReader& in) {

@@ -4,8 +4,9 @@
 
 namespace {
 
+// Blank, tab, line feed, vertical tab, form feed or carriage return.
 bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 bool isDigit(char c) {
@@ -40,8 +41,12 @@ std::size_t textReader::lineNumber() const {
 }
 
 std::size_t textReader::lineEnd() const {
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
-    return end == std::string_view::npos ? text_.size() : end;
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* at = begin + std::min(pos_, text_.size());
+    while (at < end && *at != '\n' && *at != '\r')
+        ++at;
+    return static_cast<std::size_t>(at - begin);
 }
 
 std::size_t textReader::nextLineStart(std::size_t end) const {
@@ -61,23 +66,24 @@ bool textReader::readLine(std::string& out, std::size_t width) {
     return true;
 }
 
-bool textReader::readDigits(bool allowMinus, long long low, long long high, long long& value) {
+template <bool allowMinus, long long low, long long high>
+bool textReader::readDigits(long long& value) {
     if (failed_) return false;
-    while (pos_ < text_.size() && isSpace(text_[pos_]))
-        ++pos_;
-    std::size_t at = pos_;
-    bool negative = false;
-    if (at < text_.size() && (text_[at] == '+' || (allowMinus && text_[at] == '-'))) {
-        negative = text_[at] == '-';
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    const char* at = begin + pos_;
+    while (at < end && isSpace(*at))
         ++at;
-    }
-    if (at >= text_.size() || !isDigit(text_[at])) {
+    pos_ = static_cast<std::size_t>(at - begin);
+    const bool negative = at < end && allowMinus && *at == '-';
+    if (at < end && (*at == '+' || negative)) ++at;
+    if (at >= end || !isDigit(*at)) {
         failed_ = true;
         return false;
     }
     long long number = 0;
-    for (; at < text_.size() && isDigit(text_[at]); ++at) {
-        number = number * 10 + (text_[at] - '0');
+    for (; at < end && isDigit(*at); ++at) {
+        number = number * 10 + (*at - '0');
         if (number > high - low) {
             failed_ = true;
             return false;
@@ -88,32 +94,32 @@ bool textReader::readDigits(bool allowMinus, long long low, long long high, long
         failed_ = true;
         return false;
     }
-    pos_ = at;
+    pos_ = static_cast<std::size_t>(at - begin);
     return true;
 }
 
 bool textReader::readNumber(std::uint16_t& out) {
     long long value = 0;
-    if (!readDigits(false, 0, 65535, value)) return false;
+    if (!readDigits<false, 0, 65535>(value)) return false;
     out = static_cast<std::uint16_t>(value);
     return true;
 }
 
 bool textReader::readNumber(std::int16_t& out) {
     long long value = 0;
-    if (!readDigits(true, -32768, 32767, value)) return false;
+    if (!readDigits<true, -32768, 32767>(value)) return false;
     out = static_cast<std::int16_t>(value);
     return true;
 }
 
 bool textReader::skipNumber() {
     long long value = 0;
-    return readDigits(true, -32768, 65535, value);
+    return readDigits<true, -32768, 65535>(value);
 }
 
 bool textReader::readFlag(std::int16_t& out) {
     long long value = 0;
-    if (!readDigits(false, 0, 1, value)) return false;
+    if (!readDigits<false, 0, 1>(value)) return false;
     out = static_cast<std::int16_t>(value);
     return true;
 }

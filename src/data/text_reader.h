@@ -43,7 +43,9 @@ class textReader {
     void skipLine();
 
   private:
-    bool readDigits(bool allowMinus, long long low, long long high, long long& value);
+    // The bounds are constants so that each reader of numbers is compiled for its own range.
+    template <bool allowMinus, long long low, long long high>
+    bool readDigits(long long& value);
     // Where the current line ends, and where the next one starts.
     std::size_t lineEnd() const;
     std::size_t nextLineStart(std::size_t end) const;
