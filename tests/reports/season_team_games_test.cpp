@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report_text/team_season_games_writer.h"
 #include "reports/file_viewer.h"
 #include "reports/team_season_games_report.h"
 #include "season_report_fixture.h"
@@ -178,6 +179,29 @@ TEST_F(TeamSeasonGamesTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     run();
     EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::rating), 0);
     EXPECT_EQ(readBytes(dir / "none.txt"), asFile(expectedTSG({})));
+}
+
+TEST_F(TeamSeasonGamesTest, AFileNamedCsvGetsTheTablesAsCsvWhileTheScreenGetsTheText) {
+    begin();
+    runReport();
+    toggleDestinations(true, true, true);  // Screen and File instead of Printer
+    chooseGames(1);                        // Conference
+    acceptReportOptions(1);
+    term->type("season.Csv");
+    term->key(kbEnter);
+    acceptRating();
+    run();
+    const schedList games = gamesOfType(gtConference);
+    const tsgReportData data =
+        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    const std::string file = readBytes(dir / "season.Csv");
+    EXPECT_EQ(file, asFile(tsgReportCsv(rptMgr.getTSGRpt(), data)));
+    EXPECT_TRUE(file.starts_with("Line,Name,Tot Pts,3pt Att,")) << file;
+    EXPECT_NE(file.find("\r\ngame,Montr\xC3\xA9"
+                        "al,"),
+              std::string::npos)
+        << file;
+    EXPECT_TRUE(windowShows("Team Season Games Report", expectedTSG(games)));
 }
 
 TEST_F(TeamSeasonGamesTest, ReportGoesToTheScreen) {
