@@ -1,8 +1,6 @@
 #include "app/command_context.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -11,17 +9,6 @@
 #include "data/team_file.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::optional<unsigned> numberIn(std::string_view text) {
-    unsigned value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 commandContext::commandContext(std::string_view command, std::ostream& err)
     : command_(command), err_(err) {
@@ -64,7 +51,7 @@ int commandContext::openTeam(const std::string& choice, teamFile& team) {
     const std::vector<std::string>& names = teams.nameList();
     if (choice.empty()) {
         fileName = teams.fileNameOf(names.front());
-    } else if (const std::optional<unsigned> n = numberIn(choice)) {
+    } else if (const std::optional<unsigned> n = positiveNumber(choice)) {
         if (*n > names.size())
             return usage("no team " + choice + "; the folder has " + std::to_string(names.size()) +
                          " teams");

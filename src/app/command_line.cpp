@@ -129,13 +129,6 @@ bool isOption(std::string_view arg) {
     return arg.size() > 1 && arg.front() == '-';
 }
 
-std::optional<unsigned> positiveNumber(std::string_view text) {
-    unsigned value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
-    return value;
-}
-
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -352,6 +345,13 @@ commandLine parseCommandLine(std::span<const std::string_view> args) {
         line.dir = first;
     }
     return line;
+}
+
+std::optional<unsigned> positiveNumber(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
 }
 
 std::string_view programUsage() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ struct commandLine {
     folderArguments folder;
     std::string error;  // one line naming what is wrong; empty when the line is understood
 };
+
+// The number `text` holds when it is all digits and not 0 (a team's, game's or list's number).
+std::optional<unsigned> positiveNumber(std::string_view text);
 
 // Reads the arguments after the program's name.
 commandLine parseCommandLine(std::span<const std::string_view> args);

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,13 +45,6 @@ constexpr std::size_t tspPlayersWord = 4;     // Team Season Players
 constexpr std::uint16_t markedGames = 4;      // and any value above
 constexpr std::uint16_t tgPlayedPlayers = 1;  // Team Game: the players who played
 constexpr std::uint16_t tgMarkedPlayers = 2;  // Team Game: the players marked (and above)
-
-std::optional<unsigned> numberIn(std::string_view text) {
-    unsigned value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value == 0) return std::nullopt;
-    return value;
-}
 
 // A player's name as typed and as listed are the same when they differ only in the blanks at
 // either end ("Smith," names the player without a first name, listed as "Smith, ").
@@ -221,7 +213,7 @@ int reportRun::makeTG(std::string& text) {
     games_->getDateOpntStrings(all);
     if (all.empty()) return told(noGamesToSelect);
     fs::path path;
-    if (const std::optional<unsigned> n = numberIn(args_.game)) {
+    if (const std::optional<unsigned> n = positiveNumber(args_.game)) {
         if (*n > all.size())
             return usage("no game " + args_.game + "; the team has " + std::to_string(all.size()) +
                          " games");
