@@ -1,12 +1,9 @@
 #include "app/report_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "app/command_context.h"
@@ -19,6 +16,7 @@
 #include "report_text/team_season_games_writer.h"
 #include "report_text/team_season_players_writer.h"
 #include "reports/report_output.h"
+#include "reports/season_report_common.h"
 #include "tui/cp437.h"
 
 namespace fs = std::filesystem;
@@ -38,13 +36,8 @@ constexpr std::string_view noPlayerStatsInGames =
     "For the games selected, there are no stats entered for this player.";
 constexpr std::string_view fileFailed = "Unable to write report to a disk file.  Check the disk.";
 
-// Option words that choose games and players.
-constexpr std::size_t gamesWord = 3;          // Player Season and the season reports
-constexpr std::size_t tgPlayersWord = 3;      // Team Game
-constexpr std::size_t tspPlayersWord = 4;     // Team Season Players
-constexpr std::uint16_t markedGames = 4;      // and any value above
-constexpr std::uint16_t tgPlayedPlayers = 1;  // Team Game: the players who played
-constexpr std::uint16_t tgMarkedPlayers = 2;  // Team Game: the players marked (and above)
+// The Team Game players choice of the players who played (0 is all, above 1 those marked).
+constexpr std::uint16_t tgPlayedPlayers = 1;
 
 // A player's name as typed and as listed are the same when they differ only in the blanks at
 // either end ("Smith," names the player without a first name, listed as "Smith, ").
@@ -55,11 +48,12 @@ bool sameName(std::string_view typed, std::string_view listed) {
 // One report command: the folder's team, its games and the saved options.
 class reportRun {
   public:
-    reportRun(const reportArguments& arguments, std::ostream& err, const fs::path& settingsPath)
-        : args_(arguments), err_(err), settings_(settingsPath) {}
+    reportRun(const reportArguments& arguments, commandContext& context, std::ostream& err,
+              const fs::path& settingsPath)
+        : args_(arguments), context_(context), err_(err), settings_(settingsPath) {}
 
     // Opens the team; an exit status other than exitDone ends the command.
-    int openTeam(commandContext& context);
+    int openTeam();
     // Writes the report's text (code page 437, CR LF) into `text`.
     int make(std::string& text);
 
@@ -68,10 +62,7 @@ class reportRun {
         err_ << message << '\n';
         return exitTold;
     }
-    int usage(const std::string& what) {
-        err_ << "courtbook report: " << what << " (try 'courtbook report --help')\n";
-        return exitUsage;
-    }
+    int usage(const std::string& what) { return context_.usage(what); }
 
     int makeTG(std::string& text);
     int makePS(std::string& text);
@@ -94,14 +85,15 @@ class reportRun {
     }
 
     const reportArguments& args_;
+    commandContext& context_;
     std::ostream& err_;
     reportMgr settings_;
     teamFile team_;
     std::unique_ptr<gameFileMgr> games_;
 };
 
-int reportRun::openTeam(commandContext& context) {
-    if (const int status = context.openTeam(args_.team, team_)) return status;
+int reportRun::openTeam() {
+    if (const int status = context_.openTeam(args_.team, team_)) return status;
     games_ = std::make_unique<gameFileMgr>(team_.dir(), team_.fileName());
     return exitDone;
 }
@@ -123,16 +115,16 @@ int reportRun::make(std::string& text) {
 int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
     const std::uint16_t choice = args_.games.given ? args_.games.word : savedChoice;
     switch (choice) {
-        case 0:
+        case gcAll:
             games_->getDateOpntStrings(list);
             return exitDone;
-        case 1:
+        case gcConference:
             games_->getConfDOStrings(list);
             return exitDone;
-        case 2:
+        case gcNonconference:
             games_->getNConfDOStrings(list);
             return exitDone;
-        case 3:
+        case gcTournament:
             games_->getTrmtDOStrings(list);
             return exitDone;
         default:
@@ -229,11 +221,11 @@ int reportRun::makeTG(std::string& text) {
     if (!game.dataEntered()) return told(noGameStats);
     const gameReport& options = settings_.getGmRpt();
     playerRecordList players;
-    if (const int status = chooseTGPlayers(game, options.word(tgPlayersWord), players))
+    if (const int status = chooseTGPlayers(game, options.word(tgWord::players), players))
         return status;
     gameReport used = options;
     gameReportWords words = used.getGameReport();
-    if (args_.players.given) words[tgPlayersWord] = args_.players.word;
+    if (args_.players.given) words[tgWord::players] = args_.players.word;
     used.setGameReport(words);
     const tgReportData data = gatherTGData(team_, game, *games_, players, settings_.getRteRec());
     text = formed(tgReportText, tgReportCsv, used, data);
@@ -249,12 +241,12 @@ int reportRun::makePS(std::string& text) {
     if (team_.getDataEntered(player) == 0) return told(noPlayerStats);
     const PSReport& saved = settings_.getPSRpt();
     schedList list;
-    if (const int status = chooseGames(saved.word(gamesWord), list)) return status;
+    if (const int status = chooseGames(saved.word(psWord::games), list)) return status;
     const psReportData data = gatherPSData(team_, player, *games_, list, settings_.getRteRec());
     if (data.rows.empty()) return told(noPlayerStatsInGames);
     PSReport used = saved;
     psReportWords words = used.getPSReport();
-    if (args_.games.given) words[gamesWord] = args_.games.word;
+    if (args_.games.given) words[psWord::games] = args_.games.word;
     used.setPSReport(words);
     text = formed(psReportText, psReportCsv, used, data);
     return exitDone;
@@ -264,10 +256,10 @@ int reportRun::makeTSG(std::string& text) {
     if (games_->getScheduleList().empty()) return told(noGames);
     const TSGReport& saved = settings_.getTSGRpt();
     schedList list;
-    if (const int status = chooseGames(saved.word(gamesWord), list)) return status;
+    if (const int status = chooseGames(saved.word(tsgWord::games), list)) return status;
     TSGReport used = saved;
     tsgReportWords words = used.getTSGReport();
-    if (args_.games.given) words[gamesWord] = args_.games.word;
+    if (args_.games.given) words[tsgWord::games] = args_.games.word;
     used.setTSGReport(words);
     const tsgReportData data = gatherTSGData(team_, *games_, list, settings_.getRteRec());
     text = formed(tsgReportText, tsgReportCsv, used, data);
@@ -278,13 +270,13 @@ int reportRun::makeTSP(std::string& text) {
     if (games_->getScheduleList().empty()) return told(noGames);
     const TSReport& saved = settings_.getTSRpt();
     schedList list;
-    if (const int status = chooseGames(saved.word(gamesWord), list)) return status;
+    if (const int status = chooseGames(saved.word(tsWord::games), list)) return status;
     std::vector<std::string> players;
-    if (const int status = chooseTSPlayers(saved.word(tspPlayersWord), players)) return status;
+    if (const int status = chooseTSPlayers(saved.word(tsWord::players), players)) return status;
     TSReport used = saved;
     tsReportWords words = used.getTSReport();
-    if (args_.games.given) words[gamesWord] = args_.games.word;
-    if (args_.players.given) words[tspPlayersWord] = args_.players.word;
+    if (args_.games.given) words[tsWord::games] = args_.games.word;
+    if (args_.players.given) words[tsWord::players] = args_.players.word;
     used.setTSReport(words);
     const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
     text = formed(tsReportText, tsReportCsv, used, data);
@@ -309,8 +301,8 @@ int runReportCommand(const reportArguments& arguments, std::ostream& out, std::o
                                       : context.fromStart(arguments.settings);
     const fs::path outPath = arguments.out.empty() ? fs::path() : context.fromStart(arguments.out);
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
-    reportRun run(arguments, err, settingsPath);
-    if (const int status = run.openTeam(context)) return status;
+    reportRun run(arguments, context, err, settingsPath);
+    if (const int status = run.openTeam()) return status;
     std::string text;
     if (const int status = run.make(text)) return status;
     if (outPath.empty()) {
