@@ -11,7 +11,12 @@ int main() {
     noecho();
     nonl();
     start_color();
-    init_pair(1, COLOR_WHITE, COLOR_BLUE);
+    // The colours the program shows the text in: bright white on blue (as numbers of the
+    // 256-colour palette where the terminal has them, which the program then uses).
+    if (COLORS >= 256)
+        init_pair(1, 231, 19);
+    else
+        init_pair(1, COLOR_WHITE, COLOR_BLUE);
     mvaddstr(LINES - 1, 1, "F1 Help  Alt-X Exit");
     refresh();
     int x = 0;

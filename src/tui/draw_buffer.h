@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "tui/screen_buffer.h"
@@ -10,6 +11,10 @@
 class TDrawBuffer {
   public:
     static constexpr int maxViewWidth = 512;
+
+    TDrawBuffer() {
+        std::memcpy(static_cast<void*>(cells_.data()), blankLine.data(), sizeof cells_);
+    }
 
     // count copies of c from indent; c == 0 keeps the characters, attr == 0 the attributes.
     void moveChar(int indent, char c, uint8_t attr, int count);
@@ -27,5 +32,9 @@ class TDrawBuffer {
 
   private:
     static constexpr std::array<TScreenCell, maxViewWidth> blankLine{};
-    std::array<TScreenCell, maxViewWidth> cells_ = blankLine;  // one block copy
+    // Blank cells, set as one block copy rather than cell by cell (views build one or more
+    // buffers for every draw).
+    union {
+        std::array<TScreenCell, maxViewWidth> cells_;
+    };
 };
