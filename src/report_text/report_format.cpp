@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -27,10 +28,28 @@ std::string_view formatNumber(numberBuffer& buffer, Number value) {
     return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
 }
 
+// The value in fixed notation with one decimal, as std::to_chars writes it. Ten times a float
+// is exact in a double, so rounding that to a whole number (ties to even, the default mode)
+// is the correctly rounded tenths; to_chars itself spends a microsecond per figure.
 std::string_view formatFigure(numberBuffer& buffer, float value) {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 1);
-    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+    const double tenths = std::nearbyint(static_cast<double>(value) * 10);
+    if (!(std::fabs(tenths) < 1e15)) {  // not finite, or too long for the fast form
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, 1);
+        return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+    }
+    char* const end = buffer.data() + buffer.size();
+    char* at = end;
+    auto digits = static_cast<unsigned long long>(std::fabs(tenths));
+    *--at = static_cast<char>('0' + digits % 10);
+    *--at = '.';
+    digits /= 10;
+    do {
+        *--at = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    if (std::signbit(value)) *--at = '-';  // "-0.0" too, as to_chars writes it
+    return {at, static_cast<std::size_t>(end - at)};
 }
 
 void appendRight(std::string& line, std::string_view text, std::size_t width) {

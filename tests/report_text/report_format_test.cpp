@@ -37,6 +37,9 @@ TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
         {quotient(5, 0), 5, "  0.0"},
         // A tie between two tenths goes the way of the single-precision value's conversion.
         {quotient(25, 4), 5, "  6.2"},
+        {quotient(35, 4), 5, "  8.8"},
+        // A negative figure that rounds to nothing keeps its sign.
+        {quotient(-1, 30), 5, " -0.0"},
         // A value wider than its column is written whole.
         {quotient(123456, 1), 5, "123456.0"},
         {std::int16_t{-32768}, 5, "-32768"},
