@@ -56,8 +56,8 @@ void SelListBox::handleKey(TEvent& event) {
         drawView();
     } else if (event.keyDown.charCode == ' ' && key == kbSpace) {
         if (focused < range) selectItem(focused);
-    } else {
-        return;
+    } else if (!isTypedChar(event)) {
+        return;  // typed letters stay in the list, never pressing a button
     }
     clearEvent(event);
 }

@@ -44,6 +44,11 @@ TEvent keyDownEvent(uint16_t keyCode) {
     return e;
 }
 
+bool isTypedChar(const TEvent& event) {
+    return event.what == evKeyDown && event.keyDown.charCode >= 0x20 &&
+           event.keyDown.keyCode == event.keyDown.charCode;
+}
+
 TEvent messageEvent(uint16_t what, uint16_t command, void* infoPtr) {
     TEvent e;
     e.what = what;

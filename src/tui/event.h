@@ -110,5 +110,7 @@ uint16_t ctrlToArrow(uint16_t keyCode);
 
 // A key-down event for keyCode; character keys (below 0x100) carry it as charCode too.
 TEvent keyDownEvent(uint16_t keyCode);
+// True for a key-down of a printable character typed without Alt (a letter, digit or sign).
+bool isTypedChar(const TEvent& event);
 // A command or broadcast event.
 TEvent messageEvent(uint16_t what, uint16_t command, void* infoPtr = nullptr);

@@ -272,9 +272,12 @@ void TListViewer::handleEvent(TEvent& event) {
                 break;
             }
             const auto target = keyTarget(ctrlToArrow(event.keyDown.keyCode));
-            if (!target) break;
-            focusItemNum(*target);
-            clearEvent(event);
+            if (target) {
+                focusItemNum(*target);
+                clearEvent(event);
+            } else if (isTypedChar(event)) {
+                clearEvent(event);  // typed into the list, never a button's letter
+            }
             break;
         }
         case evBroadcast:

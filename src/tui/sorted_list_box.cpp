@@ -16,10 +16,6 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
     return true;
 }
 
-bool isTypedChar(const TEvent& event) {
-    return event.keyDown.charCode >= 0x20 && event.keyDown.keyCode == event.keyDown.charCode;
-}
-
 }  // namespace
 
 TSortedListBox::TSortedListBox(const TRect& bounds, int aNumCols, TScrollBar* aVScrollBar)
@@ -57,11 +53,15 @@ bool TSortedListBox::handleSearchKey(const TEvent& event) {
     return true;
 }
 
+// The search sees typed keys first: the list viewer swallows the characters it does not use.
 void TSortedListBox::handleEvent(TEvent& event) {
+    if (event.what == evKeyDown && handleSearchKey(event)) {
+        clearEvent(event);
+        return;
+    }
     const int oldFocused = focused;
     TListBox::handleEvent(event);
     if (focused != oldFocused) search_.clear();
-    if (event.what == evKeyDown && handleSearchKey(event)) clearEvent(event);
 }
 
 void TSortedListBox::setState(uint16_t aState, bool enable) {
