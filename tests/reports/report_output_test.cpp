@@ -8,7 +8,11 @@
 #include <fstream>
 #include <string>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/commands.h"
 #include "data/atomic_file.h"
@@ -184,6 +188,42 @@ TEST_F(ReportOutputTest, AFailedCopyLeavesTheOldFileExactlyAsItWas) {
         for (const auto& e : std::filesystem::directory_iterator(dir))
             EXPECT_NE(e.path().filename().string().rfind("TEMP.", 0), 0u) << e.path();
     }
+}
+
+TEST_F(ReportOutputTest, ACopyOverTheFileSizeLimitFailsAndLeavesTheOldFile) {
+    std::ofstream(dir / "old.txt", std::ios::binary) << "the old report\r\n";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A process whose files may not grow past 1000 bytes, as under a quota.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{1000, 1000};
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(2);
+        start();
+        std::string shown;
+        checkpoint([&] {
+            makeReport(TProgram::deskTop, "T", {false, false, true}, "old.txt",
+                       numberedReport(200));
+        });
+        checkpoint([&] { shown = term->screenText(); });
+        term->key(kbEnter);
+        run();
+        const bool told = shown.find("Unable to write report to a") != std::string::npos;
+        // The program goes on: a report that fits is copied.
+        start();
+        checkpoint([&] {
+            makeReport(TProgram::deskTop, "T", {false, false, true}, "small.txt", "fits\r\n");
+        });
+        run();
+        _exit(told && readBytes(dir / "small.txt") == "fits\r\n" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no message, or the program did not go on";
+    EXPECT_EQ(readBytes(dir / "old.txt"), "the old report\r\n");
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(e.path().filename().string().rfind("TEMP.", 0), 0u) << e.path();
 }
 
 TEST_F(ReportOutputTest, AShortWriteGoesOnUntilTheCopyIsWhole) {
