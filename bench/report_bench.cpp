@@ -2,7 +2,8 @@
 // every column on, 25 players with every counter filled) against a floor that reads the same
 // game files and writes as many bytes to a new file: in one process with the game files warm
 // and with their pages dropped from the cache, at 1, 10 and 40 games, and as the first report
-// of a fresh process against a floor process (warm and cold). Prints each ratio at the end.
+// of a fresh process (the report maker, and the program's own "courtbook report") against a
+// floor process, warm and cold. Prints each ratio at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,6 +36,13 @@ constexpr int gameCounts[] = {1, 10, 40};
 constexpr int freshGames = 40;
 constexpr reportKind kinds[] = {reportKind::teamGame, reportKind::playerSeason,
                                 reportKind::teamSeasonGames, reportKind::teamSeasonPlayers};
+
+// The folder the fresh processes open: one of its own, as the program locks the folder of
+// the team it opens and this process keeps the 40-game season open.
+fullSeason& freshSeason() {
+    static fullSeason season(freshGames);
+    return season;
+}
 
 fullSeason& seasonOf(int games) {
     static std::map<int, std::unique_ptr<fullSeason>> seasons;
@@ -178,17 +186,34 @@ bool runProcess(std::vector<std::string> args) {
 // Before each run the old copy goes and, cold, the game files leave the page cache.
 void prepareFresh(bool cold) {
     fs::remove(reportPath(freshGames));
-    if (cold) dropFromCache(seasonOf(freshGames).gameFiles);
+    if (cold) dropFromCache(freshSeason().gameFiles);
 }
 
-void registerFresh(reportKind kind, bool cold) {
-    const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames) +
-                             (cold ? "/cold" : "/warm");
-    benchmark::RegisterBenchmark(("fresh/report/" + tail).c_str(),
+// The program's own command for the report: courtbook report KIND --dir DIR --out FILE, the
+// first game or the first player where the report needs one.
+std::vector<std::string> programArgs(reportKind kind) {
+    std::vector<std::string> args = {COURTBOOK_PROGRAM, "report"};
+    switch (kind) {
+        case reportKind::teamGame:
+            args.insert(args.end(), {"tg", "--game", "1"});
+            break;
+        case reportKind::playerSeason:
+            args.insert(args.end(), {"ps", "--player", playerLast(0) + ", Pat"});
+            break;
+        case reportKind::teamSeasonGames:
+            args.emplace_back("tsg");
+            break;
+        case reportKind::teamSeasonPlayers:
+            args.emplace_back("tsp");
+            break;
+    }
+    args.insert(args.end(), {"--dir", freshSeason().dir, "--out", reportPath(freshGames)});
+    return args;
+}
+
+void registerFreshProcess(const std::string& name, std::vector<std::string> args, bool cold) {
+    benchmark::RegisterBenchmark(name.c_str(),
                                  [=](benchmark::State& state) {
-                                     const std::vector<std::string> args = {
-                                         besideThisProgram("bench_report_once"), shortName(kind),
-                                         seasonOf(freshGames).dir, reportPath(freshGames)};
                                      timeEach(
                                          state, [=] { prepareFresh(cold); },
                                          [&] {
@@ -198,12 +223,22 @@ void registerFresh(reportKind kind, bool cold) {
                                  })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+}
+
+void registerFresh(reportKind kind, bool cold) {
+    const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames) +
+                             (cold ? "/cold" : "/warm");
+    registerFreshProcess("fresh/report/" + tail,
+                         {besideThisProgram("bench_report_once"), shortName(kind),
+                          freshSeason().dir, reportPath(freshGames)},
+                         cold);
+    registerFreshProcess("fresh/program/" + tail, programArgs(kind), cold);
     for (const bool atomic : {false, true}) {
         benchmark::RegisterBenchmark(
             ("fresh/floor/" + tail + (atomic ? "/atomic" : "/plain")).c_str(),
             [=](benchmark::State& state) {
                 // The same files the program reads: settings, team and games.
-                const fullSeason& season = seasonOf(freshGames);
+                const fullSeason& season = freshSeason();
                 std::vector<std::string> args = {besideThisProgram("bench_floor_once"),
                                                  reportPath(freshGames),
                                                  std::to_string(reportBytes(kind, freshGames)),
@@ -241,7 +276,7 @@ class ratioReporter : public benchmark::ConsoleReporter {
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-26s %12s %12s %8s %12s %8s\n", "report (median us)", "report",
+        std::printf("\n%-32s %12s %12s %8s %12s %8s\n", "report (median us)", "report",
                     "floor plain", "ratio", "floor atomic", "ratio");
         for (reportKind kind : kinds) {
             for (int games : gameCounts) {
@@ -257,6 +292,8 @@ class ratioReporter : public benchmark::ConsoleReporter {
                 const std::string tail =
                     std::string(shortName(kind)) + "/" + std::to_string(freshGames) + "/" + cache;
                 printRow("fresh " + tail, "fresh/report/" + tail, "fresh/floor/" + tail);
+                printRow("courtbook report " + tail, "fresh/program/" + tail,
+                         "fresh/floor/" + tail);
             }
         }
         std::printf("goals: warm <= 1.5x at 40 games, <= 3x at 1 game; fresh process <= 1.5x\n");
@@ -275,7 +312,7 @@ class ratioReporter : public benchmark::ConsoleReporter {
         const double plain = timeOf(floor + "/plain");
         const double atomic = timeOf(floor + "/atomic");
         if (made == 0) return;
-        std::printf("%-26s %12.1f %12.1f %7.2fx %12.1f %7.2fx\n", label.c_str(), made, plain,
+        std::printf("%-32s %12.1f %12.1f %7.2fx %12.1f %7.2fx\n", label.c_str(), made, plain,
                     plain > 0 ? made / plain : 0, atomic, atomic > 0 ? made / atomic : 0);
     }
 
@@ -307,8 +344,8 @@ int main(int argc, char** argv) {
         registerFresh(kind, false);
         registerFresh(kind, true);
     }
-    dropFromCache(seasonOf(freshGames).gameFiles);
-    if (cachedPages(seasonOf(freshGames).gameFiles.front()) != 0)
+    dropFromCache(freshSeason().gameFiles);
+    if (cachedPages(freshSeason().gameFiles.front()) != 0)
         std::printf("warning: the game files' pages could not be dropped from the cache\n");
 
     std::printf("report copies go to %s\n", fs::path(reportPath(freshGames)).parent_path().c_str());
