@@ -292,8 +292,8 @@ void TProgram::markDirty(const TRect& area) {
 
 void TProgram::redraw() {
     if (!wholeScreen_ && damage_.empty() && !cursorMoved_) return;
-    cursorMoved_ = false;
     if (tooSmall_) {
+        cursorMoved_ = false;
         wholeScreen_ = false;
         damage_.clear();
         drawTooSmall();
@@ -303,6 +303,7 @@ void TProgram::redraw() {
     }
     paintChanges();
     if (terminal_->checksRepaints()) checkPaint();
+    cursorMoved_ = false;  // draws place cursors: the frame shown now has them
     placeCursor();
 }
 

@@ -1,6 +1,7 @@
 // Drawing: painter's order, clipping, palettes through owners, shadows, the background, resizing.
 #include <string>
 
+#include "tui/input_line.h"
 #include "tui_test_support.h"
 
 namespace {
@@ -212,6 +213,48 @@ TEST_F(Drawing, DragViewMovesAndGrowsWithinItsLimits) {
     press.what = evMouseDown;
     press.mouse.where = {10, 5};  // two cells right of the view's top left corner (8, 5)
     EXPECT_EQ(drag(press, dmDragMove | dmLimitAll), TRect(0, 6, 11, 8));
+}
+
+class Repaint : public TuiTest {};
+
+// A key typed into an input line repaints the line's area only: a cell elsewhere that the test
+// marks on the program's screen stays marked (a whole repaint would paint it over).
+TEST_F(Repaint, OnlyTheAreaThatChangedIsPainted) {
+    term->setChecksRepaints(false);  // the check repaints the whole screen
+    auto* line = new TInputLine({10, 5, 30, 6}, 20);
+    desk().insert(line);
+    redraw();
+    app->screen().at(0, 20).ch = 'X';
+    for (char c : {'a', 'b'}) {
+        TEvent e = keyDownEvent(static_cast<uint16_t>(c));
+        line->handleEvent(e);
+        app->redraw();
+    }
+    EXPECT_EQ(text(10, 6, 4), " ab ");
+    EXPECT_EQ(charAt(0, 20), 'X');
+}
+
+// An input line's draw places the cursor; that shows the frame but does not ask for another
+// repaint, so with nothing changed the next redraw shows nothing.
+TEST_F(Repaint, ADrawDoesNotMakeTheScreenDirtyAgain) {
+    desk().insert(new TInputLine({10, 5, 30, 6}, 20));
+    redraw();
+    const int frames = term->framesShown();
+    app->redraw();
+    EXPECT_EQ(term->framesShown(), frames);
+}
+
+// A view that moves or goes lets what lay under it draw again.
+TEST_F(Repaint, WhatAViewUncoversIsPaintedAgain) {
+    auto* view = new Fill({0, 1, 6, 3}, 'a');
+    desk().insert(view);
+    redraw();
+    view->moveTo(10, 1);
+    app->redraw();
+    EXPECT_EQ(text(0, 2, 16), "░░░░░░░░░░aaaaaa");
+    view->hide();
+    app->redraw();
+    EXPECT_EQ(text(0, 2, 16), "░░░░░░░░░░░░░░░░");
 }
 
 }  // namespace
