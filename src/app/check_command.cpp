@@ -81,7 +81,7 @@ std::vector<std::string> folderProblems() {
     for (const std::string& teamName : findFiles(dir, "TEAM???.CBT")) {
         record.reading(teamName);
         teamFile team;
-        team.openTeamFile(teamName);
+        team.readTeamFile(teamName);
         if (!team.teamExists()) continue;  // told by the reader
         const std::set<entryName> roster = rosterEntries(team);
         gameFileMgr games(team.dir(), team.fileName());

@@ -63,6 +63,6 @@ int commandContext::openTeam(const std::string& choice, teamFile& team) {
         if (!known) return usage("no team file '" + choice + "' in the folder");
         fileName = choice;
     }
-    team.openTeamFile(fileName);
+    team.readTeamFile(fileName);
     return team.teamExists() ? exitDone : exitTold;  // the reader has told why not
 }

@@ -139,10 +139,16 @@ int teamFileMgr::addTeam(std::string_view teamName, teamFile& current) {
 // teamFile
 
 bool teamFile::openTeamFile(std::string_view fileName) {
+    folderLock lock = lock_;
+    if (!takeFolder(currentDirectory(), lock)) return false;
+    if (!readTeamFile(fileName)) return false;
+    lock_ = std::move(lock);
+    return true;
+}
+
+bool teamFile::readTeamFile(std::string_view fileName) {
     const std::filesystem::path dir = currentDirectory();
     const std::filesystem::path path = dir / fileName;
-    folderLock lock = lock_;
-    if (!takeFolder(dir, lock)) return false;
     std::string content;
     switch (readDataFile(path, content)) {
         case readOutcome::done:
@@ -164,7 +170,6 @@ bool teamFile::openTeamFile(std::string_view fileName) {
     playerList roster;
     roster.read(in);
     noteRead(path, in);
-    lock_ = std::move(lock);
     teamName_ = std::move(name);
     roster_ = std::move(roster);
     fileName_ = std::string(fileName);

@@ -62,6 +62,10 @@ class teamFile {
     // returns false. A file read only in part is opened with what was read, and marked
     // damaged.
     bool openTeamFile(std::string_view fileName);
+    // Loads the team as openTeamFile does, for reading only: no lock is taken and no change
+    // cut short is finished, so a command that only reads works beside a running program.
+    // A team loaded so must not be changed.
+    bool readTeamFile(std::string_view fileName);
     // No team open afterwards (the directory's lock is given up); writes nothing.
     void closeTeamFile();
     // True when a team is open (its name is not empty).

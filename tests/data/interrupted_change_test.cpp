@@ -98,6 +98,13 @@ TEST_F(interruptedChangeTest, ASecondProgramIsRefusedTheFolderUntilTheFirstEnds)
     EXPECT_EQ(filesIn(dir),
               (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG", "TEAM001.CBT"}));
 
+    // Reading only needs no lock: a command that only reads works beside the program.
+    messages.clear();
+    teamFile reader;
+    EXPECT_TRUE(reader.readTeamFile("TEAM001.CBT"));
+    EXPECT_EQ(reader.teamName(), "Wildcats");
+    EXPECT_TRUE(messages.empty());
+
     // The system gives the lock back when the first program is killed.
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
@@ -201,6 +208,19 @@ TEST_F(interruptedChangeTest, ARemoveTeamCutShortIsFinishedBeforeTheNextTeamIsAd
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages[0].second.find("the team of TEAM001.CBT and its games were removed"),
               std::string::npos);
+}
+
+TEST_F(interruptedChangeTest, ReadingOnlyLeavesAChangeCutShortToTheNextProgram) {
+    makeSeason();
+    runAndVanish([&] {
+        const changeJournal change(dir, pendingChange::removeTeam("TEAM001.CBT"));
+        std::filesystem::remove(dir / "T001G001.CBG");
+        vanish();
+    });
+    teamFile reader;
+    EXPECT_TRUE(reader.readTeamFile("TEAM001.CBT"));
+    EXPECT_TRUE(std::filesystem::exists(dir / journalFileName));
+    EXPECT_TRUE(std::filesystem::exists(dir / "T001G002.CBG"));
 }
 
 TEST_F(interruptedChangeTest, ANoteCutShortWhileBeingWrittenChangesNothing) {
