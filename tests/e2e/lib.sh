@@ -33,7 +33,34 @@ e2e_init() {
 
 e2e_cleanup() {
     tmux -S "$socket" kill-server 2>/dev/null || true
+    end_strays
     rm -rf "$work"
+}
+
+# The programs still working in the work directory two seconds after their terminal went away
+# are killed, so that no run leaves one behind (under AddressSanitizer the leak check at exit
+# can hang when the terminal goes away during it).
+end_strays() {
+    local pid tries
+    for ((tries = 0; tries < 20; tries++)); do
+        strays_in_work >/dev/null || return 0
+        sleep 0.1
+    done
+    for pid in $(strays_in_work); do
+        echo "note: process $pid still running after its terminal went away: killed"
+        kill -9 "$pid" 2>/dev/null || true
+    done
+}
+
+strays_in_work() {
+    local dir found=1
+    for dir in /proc/[0-9]*; do
+        [[ $(readlink "$dir/cwd" 2>/dev/null) == "$work"* ]] || continue
+        [[ ${dir#/proc/} == "$$" || ${dir#/proc/} == "$BASHPID" ]] && continue
+        echo "${dir#/proc/}"
+        found=0
+    done
+    return $found
 }
 
 tm() { tmux -S "$socket" "$@"; }
