@@ -15,6 +15,7 @@
 #include "data/damaged_files.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
+#include "support/text.h"
 
 namespace fs = std::filesystem;
 
@@ -22,16 +23,11 @@ namespace {
 
 const fs::path fixtureSeason = fs::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/reports/season";
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every file of the folder and its bytes.
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir))
-        files[entry.path().filename().string()] = readBytes(entry.path());
+        files[entry.path().filename().string()] = fileBytes(entry.path());
     return files;
 }
 
@@ -134,7 +130,7 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
         {"clean", [](const fs::path&) {}, ""},
         {"game file cut short",
          [](const fs::path& dir) {
-             const std::string text = readBytes(dir / "T001G002.CBG");
+             const std::string text = fileBytes(dir / "T001G002.CBG");
              std::ofstream(dir / "T001G002.CBG", std::ios::binary) << text.substr(0, 40);
          },
          "T001G002.CBG: The file T001G002.CBG is damaged: it could be read only up to line 4.  "
@@ -149,7 +145,7 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
          "T001G002.CBG: the roster's player \"Fox, Eli\" has no line in this game\n"},
         {"team file with a word that is no number",
          [](const fs::path& dir) {
-             std::string text = readBytes(dir / "TEAM001.CBT");
+             std::string text = fileBytes(dir / "TEAM001.CBT");
              text.replace(text.find("1 0"), 3, "1 x");
              std::ofstream(dir / "TEAM001.CBT", std::ios::binary) << text;
          },
@@ -229,7 +225,7 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
                          out, err),
         0)
         << err.str();
-    const std::vector<std::vector<std::string>> rows = parseCsv(readBytes(dir_ / "season.csv"));
+    const std::vector<std::vector<std::string>> rows = parseCsv(fileBytes(dir_ / "season.csv"));
     fs::remove(dir_ / "season.csv");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0][0], "team");

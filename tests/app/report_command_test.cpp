@@ -20,15 +20,11 @@
 #include "reports/team_season_games_report.h"
 #include "reports/team_season_players_report.h"
 #include "state/globals.h"
+#include "support/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // An option word and its value, changed from the defaults.
 using wordValue = std::pair<std::size_t, std::uint16_t>;
@@ -295,10 +291,10 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
 
         storeOptions(settings, c.kind, c.words);
         makeInProgram(c, parsedArgs, dir_ / "program.txt");
-        const std::string program = readBytes(dir_ / "program.txt");
+        const std::string program = fileBytes(dir_ / "program.txt");
         ASSERT_FALSE(program.empty());
         makeInProgram(c, parsedArgs, dir_ / "program.Csv");  // a CSV file name in any case
-        const std::string programCsv = readBytes(dir_ / "program.Csv");
+        const std::string programCsv = fileBytes(dir_ / "program.Csv");
         ASSERT_TRUE(programCsv.starts_with("Line,Name,")) << programCsv;
 
         storeOptions(settings, c.kind, c.cliWords.empty() ? c.words : c.cliWords);
@@ -308,7 +304,7 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
         toFile.insert(toFile.end(), {"--out", (dir_ / "command.txt").string()});
         EXPECT_EQ(runCommand(toFile, out, err), exitDone) << err;
         EXPECT_EQ(out, "");
-        EXPECT_EQ(readBytes(dir_ / "command.txt"), program);
+        EXPECT_EQ(fileBytes(dir_ / "command.txt"), program);
 
         EXPECT_EQ(runCommand(args, out, err), exitDone) << err;
         std::string withoutCr = program;
@@ -318,11 +314,11 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
         std::vector<std::string> asCsv = args;
         asCsv.insert(asCsv.end(), {"--format", "csv", "--out", (dir_ / "command.csv").string()});
         EXPECT_EQ(runCommand(asCsv, out, err), exitDone) << err;
-        EXPECT_EQ(readBytes(dir_ / "command.csv"), programCsv);
+        EXPECT_EQ(fileBytes(dir_ / "command.csv"), programCsv);
         asCsv.resize(asCsv.size() - 2);
         EXPECT_EQ(runCommand(asCsv, out, err), exitDone) << err;
         EXPECT_EQ(out, programCsv) << "CSV keeps its CR LF on standard output";
-        EXPECT_EQ(readBytes(settings), rptMgr.content()) << "nothing is written";
+        EXPECT_EQ(fileBytes(settings), rptMgr.content()) << "nothing is written";
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(damagedFileTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextRewrite) 
         EXPECT_EQ(messages.size(), c.stopLine == 0 ? 0u : 1u);
 
         ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), 1);
-        EXPECT_EQ(bytesOf("TEAM001.CBT.damaged"), c.stopLine == 0 ? "" : c.bytes);
+        EXPECT_EQ(fileBytes("TEAM001.CBT.damaged"), c.stopLine == 0 ? "" : c.bytes);
         EXPECT_EQ(std::filesystem::exists("TEAM001.CBT.damaged"), c.stopLine != 0);
 
         // The rewritten file is whole: it holds all that was read, and reads without a word.
@@ -126,8 +126,8 @@ TEST_F(damagedFileTest, AnEarlierKeptCopyIsNeverReplaced) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].second.find("kept as TEAM001.CBT.damaged.1."), std::string::npos);
     ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), 1);
-    EXPECT_EQ(bytesOf("TEAM001.CBT.damaged"), "an older copy");
-    EXPECT_EQ(bytesOf("TEAM001.CBT.damaged.1"), adams + "Baker\r\n");
+    EXPECT_EQ(fileBytes("TEAM001.CBT.damaged"), "an older copy");
+    EXPECT_EQ(fileBytes("TEAM001.CBT.damaged.1"), adams + "Baker\r\n");
     // The kept copies are no team files.
     teamFileMgr teams;
     EXPECT_EQ(teams.nameFileList().size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(damagedFileTest, AGameReadOnlyInPartIsKeptBeforeAPlayerIsAdded) {
               std::string::npos)
         << messages[0].second;
     ASSERT_EQ(game.addPlayer(playerName("Zed", "Zack")), 0);
-    EXPECT_EQ(bytesOf("T001G001.CBG.damaged"), original);
+    EXPECT_EQ(fileBytes("T001G001.CBG.damaged"), original);
     gameFileMgr games(dir, "TEAM001.CBT");
     EXPECT_EQ(games.getDFList().size(), 1u);
 }

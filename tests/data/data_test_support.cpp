@@ -26,11 +26,6 @@ void dataTest::TearDown() {
     std::filesystem::remove_all(dir);
 }
 
-std::string dataTest::bytesOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void dataTest::writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -54,17 +49,10 @@ std::filesystem::path fixtureRoot() {
 }  // namespace
 
 std::string dataTest::bytesOfFixture(const std::filesystem::path& relative) {
-    return bytesOf(fixtureRoot() / relative);
+    return fileBytes(fixtureRoot() / relative);
 }
 
 void dataTest::copyFixture(const std::string& name) const {
     std::filesystem::path source = fixtureRoot() / name;
     std::filesystem::copy(source, dir, std::filesystem::copy_options::recursive);
-}
-
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& line : lines)
-        out += line + "\r\n";
-    return out;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/notify.h"
+#include "support/text.h"
 
 using message = std::pair<notifyKind, std::string>;
 
@@ -19,8 +20,6 @@ class dataTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // The file's bytes; empty when it does not exist.
-    static std::string bytesOf(const std::filesystem::path& path);
     static void writeBytes(const std::filesystem::path& path, const std::string& bytes);
     // The names of the files in `dir`, sorted.
     static std::vector<std::string> filesIn(const std::filesystem::path& dir);
@@ -35,6 +34,3 @@ class dataTest : public ::testing::Test {
   private:
     std::filesystem::path previousDir_;
 };
-
-// Joins lines, each ended by CR LF.
-std::string crlf(const std::vector<std::string>& lines);

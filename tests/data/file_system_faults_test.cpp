@@ -61,7 +61,7 @@ TEST_F(fileSystemFaultTest, EachFailedCallOfARewriteLeavesTheOldFile) {
         writeBytes("DATA", "old bytes");
         failNext(c.op, c.error);
         EXPECT_EQ(rewriteFile(dir / "DATA", std::string(100000, 'n'), messages2), 2);
-        EXPECT_EQ(bytesOf("DATA"), "old bytes");
+        EXPECT_EQ(fileBytes("DATA"), "old bytes");
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], message(notifyKind::error, c.message));
         EXPECT_TRUE(noTemporaryFiles());
@@ -72,16 +72,16 @@ TEST_F(fileSystemFaultTest, AShortWriteIsFollowedByTheRest) {
     writeBytes("DATA", "old bytes");
     shortenNextWrite(3);
     EXPECT_EQ(rewriteFile(dir / "DATA", "new content", messages2), 0);
-    EXPECT_EQ(bytesOf("DATA"), "new content");
+    EXPECT_EQ(fileBytes("DATA"), "new content");
     shortenNextWrite(3);
     EXPECT_TRUE(createFile(dir / "NEW", "new content"));
-    EXPECT_EQ(bytesOf("NEW"), "new content");
+    EXPECT_EQ(fileBytes("NEW"), "new content");
 }
 
 TEST_F(fileSystemFaultTest, ANewFileNeverReplacesOneThatAppearedMeanwhile) {
     writeBytes("NEW", "someone else's");
     EXPECT_FALSE(createFile(dir / "NEW", "mine"));
-    EXPECT_EQ(bytesOf("NEW"), "someone else's");
+    EXPECT_EQ(fileBytes("NEW"), "someone else's");
     failNext(fileOp::link);
     EXPECT_FALSE(createFile(dir / "OTHER", "mine"));
     EXPECT_FALSE(std::filesystem::exists("OTHER"));
@@ -113,9 +113,9 @@ TEST_F(fileSystemFaultTest, ARewriteOverTheFileSizeLimitFailsAndTheProgramGoesOn
     ASSERT_EQ(games.addGame(scheduleItem(1, 5, 95, "Central", true, 0), team.roster(), game), 1);
     reportMgr settings(dir / "CBOPTS.RPT");
     ASSERT_EQ(settings.write(), 0);
-    const std::string teamBefore = bytesOf(team.path());
-    const std::string gameBefore = bytesOf(game->path());
-    const std::string settingsBefore = bytesOf(settings.settingsPath());
+    const std::string teamBefore = fileBytes(team.path());
+    const std::string gameBefore = fileBytes(game->path());
+    const std::string settingsBefore = fileBytes(settings.settingsPath());
     ASSERT_LT(teamBefore.size(), 40u);  // with one more player it is over the limit
 
     EXPECT_TRUE(underFileSizeLimit(40, [&] {
@@ -131,10 +131,10 @@ TEST_F(fileSystemFaultTest, ARewriteOverTheFileSizeLimitFailsAndTheProgramGoesOn
         const bool goesOn = rewriteFile(dir / "SMALL", "fits", messages2) == 0;
         return failed && told && goesOn;
     }));
-    EXPECT_EQ(bytesOf(team.path()), teamBefore);
-    EXPECT_EQ(bytesOf(game->path()), gameBefore);
-    EXPECT_EQ(bytesOf(settings.settingsPath()), settingsBefore);
-    EXPECT_EQ(bytesOf("SMALL"), "fits");
+    EXPECT_EQ(fileBytes(team.path()), teamBefore);
+    EXPECT_EQ(fileBytes(game->path()), gameBefore);
+    EXPECT_EQ(fileBytes(settings.settingsPath()), settingsBefore);
+    EXPECT_EQ(fileBytes("SMALL"), "fits");
     EXPECT_TRUE(noTemporaryFiles());
 }
 
@@ -146,16 +146,16 @@ TEST_F(fileSystemFaultTest, APlantedLinkAtATemporaryNameIsNeverFollowed) {
         std::filesystem::create_symlink(dir / "VICTIM", temporaryName(dir, n));
     EXPECT_EQ(rewriteFile(dir / "DATA", "new bytes", messages2), 0);
     EXPECT_TRUE(createFile(dir / "NEW", "new file"));
-    EXPECT_EQ(bytesOf("DATA"), "new bytes");
-    EXPECT_EQ(bytesOf("NEW"), "new file");
-    EXPECT_EQ(bytesOf("VICTIM"), "not yours");
+    EXPECT_EQ(fileBytes("DATA"), "new bytes");
+    EXPECT_EQ(fileBytes("NEW"), "new file");
+    EXPECT_EQ(fileBytes("VICTIM"), "not yours");
 
     // A link at every name: nothing is written, through a link or anywhere else.
     std::filesystem::create_symlink(dir / "VICTIM", temporaryName(dir, temporaryNameCount - 1));
     EXPECT_EQ(rewriteFile(dir / "DATA", "newer bytes", messages2), 2);
     EXPECT_FALSE(createFile(dir / "NEWER", "new file"));
-    EXPECT_EQ(bytesOf("DATA"), "new bytes");
-    EXPECT_EQ(bytesOf("VICTIM"), "not yours");
+    EXPECT_EQ(fileBytes("DATA"), "new bytes");
+    EXPECT_EQ(fileBytes("VICTIM"), "not yours");
     EXPECT_FALSE(std::filesystem::exists("NEWER"));
     for (int n = 0; n < temporaryNameCount; ++n)
         EXPECT_TRUE(std::filesystem::is_symlink(temporaryName(dir, n)));

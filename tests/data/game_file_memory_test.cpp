@@ -17,7 +17,7 @@ TEST_F(dataTest, AFailedRewriteLeavesTheGameInMemoryAsOnDisk) {
     gameFileMgr games(team.dir(), team.fileName());
     std::unique_ptr<gameFile> game;
     games.addGame(scheduleItem(1, 5, 95, "Central", true, gtConference), team.roster(), game);
-    const std::string onDisk = bytesOf(game->path());
+    const std::string onDisk = fileBytes(game->path());
 
     scoreRecord scores{};
     scores[scoreStat::teamFinal] = 50;
@@ -37,7 +37,7 @@ TEST_F(dataTest, AFailedRewriteLeavesTheGameInMemoryAsOnDisk) {
     failNext(fileOp::create);
     EXPECT_EQ(game->setPlayerRec(playerName("Jones", "Mike"), line), 2);
 
-    EXPECT_EQ(bytesOf(game->path()), onDisk);
+    EXPECT_EQ(fileBytes(game->path()), onDisk);
     EXPECT_EQ(game->getTeamScore(), 0);
     EXPECT_EQ(game->schedItem().opponent(), "Central");
     EXPECT_FALSE(game->opntRec().dataEntered());

@@ -52,7 +52,7 @@ class gameFileTest : public dataTest {
 
 TEST_F(gameFileTest, NewGameFileListsTheRosterWithZeroStatistics) {
     ASSERT_EQ(add(2, 14, 95, "Central", false, gtTournament), 1);
-    EXPECT_EQ(bytesOf(gameName(1)),
+    EXPECT_EQ(fileBytes(gameName(1)),
               crlf({"2 14 95", "Central", "0 2", newScoreLine, zeros13, "Adams", "Bob", "1 0",
                     zeros16, "Baker", "", "1 0", zeros16}));
     ASSERT_NE(current, nullptr);
@@ -69,7 +69,7 @@ TEST_F(gameFileTest, RewrittenScoreLineEndsWithABlankAndReadsTheSame) {
     gameFile fresh(dir / gameName(1));
     scoreRecord scores{10, 12, 15, 8, 11, 9, 14, 13, 0, 0, 50, 42};
     ASSERT_EQ(current->setScores(scores), 0);
-    EXPECT_EQ(bytesOf(gameName(1)),
+    EXPECT_EQ(fileBytes(gameName(1)),
               crlf({"2 14 95", "Central", "0 2", "10 12 15 8 11 9 14 13 0 0 50 42 ", zeros13,
                     "Adams", "Bob", "1 0", zeros16, "Baker", "", "1 0", zeros16}));
     ASSERT_EQ(current->setScores(scoreRecord{}), 0);
@@ -295,12 +295,12 @@ TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
 TEST_F(gameFileTest, RosterAddStopsAtTheFirstGameThatCannotBeWritten) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     ASSERT_EQ(add(1, 6, 95, "North"), 1);
-    const std::string first = bytesOf(gameName(1));
-    const std::string second = bytesOf(gameName(2));
+    const std::string first = fileBytes(gameName(1));
+    const std::string second = fileBytes(gameName(2));
     failNext(fileOp::rename);
     EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 0);
-    EXPECT_EQ(bytesOf(gameName(1)), first);
-    EXPECT_EQ(bytesOf(gameName(2)), second);
+    EXPECT_EQ(fileBytes(gameName(1)), first);
+    EXPECT_EQ(fileBytes(gameName(2)), second);
     EXPECT_TRUE(current->needsReload());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], message(notifyKind::error, writeGameMessage));
@@ -308,12 +308,12 @@ TEST_F(gameFileTest, RosterAddStopsAtTheFirstGameThatCannotBeWritten) {
 
 TEST_F(gameFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
-    const std::string before = bytesOf(gameName(1));
+    const std::string before = fileBytes(gameName(1));
     for (fileOp op : {fileOp::create, fileOp::write, fileOp::sync, fileOp::rename}) {
         messages.clear();
         failNext(op);
         EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 2);
-        EXPECT_EQ(bytesOf(gameName(1)), before);
+        EXPECT_EQ(fileBytes(gameName(1)), before);
         std::vector<std::string> expectedFiles{gameName(1), "TEAM001.CBT"};
         EXPECT_EQ(filesIn(dir), expectedFiles);
         ASSERT_EQ(messages.size(), 1u);

@@ -102,7 +102,7 @@ TEST_F(malformedInputTest, EmptyGameFileIsADefaultGame) {
     EXPECT_FALSE(game.dataEntered());
     EXPECT_EQ(game.getTotalPts(), 0);
     EXPECT_EQ(game.setScores(scoreRecord{}), 0);
-    EXPECT_EQ(bytesOf("T001G001.CBG"),
+    EXPECT_EQ(fileBytes("T001G001.CBG"),
               crlf({"1 1 1", "", "1 1", "0 0 0 0 0 0 0 0 0 0 0 0 ", "0 0 0 0 0 0 0 0 0 0 0 0 0"}));
 }
 

@@ -80,7 +80,7 @@ TEST_F(parsedGamesTest, AChangeIsSeenByTheNextQuery) {
     setFinals(61, 40);
     EXPECT_EQ(seasonTeamFinal(), 61);
     // Another program's change in place that keeps the size, at a later time.
-    std::string bytes = bytesOf(game->path());
+    std::string bytes = fileBytes(game->path());
     const auto at = bytes.find(" 61 40 ");
     ASSERT_NE(at, std::string::npos);
     bytes.replace(at, 7, " 72 40 ");

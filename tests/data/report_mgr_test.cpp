@@ -54,7 +54,7 @@ TEST_F(reportMgrTest, MissingFileGivesTheDefaultsSilently) {
 TEST_F(reportMgrTest, FileWrittenFromDefaultsRepeatsItsWords) {
     reportMgr mgr;
     EXPECT_EQ(mgr.write(), 0);
-    const std::string text = bytesOf("CBOPTS.RPT");
+    const std::string text = fileBytes("CBOPTS.RPT");
     EXPECT_EQ(text, fixtureBytes("defaults.RPT"));
     const std::vector<std::size_t> counts{42, 82, 83, 73, 17};
     for (int line = 0; line < 5; ++line) {
@@ -79,7 +79,7 @@ TEST_F(reportMgrTest, SignedWeightsRoundTripAndRepeatUnsigned) {
     EXPECT_EQ(mgr.carriedWords()[19], 119);
 
     EXPECT_EQ(mgr.write(), 0);
-    const std::string text = bytesOf("CBOPTS.RPT");
+    const std::string text = fileBytes("CBOPTS.RPT");
     EXPECT_EQ(text, fixtureBytes("custom.RPT"));
     std::vector<long> line2 = numbersOfLine(text, 1);
     EXPECT_EQ(std::vector<long>(line2.end() - 6, line2.end()),
@@ -120,7 +120,7 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     gm.setGameReport(words);
     EXPECT_EQ(mgr.setGmRpt(gm), 0);
     std::string expected = fixtureBytes("custom.RPT");
-    const std::string text = bytesOf("CBOPTS.RPT");
+    const std::string text = fileBytes("CBOPTS.RPT");
     EXPECT_EQ(numbersOfLine(text, 0)[1], 0);
     EXPECT_EQ(text.substr(text.find('\n')), expected.substr(expected.find('\n')));
 
@@ -159,7 +159,7 @@ TEST_F(reportMgrTest, AnyPathLength) {
     reportMgr mgr;
     EXPECT_EQ(mgr.settingsPath(), deep / "CBOPTS.RPT");
     EXPECT_EQ(mgr.write(), 0);
-    EXPECT_EQ(bytesOf(deep / "CBOPTS.RPT"), fixtureBytes("defaults.RPT"));
+    EXPECT_EQ(fileBytes(deep / "CBOPTS.RPT"), fixtureBytes("defaults.RPT"));
 }
 
 TEST_F(reportMgrTest, FailedWriteKeepsTheOldFileAndTheNewWordsInMemory) {
@@ -171,7 +171,7 @@ TEST_F(reportMgrTest, FailedWriteKeepsTheOldFileAndTheNewWordsInMemory) {
         ratingRecord weights;
         weights.stealWt = static_cast<std::int16_t>(static_cast<int>(op) + 10);
         EXPECT_EQ(mgr.setRteRec(weights), 2);
-        EXPECT_EQ(bytesOf("CBOPTS.RPT"), fixtureBytes("custom.RPT"));
+        EXPECT_EQ(fileBytes("CBOPTS.RPT"), fixtureBytes("custom.RPT"));
         EXPECT_EQ(filesIn(dir), std::vector<std::string>{"CBOPTS.RPT"});
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], message(notifyKind::error, updateReportMessage));

@@ -67,7 +67,7 @@ TEST_F(dataTest, FilesStayWholeWhenTheWriterIsKilledAtAnyMoment) {
     for (int state : {1, 0}) {
         files.switchTo(state);
         for (const auto& path : files.paths())
-            contents[state].push_back(bytesOf(path));
+            contents[state].push_back(fileBytes(path));
     }
 
     std::mt19937 random(20261222);
@@ -80,7 +80,7 @@ TEST_F(dataTest, FilesStayWholeWhenTheWriterIsKilledAtAnyMoment) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             // Start towards the state the files are not in, so each kill can show a change.
-            const int now = bytesOf(files.paths()[0]) == contents[1][0] ? 1 : 0;
+            const int now = fileBytes(files.paths()[0]) == contents[1][0] ? 1 : 0;
             for (int state = 1 - now;; state ^= 1)
                 files.switchTo(state);
         }
@@ -92,7 +92,7 @@ TEST_F(dataTest, FilesStayWholeWhenTheWriterIsKilledAtAnyMoment) {
 
         const auto paths = files.paths();
         for (std::size_t f = 0; f < paths.size(); ++f) {
-            const std::string now = bytesOf(paths[f]);
+            const std::string now = fileBytes(paths[f]);
             ASSERT_TRUE(now == contents[0][f] || now == contents[1][f])
                 << "after kill " << k << ", " << paths[f] << " is torn or missing:\n"
                 << now;
@@ -227,7 +227,7 @@ TEST_F(dataTest, TwoProgramsOnOneFolderNeverMixTheirFiles) {
         files.switchTo(state);
         const auto paths = files.paths();
         for (std::size_t f = 0; f < paths.size(); ++f)
-            valid[f].insert(bytesOf(paths[f]));
+            valid[f].insert(fileBytes(paths[f]));
     }
     const auto paths = files.paths();
     // The second program's settings, with weights of its own.
@@ -235,7 +235,7 @@ TEST_F(dataTest, TwoProgramsOnOneFolderNeverMixTheirFiles) {
     ratingRecord weights = second.getRteRec();
     weights[1] = 99;
     second.setRteRec(weights);
-    valid[2].insert(bytesOf(paths[2]));
+    valid[2].insert(fileBytes(paths[2]));
     files.switchTo(0);
     const std::string teamFileName = files.team.fileName();
     files.team.closeTeamFile();  // neither program inherits this one's lock
@@ -273,7 +273,7 @@ TEST_F(dataTest, TwoProgramsOnOneFolderNeverMixTheirFiles) {
     for (auto start = std::chrono::steady_clock::now();
          std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500); ++looks) {
         for (std::size_t f = 0; f < paths.size(); ++f) {
-            const std::string now = bytesOf(paths[f]);
+            const std::string now = fileBytes(paths[f]);
             ASSERT_EQ(valid[f].count(now), 1u) << paths[f] << " holds another content:\n" << now;
         }
     }

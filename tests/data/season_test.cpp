@@ -145,13 +145,13 @@ TEST_F(seasonTest, AGameThatCannotBeReadAddsNothingButStillCounts) {
 }
 
 TEST_F(seasonTest, QueriesReadWithoutWriting) {
-    const std::string central = bytesOf("T001G001.CBG");
+    const std::string central = fileBytes("T001G001.CBG");
     scoreRecord scores{};
     wonLostRecord wonLost{};
     games->getScrRec(scores, wonLost);
     seasonRecordList records{seasonRecord(adams)};
     games->getSnPlStats(all, records);
-    EXPECT_EQ(bytesOf("T001G001.CBG"), central);
+    EXPECT_EQ(fileBytes("T001G001.CBG"), central);
     EXPECT_EQ(filesIn(dir).size(), 9u);
 }
 

@@ -36,7 +36,7 @@ class teamFileTest : public dataTest {
 
 TEST_F(teamFileTest, WildcatsExampleIsWrittenAndReadBackExactly) {
     addWildcats();
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), wildcatsFile);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
     EXPECT_TRUE(messages.empty());
 
     teamFile reopened;
@@ -48,7 +48,7 @@ TEST_F(teamFileTest, WildcatsExampleIsWrittenAndReadBackExactly) {
     EXPECT_EQ(reopened.roster()[0].dataEntered(), 1);
     EXPECT_EQ(reopened.roster()[1].fullName(), "Baker, ");
     EXPECT_EQ(reopened.writeTeamFile(), 0);
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), wildcatsFile);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
 }
 
 TEST_F(teamFileTest, ReaderTakesLineFeedsAndOverlongLines) {
@@ -67,7 +67,7 @@ TEST_F(teamFileTest, NewTeamFileHoldsTheNameLineOnlyAndBecomesTheOpenTeam) {
     EXPECT_EQ(messages[0], message(notifyKind::error, updateTeamMessage));
 
     EXPECT_EQ(teams.addTeam(std::string(35, 'N'), team), 0);
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), std::string(30, 'N') + "\r\n");
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), std::string(30, 'N') + "\r\n");
     EXPECT_TRUE(team.teamExists());
     EXPECT_EQ(team.fileName(), "TEAM001.CBT");
     EXPECT_TRUE(teams.dirty());
@@ -78,10 +78,10 @@ TEST_F(teamFileTest, NewTeamTakesTheLowestFreeNumberInAnyLetterCase) {
     writeBytes("TEAM001.CBT", "One\r\n");
     writeBytes("TEAM003.CBT", "Three\r\n");
     EXPECT_EQ(teams.addTeam("Two", team), 0);
-    EXPECT_EQ(bytesOf("TEAM002.CBT"), "Two\r\n");
+    EXPECT_EQ(fileBytes("TEAM002.CBT"), "Two\r\n");
     writeBytes("team004.cbt", "Four\r\n");
     EXPECT_EQ(teams.addTeam("Five", team), 0);
-    EXPECT_EQ(bytesOf("TEAM005.CBT"), "Five\r\n");
+    EXPECT_EQ(fileBytes("TEAM005.CBT"), "Five\r\n");
     EXPECT_EQ(team.fileName(), "TEAM005.CBT");
 }
 
@@ -148,14 +148,14 @@ TEST_F(teamFileTest, RosterHoldsTwentyFivePlayersCountingOffRosterEntries) {
         ASSERT_EQ(team.addPlayer(playerName("Player" + std::to_string(10 + i), "")), 1);
     }
     messages.clear();
-    const std::string before = bytesOf("TEAM001.CBT");
+    const std::string before = fileBytes("TEAM001.CBT");
     EXPECT_EQ(team.addPlayer(playerName("Late", "Comer")), 0);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], message(notifyKind::error,
                                    "A player cannot be added.  This team already has the "
                                    "maximum number of players."));
     EXPECT_EQ(team.roster().size(), maxRosterSize);
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), before);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), before);
 
     std::vector<std::string> names;
     team.getPlayerNames(names);
@@ -168,7 +168,7 @@ TEST_F(teamFileTest, DuplicateNamesStayOneEntry) {
     team.addPlayer(playerName("Adams", "Bob"));
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
     EXPECT_EQ(team.roster()[0].dataEntered(), 1);
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), wildcatsFile);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
 }
 
 TEST_F(teamFileTest, EditAndRemoveKeepTheEntriesFlags) {
@@ -184,7 +184,7 @@ TEST_F(teamFileTest, EditAndRemoveKeepTheEntriesFlags) {
     team.removePlayer("Nobody, ");
     ASSERT_EQ(team.roster().size(), 1u);
     EXPECT_EQ(team.roster()[0].active(), 0);
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), crlf({"Wildcats", "Abbot", "Rob", "0 1"}));
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), crlf({"Wildcats", "Abbot", "Rob", "0 1"}));
 
     team.editPlayerName(playerName("Abbot", "Rob"), playerName("Adams", "Bob"));
     EXPECT_EQ(team.roster()[0].active(), 0);
@@ -206,7 +206,7 @@ TEST_F(teamFileTest, RenameThatCannotBeWrittenKeepsTheOldNameEverywhere) {
     failNext(fileOp::write);
     EXPECT_EQ(team.setTeamName("Tigers", teams), 2);
     EXPECT_EQ(team.teamName(), "Wildcats");
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), wildcatsFile);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
     EXPECT_TRUE(teams.dirty());
     EXPECT_EQ(team.setTeamName("Tigers", teams), 0);
     EXPECT_EQ(teams.nameList(), std::vector<std::string>{"Tigers"});
@@ -225,7 +225,7 @@ TEST_F(teamFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
         messages.clear();
         failNext(step.op);
         EXPECT_EQ(team.addPlayer(playerName("Carter", "Cy")), 0);
-        EXPECT_EQ(bytesOf("TEAM001.CBT"), wildcatsFile);
+        EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
         EXPECT_EQ(filesIn(dir), std::vector<std::string>{"TEAM001.CBT"});
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], message(notifyKind::error, step.text));
@@ -250,7 +250,7 @@ TEST_F(teamFileTest, RewriteStaysInTheTeamsDirectoryOfAnyLength) {
 
     std::filesystem::current_path(dir);
     EXPECT_EQ(team.addPlayer(playerName("Far", "Away")), 1);
-    EXPECT_EQ(bytesOf(deep / "TEAM001.CBT"), crlf({"Deep", "Far", "Away", "1 0"}));
+    EXPECT_EQ(fileBytes(deep / "TEAM001.CBT"), crlf({"Deep", "Far", "Away", "1 0"}));
     EXPECT_EQ(filesIn(dir).size(), 1u);  // only the "a..." directory: no temporary file here
     EXPECT_EQ(filesIn(deep), std::vector<std::string>{"TEAM001.CBT"});
 
@@ -270,7 +270,7 @@ TEST_F(teamFileTest, CloseForgetsTheTeamWithoutWriting) {
     EXPECT_FALSE(team.teamExists());
     EXPECT_TRUE(team.roster().empty());
     EXPECT_EQ(team.fileName(), "");
-    EXPECT_EQ(bytesOf("TEAM001.CBT"), wildcatsFile);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
 }
 
 }  // namespace

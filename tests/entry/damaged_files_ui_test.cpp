@@ -59,7 +59,7 @@ TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerA
         teamFileManager.markDirty();
 
         term->key(kbEnter);  // the only team listed
-        if (c.stopLine != 0) answer("Warning", damagedMessage(c.stopLine));
+        if (c.stopLine != 0) expectMessage("Warning", damagedMessage(c.stopLine));
         selectTeam(TProgram::deskTop);
         ASSERT_EQ(currentTeamFile.teamName(), "Wildcats");
 
@@ -68,7 +68,7 @@ TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerA
         term->key(kbEsc);
         addPlayer(TProgram::deskTop);
 
-        EXPECT_EQ(fileText(dir / "TEAM001.CBT.damaged"), c.stopLine != 0 ? c.bytes : "");
+        EXPECT_EQ(fileBytes(dir / "TEAM001.CBT.damaged"), c.stopLine != 0 ? c.bytes : "");
         EXPECT_EQ(std::filesystem::exists(dir / "TEAM001.CBT.damaged"), c.stopLine != 0);
         teamFile reread;
         ASSERT_TRUE(reread.openTeamFile("TEAM001.CBT"));
@@ -91,9 +91,10 @@ TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannot
     });
     term->type("T");
     term->key(kbEnter);
-    answer("Error",
-           "The file TEAM002.CBT holds no team name, so it cannot be opened as a team.  It is "
-           "listed by its file name so that it can be removed.");
+    expectMessage(
+        "Error",
+        "The file TEAM002.CBT holds no team name, so it cannot be opened as a team.  It is "
+        "listed by its file name so that it can be removed.");
     selectTeam(TProgram::deskTop);
     EXPECT_FALSE(currentTeamFile.teamExists());
     EXPECT_EQ(teamViewText(), "| Team: NONE");

@@ -249,8 +249,9 @@ TEST_F(FirstFocusTest, AfterARefusedNameOrDateTheTypedTextReplacesIt) {
         term->type(c.refused);
         for (uint16_t key : c.keys)
             term->key(key);
-        answer(c.message.find("Replace?") != std::string::npos ? "Warning" : "Error", c.message,
-               c.message.find("Replace?") != std::string::npos ? kbAltN : kbEnter);
+        expectMessage(c.message.find("Replace?") != std::string::npos ? "Warning" : "Error",
+                      c.message,
+                      c.message.find("Replace?") != std::string::npos ? kbAltN : kbEnter);
         term->type(c.retyped);
         for (uint16_t key : c.finish)
             term->key(key);

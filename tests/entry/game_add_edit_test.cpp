@@ -23,17 +23,6 @@ const std::string duplicateMessage =
     "A game with this opponent, date, and location already exists--another cannot be added.";
 const std::string noOpponentMessage = "A game cannot be added without an opponent name.";
 
-const std::vector<std::string> gameDialogControls{
-    "date (20,4)-(33,5) holds 10",
-    "label (2,4)-(19,5) \"Date (MM/DD/YY):\" names 0",
-    "radio (6,6)-(16,8) Home/H|Away/A",
-    "radio (20,6)-(40,9) Conference/F|Nonconference/N|Tournament/T",
-    "button (10,10)-(20,12) ~O~K 10",
-    "button (26,10)-(36,12) ~C~ancel 11",
-    "input (13,2)-(43,3) holds 30",
-    "label (2,2)-(12,3) \"Opponent:\" names 6",
-};
-
 // What the game dialog in front holds: date, location, game type, opponent.
 struct shownGame {
     std::string date;
@@ -74,9 +63,8 @@ TEST_F(AddGameTest, OpensAnEmptyDialogOnTheDateAndCancelAddsNothing) {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->title, "Add Game to Schedule");
-        EXPECT_EQ(d->getBounds(), TRect(17, 4, 63, 17));
         EXPECT_EQ(d->helpCtx, 27);
-        EXPECT_EQ(describe(*d), gameDialogControls);
+        expectLook(*term, *d);
         EXPECT_EQ(focusedControl(*d), 0);
         EXPECT_EQ(gameInFront(), (shownGame{"", 0, 0, ""}));
         EXPECT_TRUE(onScreen("Add Game to Schedule"));
@@ -113,10 +101,10 @@ TEST_F(AddGameTest, AddsGamesOneAfterAnotherUntilCancel) {
     run();
 
     EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG"}));
-    EXPECT_EQ(fileText("T001G001.CBG"),
+    EXPECT_EQ(fileBytes(dir / "T001G001.CBG"),
               crlf({"1 5 95", "Central", "1 0", newScoreLine, zeros13, "Adams", "", "1 0", zeros16,
                     "Jones", "Mike", "1 0", zeros16}));
-    EXPECT_EQ(fileText("T001G002.CBG"),
+    EXPECT_EQ(fileBytes(dir / "T001G002.CBG"),
               crlf({"2 14 95", "Lincoln High", "0 2", newScoreLine, zeros13, "Adams", "", "1 0",
                     zeros16, "Jones", "Mike", "1 0", zeros16}));
     ASSERT_NE(currentGameFile, nullptr);
@@ -143,7 +131,8 @@ TEST_F(AddGameTest, AGameIsEnteredWithEnterAlone) {
     term->key(kbEsc);  // the fresh dialog for the next game
     run();
     EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG"}));
-    EXPECT_EQ(fileText("T001G001.CBG"), crlf({"1 5 95", "Central", "0 2", newScoreLine, zeros13}));
+    EXPECT_EQ(fileBytes(dir / "T001G001.CBG"),
+              crlf({"1 5 95", "Central", "0 2", newScoreLine, zeros13}));
 }
 
 TEST_F(AddGameTest, InvalidDateAndMissingOpponentKeepTheDialogAndTheEntries) {
@@ -218,7 +207,7 @@ TEST_F(AddGameTest, FourDigitYearsInTheWindowAreStoredAsTwoDigits) {
 TEST_F(AddGameTest, AGameWithTheSameDisplayStringIsRefused) {
     openTeam();
     addGameData(1, 5, 95, "Central", true, gtConference);
-    const std::string before = fileText("T001G001.CBG");
+    const std::string before = fileBytes(dir / "T001G001.CBG");
     start();
     gameMenu('A');
     // Another year and game type, but the same month, day, opponent and location.
@@ -238,7 +227,7 @@ TEST_F(AddGameTest, AGameWithTheSameDisplayStringIsRefused) {
     run();
 
     EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG"}));
-    EXPECT_EQ(fileText("T001G001.CBG"), before);
+    EXPECT_EQ(fileBytes(dir / "T001G001.CBG"), before);
     EXPECT_EQ(scheduleLines("T001G002.CBG"), crlf({"1 5 96", "Central", "0 1"}));
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
@@ -288,7 +277,7 @@ TEST_F(AddGameTest, AGameFileThatCannotBeCreatedKeepsTheDialogAndTheCurrentGame)
 TEST_F(EditGameTest, AFailedWriteKeepsTheDialogAndTheGameAsStored) {
     openTeam();
     makeCurrent(addGameData(1, 5, 95, "Central"));
-    const std::string before = fileText("T001G001.CBG");
+    const std::string before = fileBytes(dir / "T001G001.CBG");
     start();
     gameView->update("Central");
     gameMenu('E');
@@ -307,7 +296,7 @@ TEST_F(EditGameTest, AFailedWriteKeepsTheDialogAndTheGameAsStored) {
     checkpoint([&] { EXPECT_EQ(gameInFront(), (shownGame{"1/5/95", 0, 0, "Central"})); });
     term->key(kbEsc);
     run();
-    EXPECT_EQ(fileText("T001G001.CBG"), before);
+    EXPECT_EQ(fileBytes(dir / "T001G001.CBG"), before);
     EXPECT_EQ(currentGameFile->schedItem().opponent(), "Central");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
@@ -315,23 +304,22 @@ TEST_F(EditGameTest, AFailedWriteKeepsTheDialogAndTheGameAsStored) {
 TEST_F(EditGameTest, ShowsTheCurrentGameAndCancelChangesNothing) {
     openTeam();
     makeCurrent(addGameData(1, 5, 3, "Central", false, gtTournament));
-    const std::string before = fileText("T001G001.CBG");
+    const std::string before = fileBytes(dir / "T001G001.CBG");
     start();
     gameMenu('E');
     checkpoint([&] {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->title, "Edit Game");
-        EXPECT_EQ(d->getBounds(), TRect(17, 4, 63, 17));
         EXPECT_EQ(d->helpCtx, 25);
-        EXPECT_EQ(describe(*d), gameDialogControls);
+        expectLook(*term, *d);
         EXPECT_EQ(focusedControl(*d), 0);
         EXPECT_EQ(gameInFront(), (shownGame{"1/5/3", 1, 2, "Central"}));
     });
     term->type("2/2/95");
     term->key(kbEsc);
     run();
-    EXPECT_EQ(fileText("T001G001.CBG"), before);
+    EXPECT_EQ(fileBytes(dir / "T001G001.CBG"), before);
 }
 
 TEST_F(EditGameTest, ANewDateResortsTheSchedule) {
@@ -355,7 +343,7 @@ TEST_F(EditGameTest, ANewDateResortsTheSchedule) {
     term->key(kbEsc);
     run();
 
-    EXPECT_EQ(fileText("T001G001.CBG"),
+    EXPECT_EQ(fileBytes(dir / "T001G001.CBG"),
               crlf({"2 20 95", "Central", "1 0", newScoreLine + " ", zeros13}));
     ASSERT_NE(currentGameFile, nullptr);
     EXPECT_EQ(currentGameFile->path().filename(), "T001G001.CBG");

@@ -12,14 +12,6 @@ namespace {
 
 using namespace gametest;
 
-const std::vector<std::string> markingDialogControls{
-    "button (53,6)-(63,8) ~O~K 10 default",
-    "button (53,9)-(63,11) ~C~ancel 11",
-    "scrollbar (50,3)-(51,14)",
-    "marking list (4,3)-(50,14) columns 1",
-    "label (4,2)-(20,3) \"Select games:\" names 3",
-};
-
 // The marking list on the screen: the dialog at (7,2) on the desktop (screen line 3), the
 // list at (4,3) in it.
 constexpr int firstRow = 6;
@@ -55,9 +47,8 @@ TEST_F(GetGamesTest, OpensOnTheListWithTheCallersList) {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->title, "Select Games for Report");
-        EXPECT_EQ(d->getBounds(), TRect(7, 2, 73, 18));
         EXPECT_EQ(d->helpCtx, 55);
-        EXPECT_EQ(describe(*d), markingDialogControls);
+        expectLook(*term, *d);
         EXPECT_EQ(focusedControl(*d), 3);
         // The list shows each display string whole, HOME or AWAY included.
         std::vector<std::string> shown;

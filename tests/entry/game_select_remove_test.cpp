@@ -17,14 +17,6 @@ using namespace gametest;
 using SelectGameTest = GameCommandsTest;
 using RemoveGameTest = GameCommandsTest;
 
-const std::vector<std::string> gameDialogControls{
-    "button (56,4)-(66,6) ~O~K 10 default",
-    "button (56,7)-(66,9) ~C~ancel 11",
-    "scrollbar (52,3)-(53,10)",
-    "list (4,3)-(52,10) columns 1",
-    "label (4,2)-(24,3) \"Select game:\" names 3",
-};
-
 // Screen lines of the single-game list: the dialog at (4,4) on the desktop (screen line 5),
 // the list at (4,3) in it, each item's text from the cell's second column.
 constexpr int firstListLine = 8;
@@ -65,9 +57,8 @@ TEST_F(ScheduleTest, SelectGameListsTheGamesInDateOrderAndEnterPicksTheFirst) {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->title, "Select Game");
-        EXPECT_EQ(d->getBounds(), TRect(4, 4, 74, 16));
         EXPECT_EQ(d->helpCtx, 23);
-        EXPECT_EQ(describe(*d), gameDialogControls);
+        expectLook(*term, *d);
         EXPECT_EQ(focusedControl(*d), 3) << "the dialog opens on its list";
         EXPECT_EQ(shownList(), allThree());
         EXPECT_TRUE(onScreen("Select game:"));
@@ -179,9 +170,8 @@ TEST_F(ScheduleTest, RemovingTheCurrentGameAsksFirstAndLeavesNoGameSelected) {
         TDialog* d = frontDialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->title, "Remove Game");
-        EXPECT_EQ(d->getBounds(), TRect(4, 4, 74, 16));
         EXPECT_EQ(d->helpCtx, 29);
-        EXPECT_EQ(describe(*d), gameDialogControls);
+        expectLook(*term, *d);
         EXPECT_EQ(focusedControl(*d), 3);
         EXPECT_EQ(shownList(), allThree());
     });
@@ -189,10 +179,7 @@ TEST_F(ScheduleTest, RemovingTheCurrentGameAsksFirstAndLeavesNoGameSelected) {
     checkpoint([&] {
         TDialog* box = frontDialog();
         ASSERT_NE(box, nullptr);
-        const std::vector<std::string> controls = describe(*box);
-        ASSERT_EQ(controls.size(), 3u);
-        EXPECT_NE(controls[1].find("~O~K 10"), std::string::npos);
-        EXPECT_NE(controls[2].find("~C~ancel 11"), std::string::npos);
+        expectLook(*term, *box);  // OK and Cancel
         EXPECT_TRUE(exists(central)) << "nothing deleted before the answer";
     });
     expectMessage("Warning",

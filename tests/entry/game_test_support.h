@@ -11,12 +11,13 @@
 
 #include "data/records.h"
 #include "support/app_test_support.h"
+#include "support/dialog_support.h"
+#include "support/text.h"
 
 class TDialog;
 
-class GameCommandsTest : public AppTest {
+class GameCommandsTest : public DialogTest {
   protected:
-    void SetUp() override;
     void TearDown() override;
 
     // Opens the new team "Wildcats" with this roster, and its game list; no game is current.
@@ -29,14 +30,8 @@ class GameCommandsTest : public AppTest {
 
     // The names of the team's game files, in ascending order.
     std::vector<std::string> gameFiles() const;
-    std::string fileText(const std::string& name) const;
     // The first three lines of a game file: its schedule item.
     std::string scheduleLines(const std::string& name) const;
-
-    // Queues a check that a message box of this title ("Information", "Error", "Warning")
-    // shows exactly this text, then closes it with the key.
-    void expectMessage(const std::string& title, const std::string& text, uint16_t closeKey);
-    void expectMessage(const std::string& title, const std::string& text);
 
     // Opens the Game menu and picks the item with this hot letter.
     void gameMenu(char letter);
@@ -44,25 +39,12 @@ class GameCommandsTest : public AppTest {
     std::string gameViewText() const { return rawText(51, 24, 29); }
     // The texts of the rows of the list of the dialog in front, trailing blanks removed.
     std::vector<std::string> listRows(int firstScreenLine, int rows, int x, int width) const;
-
-    // Messages the check has seen, in order (title: text).
-    std::vector<std::string> messages;
 };
 
 namespace gametest {
 
-// The modal dialog in front on the desktop, or null.
-TDialog* frontDialog();
-// Its controls in insertion order (its frame left out), one line each: kind, bounds and what
-// defines it.
-std::vector<std::string> describe(const TDialog& dialog);
-// Index (among those controls) of the dialog's focused control, or -1.
-int focusedControl(const TDialog& dialog);
-
 // The display string of a game, as the lists show it.
 std::string displayOf(int month, int day, std::string_view opponent, bool home = true);
-// The lines, each ended by carriage return and line feed.
-std::string crlf(std::initializer_list<std::string> lines);
 
 inline const std::string zeros16 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
 inline const std::string zeros13 = "0 0 0 0 0 0 0 0 0 0 0 0 0";

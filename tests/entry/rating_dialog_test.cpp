@@ -24,53 +24,8 @@ class RatingDialogTest : public StatsEntryTest {
 
 const std::string ratingTitle = "Enter Rating Values";
 
-std::string rect(int l, int t, int r, int b) {
-    return "(" + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
-           std::to_string(b) + ")";
-}
-
-// One weight's line: label and its left edge, whether it penalises, its default.
-struct weightLine {
-    const char* label;
-    int labelLeft;
-    bool penalising;
-    const char* text;
-};
-
-const weightLine defaultLines[] = {
-    {"3 Point Made:", 9, false, "0"},
-    {"3 Point Missed:", 7, true, "-1"},
-    {"2 Point Made:", 9, false, "0"},
-    {"2 Point Missed:", 7, true, "-1"},
-    {"Free Throw Made:", 6, false, "0"},
-    {"Free Throw Missed:", 4, true, "-1"},
-    {"Per Point Scored:", 5, false, "1"},
-    {"Offensive Rebounds:", 3, false, "0"},
-    {"Defensive Rebounds:", 3, false, "0"},
-    {"Per Rebound:", 10, false, "1"},
-    {"Fouls:", 16, true, "-1"},
-    {"Assists:", 14, false, "1"},
-    {"Steals:", 15, false, "1"},
-    {"Turnovers:", 12, true, "-1"},
-    {"Blocked Shots:", 8, false, "1"},
-    {"Charges Taken:", 8, false, "1"},
-    {"Points Against:", 7, true, "-1"},
-};
-
 dialogShape ratingShape() {
-    std::vector<std::string> controls;
-    int y = 2;
-    for (const weightLine& w : defaultLines) {
-        const int field = static_cast<int>(controls.size());
-        controls.push_back("number " + rect(24, y, 29, y + 1) +
-                           (w.penalising ? " 3 -9..0 \"" : " 2 0..9 \"") + w.text + "\"");
-        controls.push_back("label " + rect(w.labelLeft, y, 23, y + 1) + " " + w.label + " #" +
-                           std::to_string(field));
-        ++y;
-    }
-    controls.push_back("button " + rect(30, 7, 40, 9) + " ~O~K 10");
-    controls.push_back("button " + rect(30, 12, 40, 14) + " ~C~ancel 11");
-    return {ratingTitle, TRect(18, 1, 62, 22), 54, controls, 0};
+    return {ratingTitle, 54, 0};
 }
 
 TEST_F(RatingDialogTest, ShowsTheHeldWeightsAndChangesNothingOnCancel) {
@@ -90,7 +45,7 @@ TEST_F(RatingDialogTest, APenalisingWeightAboveZeroIsRefusedAndAnEmptyFieldTaken
     term->key(kbTab);
     term->type("5");  // 3 Point Missed penalises
     term->key(kbAltO);
-    answer("Error", "Number must be from -9 to 0.");
+    expectMessage("Error", "Number must be from -9 to 0.");
     expectFocusedField(ratingTitle, 1);
     term->type("-3");
     term->key(kbShiftTab);
@@ -110,8 +65,8 @@ TEST_F(RatingDialogTest, APenalisingWeightAboveZeroIsRefusedAndAnEmptyFieldTaken
     expected.twoPtMissedWt = 0;
     EXPECT_EQ(rptMgr.getRteRec().getRatingRecord(), expected.getRatingRecord());
     // The settings file was rewritten at once, holding the new weights.
-    EXPECT_EQ(fileText(settingsFile()), rptMgr.content());
-    EXPECT_NE(fileText(settingsFile()).find("\r\n3 -3 0 0 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1\r\n"),
+    EXPECT_EQ(fileBytes(settingsFile()), rptMgr.content());
+    EXPECT_NE(fileBytes(settingsFile()).find("\r\n3 -3 0 0 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1\r\n"),
               std::string::npos);
 }
 
@@ -125,14 +80,14 @@ TEST_F(RatingDialogTest, OkWithoutChangesRewritesTheSettingsFileWithTheSameValue
         ASSERT_EQ(custom.setRteRec(weights), 0);
     }
     rptMgr = reportMgr(settingsFile());
-    const std::string before = fileText(settingsFile());
+    const std::string before = fileBytes(settingsFile());
     std::filesystem::last_write_time(settingsFile(), std::filesystem::file_time_type{});
     start();
     expectFields(ratingTitle, {"3", "-2", "2", "-1", "0", "-1", "1", "0", "0", "1", "-1", "1", "1",
                                "-1", "1", "1", "-1"});
     term->key(kbAltO);
     EXPECT_EQ(runGetRating(), cmOK);
-    EXPECT_EQ(fileText(settingsFile()), before);
+    EXPECT_EQ(fileBytes(settingsFile()), before);
     EXPECT_NE(std::filesystem::last_write_time(settingsFile()), std::filesystem::file_time_type{})
         << "the file was written again";
 }
@@ -147,7 +102,7 @@ TEST_F(RatingDialogTest, WeightsAreTypedWithDigitsAndEnterOnly) {
     }
     term->key(kbEnter);
     EXPECT_EQ(runGetRating(), cmOK);
-    EXPECT_NE(fileText(settingsFile()).find("\r\n2 -2 1 -1 1 -1 1 1 1 0 -2 2 2 -2 2 2 -2\r\n"),
+    EXPECT_NE(fileBytes(settingsFile()).find("\r\n2 -2 1 -1 1 -1 1 1 1 0 -2 2 2 -2 2 2 -2\r\n"),
               std::string::npos);
 }
 
@@ -160,7 +115,7 @@ TEST_F(RatingDialogTest, CancelLeavesTheWeightsInMemoryAndOnDisk) {
     }
     rptMgr = reportMgr(settingsFile());
     const ratingWeights held = rptMgr.getRteRec().getRatingRecord();
-    const std::string before = fileText(settingsFile());
+    const std::string before = fileBytes(settingsFile());
     start();
     for (int i = 0; i < 10; ++i)
         term->key(kbTab);
@@ -171,7 +126,7 @@ TEST_F(RatingDialogTest, CancelLeavesTheWeightsInMemoryAndOnDisk) {
     term->key(kbAltC);
     EXPECT_EQ(runGetRating(), cmCancel);
     EXPECT_EQ(rptMgr.getRteRec().getRatingRecord(), held);
-    EXPECT_EQ(fileText(settingsFile()), before);
+    EXPECT_EQ(fileBytes(settingsFile()), before);
 }
 
 }  // namespace

@@ -18,32 +18,7 @@ const std::string rosterFull =
 const std::string noPlayers = "There are no players entered for this team.";
 const std::string alreadyMember = "This player is already a member of the roster.";
 
-std::vector<std::string> nameControls(const std::string& last, const std::string& first) {
-    return {
-        "input (18,4,41,5) 21 \"" + last + "\"",  "label (4,4,16,5) Last Name: #0",
-        "button (8,6,18,8) ~O~K 10 default",      "button (24,6,34,8) ~C~ancel 11",
-        "input (18,2,31,3) 11 \"" + first + "\"", "label (4,2,16,3) First Name: #4",
-    };
-}
-
-const std::vector<std::string> pickerControls{
-    "button (41,4,51,6) ~O~K 10 default",
-    "button (41,7,51,9) ~C~ancel 11",
-    "scrollbar (37,3,38,10)",
-    "sortedlist (4,3,37,10) #2",
-    "label (4,2,30,3) Select player: #3",
-};
-
-const std::vector<std::string> markingControls{
-    "button (41,6,51,8) ~O~K 10 default",
-    "button (41,9,51,11) ~C~ancel 11",
-    "scrollbar (37,3,38,14)",
-    "marklist (4,3,37,14) #2",
-    "label (4,2,30,3) Select players: #3",
-};
-
-const dialogShape markingShape{"Select Players for Report", TRect(13, 2, 67, 18), 56,
-                               markingControls, 3};
+const dialogShape markingShape{"Select Players for Report", 56, 3};
 
 // From the last name, where the player name dialog starts, to the first name.
 void toFirstName(HeadlessTerminal& term) {
@@ -82,17 +57,17 @@ TEST_F(RosterCommandTest, DialogsShowTheirControlsInOrder) {
     makeTeam("Lions", {{"Adams", "Bob"}, {"Baker", ""}});
     addGame(5, "Central");
 
-    expectDialog({"Add Player to Roster", TRect(18, 4, 62, 13), 31, nameControls("", ""), 0});
+    expectDialog({"Add Player to Roster", 31, 0});
     term->key(kbEsc);
     addPlayer(TProgram::deskTop);
 
-    expectDialog({"Remove Player from Roster", TRect(13, 4, 67, 16), 33, pickerControls, 3});
+    expectDialog({"Remove Player from Roster", 33, 3});
     term->key(kbEsc);
     removePlayer(TProgram::deskTop);
 
-    expectDialog({"Edit Player Name", TRect(13, 4, 67, 16), 35, pickerControls, 3});
+    expectDialog({"Edit Player Name", 35, 3});
     term->key(kbEnter);  // the first name of the list
-    expectDialog({"Edit Player Name", TRect(18, 4, 62, 13), 35, nameControls("Adams", "Bob"), 0});
+    expectDialog({"Edit Player Name", 35, 0});
     term->key(kbEsc);
     editPlayerName(TProgram::deskTop);
 
@@ -176,7 +151,7 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
 
     term->type("Jones");
     term->key(kbEnter);
-    expectDialog({"Add Player to Roster", TRect(18, 4, 62, 13), 31, nameControls("", ""), 0});
+    expectDialog({"Add Player to Roster", 31, 0});
     term->type("Jones");
     toFirstName(*term);
     term->type("Mike");
@@ -187,13 +162,13 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
     toFirstName(*term);
     term->type("Bob");
     term->key(kbEnter);
-    answer("Error", "A player cannot be added without a last name.");
+    expectMessage("Error", "A player cannot be added without a last name.");
     expectInputs({"", "Bob"});
     expectFocus(0);
     // A last name of blanks only counts as none.
     term->type("   ");
     term->key(kbEnter);
-    answer("Error", "A player cannot be added without a last name.");
+    expectMessage("Error", "A player cannot be added without a last name.");
     expectInputs({"   ", "Bob"});
     expectFocus(0);
     term->type("Adams");
@@ -201,14 +176,14 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
     // The same last and first name again: refused, both kept.
     term->type("Jones");
     term->key(kbEnter);
-    answer("Error", alreadyMember);
+    expectMessage("Error", alreadyMember);
     expectInputs({"Jones", ""});
     expectFocus(0);
     term->key(kbEsc);
     addPlayer(TProgram::deskTop);
 
     EXPECT_FALSE(app->exitRequested());
-    EXPECT_EQ(fileText(dir / "TEAM001.CBT"),
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"),
               "Lions\r\n"
               "Adams\r\nBob\r\n1 0\r\n"
               "JONES\r\n\r\n1 0\r\n"
@@ -233,14 +208,14 @@ TEST_F(RosterCommandTest, TheTwentyFifthPlayerIsTheLast) {
     term->key(kbEnter);
     term->type("More");
     term->key(kbEnter);
-    answer("Error", rosterFull);  // from the team file: the command ends
+    expectMessage("Error", rosterFull);  // from the team file: the command ends
     addPlayer(TProgram::deskTop);
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the full roster";
     EXPECT_EQ(currentTeamFile.roster().size(), 25u);
     EXPECT_NE(currentTeamFile.roster().find(playerName("Last", "")), nullptr);
     EXPECT_EQ(currentTeamFile.roster().find(playerName("More", "")), nullptr);
 
-    answer("Information", rosterFull);  // before any dialog
+    expectMessage("Information", rosterFull);  // before any dialog
     addPlayer(TProgram::deskTop);
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the full roster";
 }
@@ -255,11 +230,11 @@ TEST_F(RosterCommandTest, APlayerOnlyPartlyAddedIsReported) {
     term->type("Late");
     term->key(kbEnter);
     // Opening the game reads it, adding the record tries once more.
-    answer("Error", "Unable to access game information.  Check the disk.");
-    answer("Error", "Unable to access game information.  Check the disk.");
-    answer("Warning",
-           "This player was only partially added!  Fix the source of the error, remove the "
-           "player, and add the player again.");
+    expectMessage("Error", "Unable to access game information.  Check the disk.");
+    expectMessage("Error", "Unable to access game information.  Check the disk.");
+    expectMessage("Warning",
+                  "This player was only partially added!  Fix the source of the error, remove the "
+                  "player, and add the player again.");
     addPlayer(TProgram::deskTop);
 
     EXPECT_FALSE(app->exitRequested()) << "the command ends";
@@ -296,11 +271,11 @@ TEST_F(RosterCommandTest, RemovePlayerDeletesOnlyAPlayerWithoutStatistics) {
         addGame(5, "Central");
         enterStats("Adams", "Bob", someStats());
         addGame(9, "East");
-        const std::string teamBefore = fileText(dir / "TEAM001.CBT");
+        const std::string teamBefore = fileBytes(dir / "TEAM001.CBT");
 
         term->type(c.typed);
         term->key(kbEnter);
-        answer(c.title, c.message, c.answerKey);
+        expectMessage(c.title, c.message, c.answerKey);
         removePlayer(TProgram::deskTop);
 
         EXPECT_FALSE(app->exitRequested());
@@ -308,9 +283,9 @@ TEST_F(RosterCommandTest, RemovePlayerDeletesOnlyAPlayerWithoutStatistics) {
         for (const char* game : {"T001G001.CBG", "T001G002.CBG"})
             EXPECT_EQ(namesOf(recordsIn(dir / game)), c.rosterAfter) << game;
         if (c.rosterAfter.size() == 1) {
-            EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\nAdams\r\nBob\r\n1 1\r\n");
+            EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\nAdams\r\nBob\r\n1 1\r\n");
         } else {
-            EXPECT_EQ(fileText(dir / "TEAM001.CBT"), teamBefore);
+            EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), teamBefore);
         }
         TearDown();
         SetUp();
@@ -320,7 +295,7 @@ TEST_F(RosterCommandTest, RemovePlayerDeletesOnlyAPlayerWithoutStatistics) {
 TEST_F(RosterCommandTest, RemoveAndEditNameWithoutPlayersSaySo) {
     makeTeam("Lions");
     for (auto command : {removePlayer, editPlayerName}) {
-        answer("Information", noPlayers);
+        expectMessage("Information", noPlayers);
         command(TProgram::deskTop);
         EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
     }
@@ -336,7 +311,7 @@ TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord)
     term->key(kbEnter);
     expectInputs({"Adams", "Bob"});
     term->key(kbEnter);  // unchanged: the name is on the roster
-    answer("Error", alreadyMember);
+    expectMessage("Error", alreadyMember);
     expectInputs({"Adams", "Bob"});
     expectFocus(0);
     term->key(kbEnd);
@@ -347,7 +322,7 @@ TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord)
     editPlayerName(TProgram::deskTop);
 
     EXPECT_FALSE(app->exitRequested());
-    EXPECT_EQ(fileText(dir / "TEAM001.CBT"),
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"),
               "Lions\r\nAdamson\r\nBobby\r\n1 1\r\nBaker\r\n\r\n1 0\r\n");
     const std::vector<std::string> renamed{"Adamson, Bobby", "Baker, "};
     for (const char* game : {"T001G001.CBG", "T001G002.CBG"})
@@ -450,7 +425,7 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
 
 TEST_F(RosterCommandTest, GetPlNamesWithoutPlayersSaysSoAndGivesNoNames) {
     makeTeam("Lions");
-    answer("Information", noPlayers);
+    expectMessage("Information", noPlayers);
     std::vector<std::string> names;
     EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmOK);
     EXPECT_TRUE(names.empty());

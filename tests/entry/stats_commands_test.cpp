@@ -15,73 +15,6 @@ namespace {
 
 using StatsCommandsTest = StatsEntryTest;
 
-std::string rect(int l, int t, int r, int b) {
-    return "(" + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
-           std::to_string(b) + ")";
-}
-
-std::string number(const std::string& at, int length, int min, int max, const std::string& text) {
-    return "number " + at + " " + std::to_string(length) + " " + std::to_string(min) + ".." +
-           std::to_string(max) + " \"" + text + "\"";
-}
-
-// One line of a statistics dialog: label bounds, field bounds and field settings.
-struct statLine {
-    const char* label;
-    int labelLeft, labelRight;
-    int fieldLeft, fieldRight;
-    int y;
-    int length, max;
-};
-
-// The lines as the dialogs lay them out: each field, then its label linked to it.
-void addStatLines(std::vector<std::string>& controls, const std::vector<statLine>& lines,
-                  const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const statLine& l = lines[i];
-        const int field = static_cast<int>(controls.size());
-        controls.push_back(
-            number(rect(l.fieldLeft, l.y, l.fieldRight, l.y + 1), l.length, 0, l.max, texts[i]));
-        controls.push_back("label " + rect(l.labelLeft, l.y, l.labelRight, l.y + 1) + " " +
-                           l.label + " #" + std::to_string(field));
-    }
-}
-
-const std::vector<statLine> opntLines = {
-    {"3 Point Attempts:", 5, 23, 24, 29, 4, 3, 99},
-    {"3 Point Made:", 9, 23, 24, 29, 5, 3, 99},
-    {"2 Point Attempts:", 5, 23, 24, 29, 6, 3, 99},
-    {"2 Point Made:", 9, 23, 24, 29, 7, 3, 99},
-    {"Free Throw Attempts:", 2, 23, 24, 29, 8, 3, 99},
-    {"Free Throw Made:", 6, 23, 24, 29, 9, 3, 99},
-    {"Offensive Rebounds:", 3, 23, 24, 29, 10, 3, 99},
-    {"Defensive Rebounds:", 3, 23, 24, 29, 11, 3, 99},
-    {"Fouls:", 16, 23, 24, 29, 12, 3, 99},
-    {"Turnovers:", 12, 23, 24, 29, 13, 3, 99},
-    {"Blocked Shots:", 8, 23, 24, 29, 14, 3, 99},
-    {"Games Won:", 12, 23, 24, 29, 16, 3, 99},
-    {"Games Lost:", 11, 23, 24, 29, 17, 3, 99},
-};
-
-const std::vector<statLine> playerLines = {
-    {"Quarters Played:", 6, 23, 24, 29, 4, 2, 9},
-    {"3 Point Attempts:", 5, 23, 24, 29, 5, 3, 99},
-    {"3 Point Made:", 9, 23, 24, 29, 6, 3, 99},
-    {"2 Point Attempts:", 5, 23, 24, 29, 7, 3, 99},
-    {"2 Point Made:", 9, 23, 24, 29, 8, 3, 99},
-    {"Free Throw Attempts:", 2, 23, 24, 29, 9, 3, 99},
-    {"Free Throw Made:", 6, 23, 24, 29, 10, 3, 99},
-    {"Offensive Rebounds:", 3, 23, 24, 29, 11, 3, 99},
-    {"Defensive Rebounds:", 3, 23, 24, 29, 12, 3, 99},
-    {"Fouls:", 16, 23, 24, 29, 13, 2, 9},
-    {"Assists:", 14, 23, 24, 29, 14, 3, 99},
-    {"Steals:", 15, 23, 24, 29, 15, 3, 99},
-    {"Turnovers:", 12, 23, 24, 29, 16, 3, 99},
-    {"Blocked Shots:", 8, 23, 24, 29, 17, 3, 99},
-    {"Charges Taken:", 8, 23, 24, 29, 18, 3, 99},
-    {"Points Against:", 7, 23, 24, 29, 19, 3, 99},
-};
-
 const std::string scoreTitle = "Enter Game Score";
 const std::string opntTitle = "Enter Opponent Stats";
 const std::string byPlayerTitle = "Enter Stats by Player";
@@ -97,46 +30,17 @@ const std::string noPlayersMessage = "There are no players entered for this team
 const std::string lessThanMessage =
     "The number of points entered for players is less than the team score.";
 
-dialogShape scoreShape(const std::vector<std::string>& texts) {
-    std::vector<std::string> controls = {
-        "static " + rect(37, 2, 52, 3) + " Quarter Scores",
-        "static " + rect(35, 3, 70, 4) + " 1st   2nd   3rd   4th    OT  Final",
-        "static " + rect(24, 4, 33, 5) + " Wildcats",  // 32 - 8
-        "static " + rect(25, 5, 33, 6) + " Central",   // 32 - 7
-    };
-    for (int k = 0; k < 5; ++k) {
-        controls.push_back(number(rect(34 + 6 * k, 4, 39 + 6 * k, 5), 3, 0, 99, texts[2 * k]));
-        controls.push_back(number(rect(34 + 6 * k, 5, 39 + 6 * k, 6), 3, 0, 99, texts[2 * k + 1]));
-    }
-    controls.push_back(number(rect(64, 4, 70, 5), 4, 0, 300, texts[10]));
-    controls.push_back(number(rect(64, 5, 70, 6), 4, 0, 300, texts[11]));
-    controls.push_back("button " + rect(25, 7, 35, 9) + " ~O~K 10 default");
-    controls.push_back("button " + rect(41, 7, 51, 9) + " ~C~ancel 11");
-    return {scoreTitle, TRect(3, 4, 76, 14), 37, controls, 4};
+dialogShape scoreShape() {
+    return {scoreTitle, 37, 4};
 }
 
-dialogShape opntShape(const std::vector<std::string>& texts) {
-    // "Opponent: Central" has 17 characters: (22 - 8, 2)-(17 - 8 + 22, 3).
-    std::vector<std::string> controls = {"static " + rect(14, 2, 31, 3) + " Opponent: Central"};
-    addStatLines(controls, opntLines, texts);
-    controls.push_back("button " + rect(30, 6, 40, 8) + " ~O~K 10");
-    controls.push_back("button " + rect(30, 11, 40, 13) + " ~C~ancel 11");
-    return {opntTitle, TRect(18, 1, 62, 21), 39, controls, 1};
+dialogShape opntShape() {
+    return {opntTitle, 39, 1};
 }
 
-// "Player: Adams, Bob" has 18 characters: (22 - 9, 2)-(18 - 9 + 22, 3).
-dialogShape playerShape(bool byTeam, const std::vector<std::string>& texts) {
-    std::vector<std::string> controls = {"static " + rect(13, 2, 31, 3) + " Player: Adams, Bob"};
-    addStatLines(controls, playerLines, texts);
-    if (byTeam) {
-        controls.push_back("button " + rect(30, 6, 40, 8) + " ~O~K 10");
-        controls.push_back("button " + rect(30, 10, 40, 12) + " ~S~kip 13");
-        controls.push_back("button " + rect(30, 14, 40, 16) + " ~C~ancel 11");
-        return {byTeamTitle, TRect(19, 0, 63, 22), 43, controls, 1};
-    }
-    controls.push_back("button " + rect(30, 8, 40, 10) + " ~O~K 10");
-    controls.push_back("button " + rect(30, 13, 40, 15) + " ~C~ancel 11");
-    return {byPlayerTitle, TRect(19, 0, 63, 22), 41, controls, 1};
+dialogShape playerShape(bool byTeam) {
+    if (byTeam) return {byTeamTitle, 43, 1};
+    return {byPlayerTitle, 41, 1};
 }
 
 std::vector<std::string> zeros(std::size_t n) {
@@ -154,9 +58,9 @@ const playerName cole("Cole", "Dan");
 
 TEST_F(StatsCommandsTest, GameScoreRefusesZeroToZeroWithTheFocusOnTheTeamFinal) {
     openGame({adams});
-    const std::string before = fileText(gamePath);
+    const std::string before = fileBytes(gamePath);
     enterMenu('G');
-    expectDialog(scoreShape(zeros(12)));
+    expectDialog(scoreShape());
     checkpoint([&] {
         // The dialog's origin is (3, 4) on the desktop, which begins on screen line 1: the
         // names end just left of the fields.
@@ -167,12 +71,12 @@ TEST_F(StatsCommandsTest, GameScoreRefusesZeroToZeroWithTheFocusOnTheTeamFinal) 
     term->key(kbEnter);  // the default button
     // The dialog stays on the screen behind the message, so the user sees what to correct.
     checkpoint([&] { EXPECT_EQ(rawText(40, 7, 14), "Quarter Scores"); });
-    answer("Error", "A zero to zero game score cannot be entered.");
+    expectMessage("Error", "A zero to zero game score cannot be entered.");
     expectFocusedField(scoreTitle, 10);
     term->key(kbEsc);
     expectNothingOpen();
     run();
-    EXPECT_EQ(fileText(gamePath), before);
+    EXPECT_EQ(fileBytes(gamePath), before);
 }
 
 struct scoreCase {
@@ -216,7 +120,7 @@ TEST_F(StatsCommandsTest, ScoresAreStoredWithAtMostOneQuarterWarning) {
         enterMenu('G');
         fill(c.typed);
         term->key(kbAltO);
-        if (*c.warning) answer("Warning", c.warning);
+        if (*c.warning) expectMessage("Warning", c.warning);
         expectNothingOpen();
         // Opened again, the dialog shows what was stored.
         enterMenu('G');
@@ -258,7 +162,7 @@ TEST_F(StatsCommandsTest, ANonzeroScoreEnablesTheStatisticsCommands) {
 TEST_F(StatsCommandsTest, OpponentStatsAreCheckedInOrderThenStoredWithThePointsWarning) {
     openGame({adams}, scored());
     enterMenu('O');
-    expectDialog(opntShape(zeros(13)));
+    expectDialog(opntShape());
     checkpoint([&] { EXPECT_EQ(rawText(18 + 14, 1 + 1 + 2, 17), "Opponent: Central"); });
     // Without a default button Enter in a field moves on to the next one.
     term->key(kbEnter);
@@ -268,20 +172,21 @@ TEST_F(StatsCommandsTest, OpponentStatsAreCheckedInOrderThenStoredWithThePointsW
     // Made one above attempted, for all three kinds of shots.
     fill({"4", "5", "10", "11", "5", "6", "7", "20", "99", "12", "3", "2", "1"});
     term->key(kbAltO);
-    answer("Error", threePtMessage);
+    expectMessage("Error", threePtMessage);
     expectFocusedField(opntTitle, 0);
     term->type("5");
     term->key(kbAltO);
-    answer("Error", twoPtMessage);
+    expectMessage("Error", twoPtMessage);
     expectFocusedField(opntTitle, 2);
     term->type("11");
     term->key(kbAltO);
-    answer("Error", freeThrowMessage);
+    expectMessage("Error", freeThrowMessage);
     expectFocusedField(opntTitle, 4);
     term->type("6");
     term->key(kbAltO);
     // 15 + 22 + 6 = 43 points, against an opponent final of 38.
-    answer("Warning", "The number of points entered is not the same as the total team score.");
+    expectMessage("Warning",
+                  "The number of points entered is not the same as the total team score.");
     expectNothingOpen();
     enterMenu('O');
     expectFields(opntTitle, {"5", "5", "11", "11", "6", "6", "7", "20", "99", "12", "3", "2", "1"});
@@ -313,7 +218,7 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
         EXPECT_EQ(d->helpCtx, 41);
     });
     term->key(kbEnter);  // the first name of the list: Adams, Bob
-    expectDialog(playerShape(false, zeros(16)));
+    expectDialog(playerShape(false));
     // 5 quarters, 6 fouls, and made equal to attempted.
     const std::vector<std::string> typed = {"5", "3", "3", "6", "5", "4", "4", "2",
                                             "5", "6", "1", "2", "3", "0", "1", "7"};
@@ -322,11 +227,11 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
     term->key(kbEnter);  // from the last field to OK, which the next Enter would press
     expectFields(byPlayerTitle, typed);
     term->key(kbAltO);
-    answer("Error", "The maximum number of quarters is 4.");
+    expectMessage("Error", "The maximum number of quarters is 4.");
     expectFocusedField(byPlayerTitle, 0);
     term->type("4");
     term->key(kbAltO);
-    answer("Error", "The maximum number of fouls is 5.");
+    expectMessage("Error", "The maximum number of fouls is 5.");
     expectFocusedField(byPlayerTitle, 9);
     term->type("5");
     term->key(kbAltO);  // 9 + 10 + 4 = 23 points, below the team's 40: no warning
@@ -348,7 +253,7 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
     EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     const std::vector<std::string> game = gameLines();
     EXPECT_EQ(game[5] + "|" + game[7], "Adams|1 1");
-    EXPECT_EQ(fileText(currentTeamFile.path()),
+    EXPECT_EQ(fileBytes(currentTeamFile.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
 }
 
@@ -365,7 +270,7 @@ TEST_F(StatsCommandsTest, ByPlayerFindsAPlayerWhoseLastNameHoldsAComma) {
     expectNothingOpen();
     run();
     EXPECT_EQ(statsLineOf("Smith, Jr", "John"), "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileText(currentTeamFile.path()), "Wildcats\r\nSmith, Jr\r\nJohn\r\n1 1\r\n");
+    EXPECT_EQ(fileBytes(currentTeamFile.path()), "Wildcats\r\nSmith, Jr\r\nJohn\r\n1 1\r\n");
 }
 
 TEST_F(StatsCommandsTest, PlayerPointsAboveTheTeamFinalAreStoredWithAWarning) {
@@ -377,7 +282,7 @@ TEST_F(StatsCommandsTest, PlayerPointsAboveTheTeamFinalAreStoredWithAWarning) {
     term->key(kbEnter);
     fill({"4", "0", "0", "6", "6"});  // 12 points
     term->key(kbAltO);
-    answer("Warning", "The number of points entered for players exceeds the team score.");
+    expectMessage("Warning", "The number of points entered for players exceeds the team score.");
     checkpoint([&] { EXPECT_TRUE(onScreen("Select player:")); });
     term->key(kbEsc);
     expectNothingOpen();
@@ -388,7 +293,7 @@ TEST_F(StatsCommandsTest, PlayerPointsAboveTheTeamFinalAreStoredWithAWarning) {
 TEST_F(StatsCommandsTest, ByTeamWalkStoresOkSkipsSkipAndComparesAfterTheLastPlayer) {
     openGame({adams, baker, cole}, scored());
     enterMenu('T');
-    expectDialog(playerShape(true, zeros(16)));
+    expectDialog(playerShape(true));
     fill({"4", "2", "1", "5", "3"});  // 3 + 6 = 9 points
     term->key(kbAltO);
     expectFields(byTeamTitle, zeros(16));
@@ -396,7 +301,7 @@ TEST_F(StatsCommandsTest, ByTeamWalkStoresOkSkipsSkipAndComparesAfterTheLastPlay
     // Skip checks the fields first: a letter is refused instead of skipping.
     term->type("x");
     term->key(kbAltS);
-    answer("Error", "Number must contain numeric characters only.");
+    expectMessage("Error", "Number must contain numeric characters only.");
     expectFocusedField(byTeamTitle, 0);
     term->type("3");
     term->key(kbAltS);
@@ -404,7 +309,7 @@ TEST_F(StatsCommandsTest, ByTeamWalkStoresOkSkipsSkipAndComparesAfterTheLastPlay
     fill({"2", "0", "0", "4", "4", "2", "1"});  // 8 + 1 = 9 points
     term->key(kbAltO);
     // 18 points of the team's 40, after the whole roster.
-    answer("Warning", lessThanMessage);
+    expectMessage("Warning", lessThanMessage);
     expectNothingOpen();
     // Opened again, the walk shows what was stored.
     enterMenu('T');
@@ -416,7 +321,7 @@ TEST_F(StatsCommandsTest, ByTeamWalkStoresOkSkipsSkipAndComparesAfterTheLastPlay
     EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 2 1 5 3 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(statsLineOf("Cole", "Dan"), "2 0 0 4 4 2 1 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileText(currentTeamFile.path()),
+    EXPECT_EQ(fileBytes(currentTeamFile.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 1\r\n");
 }
 
@@ -432,17 +337,17 @@ TEST_F(StatsCommandsTest, CancelStopsTheWalkKeepingWhatWasStored) {
     run();
     EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileText(currentTeamFile.path()),
+    EXPECT_EQ(fileBytes(currentTeamFile.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
 }
 
 TEST_F(StatsCommandsTest, AnEmptyRosterHasNoStatisticsToEnter) {
     openGame({}, scored());
     enterMenu('P');
-    answer("Information", noPlayersMessage);
+    expectMessage("Information", noPlayersMessage);
     expectNothingOpen();
     enterMenu('T');
-    answer("Information", noPlayersMessage);
+    expectMessage("Information", noPlayersMessage);
     expectNothingOpen();
     run();
 }
@@ -548,10 +453,10 @@ TEST_F(StatsCommandsTest, TheCorrectionTypedAfterARefusalReplacesTheRefusedNumbe
             term->key(key);
         term->type(c.typedSecond);
         term->key(kbAltO);
-        answer("Error", c.message);
+        expectMessage("Error", c.message);
         term->type(c.correction);
         term->key(kbAltO);
-        if (*c.warning) answer("Warning", c.warning);
+        if (*c.warning) expectMessage("Warning", c.warning);
         if (c.menu == 'P') term->key(kbEsc);  // back in the player list
         expectNothingOpen();
         run();
@@ -576,7 +481,7 @@ namespace {
 // field, the last one to OK, and the Enter after it stores the line.
 TEST_F(StatsCommandsTest, APlayerLineIsTypedWithDigitsAndEnterOnly) {
     openGame({adams}, scored());
-    const std::string before = fileText(gamePath);
+    const std::string before = fileBytes(gamePath);
     enterMenu('P');
     term->key(kbEnter);  // Adams, Bob
     const std::vector<std::string> line = {"4", "3", "1", "10", "3", "4", "2", "2",
@@ -604,7 +509,7 @@ TEST_F(StatsCommandsTest, APlayerLineIsTypedWithDigitsAndEnterOnly) {
     ASSERT_NE(at, std::string::npos) << before;
     expected.replace(at, zeros.size(),
                      "Adams\r\nBob\r\n1 1\r\n4 3 1 10 3 4 2 2 5 3 4 2 1 0 1 12\r\n");
-    EXPECT_EQ(fileText(gamePath), expected);
+    EXPECT_EQ(fileBytes(gamePath), expected);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void StatsEntryTest::expectNothingOpen() {
 }
 
 std::vector<std::string> StatsEntryTest::gameLines() const {
-    return splitLines(fileText(gamePath));
+    return splitLines(fileBytes(gamePath));
 }
 
 std::string StatsEntryTest::statsLineOf(const std::string& last, const std::string& first) const {

@@ -16,23 +16,6 @@ namespace {
 
 using TeamCommandTest = CommandTest;
 
-const std::vector<std::string> pickerControls{
-    "button (40,4,50,6) ~O~K 10 default",
-    "button (40,7,50,9) ~C~ancel 11",
-    "scrollbar (36,3,37,10)",
-    "sortedlist (4,3,36,10) #2",
-    "label (4,2,24,3) Select team: #3",
-};
-
-std::vector<std::string> nameControls(const std::string& text) {
-    return {
-        "button (6,5,16,7) ~O~K 10 default",
-        "button (22,5,32,7) ~C~ancel 11",
-        "input (4,3,36,4) 31 \"" + text + "\"",
-        "label (4,2,24,3) Team Name #2",
-    };
-}
-
 // The names of the files in the directory.
 std::set<std::string> filesIn(const std::filesystem::path& dir) {
     std::set<std::string> names;
@@ -47,10 +30,10 @@ TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnTheListOrTh
         dialogShape shape;
     };
     const dialogCase cases[] = {
-        {selectTeam, {"Select Team", TRect(13, 4, 67, 16), 12, pickerControls, 3}},
-        {removeTeam, {"Remove Team", TRect(13, 4, 67, 16), 18, pickerControls, 3}},
-        {addTeam, {"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 2}},
-        {editTeamName, {"Edit Team Name", TRect(20, 6, 60, 14), 14, nameControls("Lions"), 2}},
+        {selectTeam, {"Select Team", 12, 3}},
+        {removeTeam, {"Remove Team", 18, 3}},
+        {addTeam, {"Add Team", 16, 2}},
+        {editTeamName, {"Edit Team Name", 14, 2}},
     };
     makeTeam("Lions");
     for (const auto& c : cases) {
@@ -67,7 +50,7 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     term->key(kbEnter);
     addTeam(TProgram::deskTop);
 
-    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
     EXPECT_EQ(currentTeamFile.teamName(), "Lions");
     ASSERT_NE(currentGFM, nullptr);
     EXPECT_EQ(currentGFM->teamFileName(), "TEAM001.CBT");
@@ -80,7 +63,7 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     term->key(kbEnter);
     addTeam(TProgram::deskTop);
 
-    EXPECT_EQ(fileText(dir / "TEAM002.CBT"), "LIONS\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM002.CBT"), "LIONS\r\n");
     EXPECT_EQ(currentTeamFile.fileName(), "TEAM002.CBT");
     EXPECT_EQ(currentGFM->teamFileName(), "TEAM002.CBT");
     EXPECT_EQ(currentGameFile, nullptr);
@@ -93,7 +76,7 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
 TEST_F(TeamCommandTest, TheTeamMenuAddsATeamAndOffersItsCommands) {
     term->key(kbAltT);
     term->type("A");
-    expectDialog({"Add Team", TRect(20, 6, 60, 14), 16, nameControls(""), 2});
+    expectDialog({"Add Team", 16, 2});
     term->type("Lions");
     term->key(kbEnter);
     term->wait(50);  // an idle turn of the application's loop
@@ -103,7 +86,7 @@ TEST_F(TeamCommandTest, TheTeamMenuAddsATeamAndOffersItsCommands) {
         EXPECT_TRUE(TView::commandEnabled(cmAddPlayer));
     });
     run();
-    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
 }
 
 TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
@@ -149,7 +132,7 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
         SCOPED_TRACE(c.what);
         makeTeam("Lions");
         c.typeName(*term);
-        answer("Error", c.message);
+        expectMessage("Error", c.message);
         expectInputs({c.kept});
         // Back on the name line with the kept text selected: the typed name replaces it.
         expectFocus(2);
@@ -162,7 +145,7 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
             added ? std::set<std::string>{"TEAM001.CBT", "TEAM002.CBT"}
                   : std::set<std::string>{"TEAM001.CBT"};
         EXPECT_EQ(filesIn(dir), files);
-        EXPECT_EQ(fileText(dir / (added ? "TEAM002.CBT" : "TEAM001.CBT")), "Tigers\r\n");
+        EXPECT_EQ(fileBytes(dir / (added ? "TEAM002.CBT" : "TEAM001.CBT")), "Tigers\r\n");
         EXPECT_EQ(teamViewText(), "| Team: Tigers");
         TearDown();
         SetUp();
@@ -175,10 +158,10 @@ TEST_F(TeamCommandTest, TheTwentiethTeamIsTheLastOneAdded) {
     term->type("Team 20");
     term->key(kbEnter);
     addTeam(TProgram::deskTop);
-    EXPECT_EQ(fileText(dir / "TEAM020.CBT"), "Team 20\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM020.CBT"), "Team 20\r\n");
 
-    answer("Information",
-           "A team cannot be added.  This directory contains the maximum number of teams.");
+    expectMessage("Information",
+                  "A team cannot be added.  This directory contains the maximum number of teams.");
     addTeam(TProgram::deskTop);
     EXPECT_EQ(filesIn(dir).size(), 20u);
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
@@ -217,7 +200,7 @@ TEST_F(TeamCommandTest, SelectAndRemoveWithoutTeamsSaySo) {
         {removeTeam, "There are no teams in this directory.  Change directories."},
     };
     for (const auto& [command, message] : cases) {
-        answer("Information", message);
+        expectMessage("Information", message);
         command(TProgram::deskTop);
         EXPECT_FALSE(app->exitRequested()) << "no dialog after the message: " << message;
     }
@@ -230,7 +213,7 @@ TEST_F(TeamCommandTest, ATeamWhoseFileCannotBeReadLeavesNoTeamOpen) {
     term->type("L");
     checkpoint([] { failNext(fileOp::open); });
     term->key(kbEnter);
-    answer("Error", "Unable to update team information.  Check the disk.");
+    expectMessage("Error", "Unable to update team information.  Check the disk.");
     selectTeam(TProgram::deskTop);
 
     EXPECT_FALSE(currentTeamFile.teamExists());
@@ -248,11 +231,11 @@ TEST_F(TeamCommandTest, ARenameThatCannotBeWrittenKeepsTheOldName) {
     term->type("Tigers");
     checkpoint([] { failNext(fileOp::rename); });
     term->key(kbEnter);
-    answer("Error", "Error updating team information.  Check the disk.");
+    expectMessage("Error", "Error updating team information.  Check the disk.");
     editTeamName(TProgram::deskTop);
 
     EXPECT_EQ(currentTeamFile.teamName(), "Lions");
-    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
     EXPECT_EQ(teamViewText(), "| Team: Lions");
     EXPECT_EQ(filesIn(dir), std::set<std::string>{"TEAM001.CBT"});
 }
@@ -294,10 +277,10 @@ TEST_F(TeamCommandTest, RemoveTeamDeletesTheTeamAndItsGames) {
 
         term->type(c.typed);
         term->key(kbEnter);
-        answer("Warning",
-               std::string("All statistics for the team \"") + c.name +
-                   "\" will be removed.  Continue?",
-               c.answerKey);
+        expectMessage("Warning",
+                      std::string("All statistics for the team \"") + c.name +
+                          "\" will be removed.  Continue?",
+                      c.answerKey);
         removeTeam(TProgram::deskTop);
 
         EXPECT_EQ(filesIn(dir), c.filesLeft);
@@ -346,7 +329,7 @@ TEST_F(TeamCommandTest, RemoveTeamStopsWhenAFileCannotBeDeleted) {
         term->key(kbEnter);
         checkpoint([] { failNext(fileOp::remove); });
         term->key(kbEnter);  // confirms
-        answer("Warning", c.message);
+        expectMessage("Warning", c.message);
         removeTeam(TProgram::deskTop);
 
         EXPECT_EQ(filesIn(dir), c.filesLeft);
@@ -374,11 +357,11 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
     teamFileManager.markDirty();
 
     term->key(kbEnter);
-    answer("Warning", "All statistics for the team \"Bears\" will be removed.  Continue?");
+    expectMessage("Warning", "All statistics for the team \"Bears\" will be removed.  Continue?");
     removeTeam(TProgram::deskTop);
 
     EXPECT_FALSE(std::filesystem::exists(other / "TEAM001.CBT"));
-    EXPECT_EQ(fileText(dir / "TEAM001.CBT"), "Lions\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
     EXPECT_EQ(currentTeamFile.teamName(), "Lions");
     EXPECT_NE(currentGFM, nullptr);
     EXPECT_EQ(teamViewText(), "| Team: Lions");

@@ -10,6 +10,7 @@
 #include "entry/num_input_line.h"
 #include "entry/sel_list_box.h"
 #include "state/globals.h"
+#include "support/text.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/frame.h"
@@ -18,126 +19,6 @@
 #include "tui/scroll_bar.h"
 #include "tui/sorted_list_box.h"
 #include "tui/static_text.h"
-
-namespace {
-
-std::vector<TView*> controlsOf(const TDialog& dialog) {
-    std::vector<TView*> controls;
-    for (TView* v : dialog.subviews()) {
-        if (dynamic_cast<TFrame*>(v) == nullptr) controls.push_back(v);
-    }
-    return controls;
-}
-
-int indexIn(const std::vector<TView*>& controls, const TView* v) {
-    auto at = std::find(controls.begin(), controls.end(), v);
-    return at == controls.end() ? -1 : static_cast<int>(at - controls.begin());
-}
-
-std::string rectText(const TRect& r) {
-    std::ostringstream out;
-    out << "(" << r.a.x << "," << r.a.y << "," << r.b.x << "," << r.b.y << ")";
-    return out.str();
-}
-
-std::string describe(TView* v, const std::vector<TView*>& controls) {
-    const std::string at = rectText(v->getBounds());
-    if (auto* b = dynamic_cast<TButton*>(v)) {
-        return "button " + at + " " + b->title + " " + std::to_string(b->command) +
-               ((b->flags & bfDefault) ? " default" : "");
-    }
-    if (auto* l = dynamic_cast<TLabel*>(v))
-        return "label " + at + " " + l->text + " #" + std::to_string(indexIn(controls, l->link));
-    if (auto* s = dynamic_cast<TStaticText*>(v)) return "static " + at + " " + s->text;
-    if (auto* n = dynamic_cast<TNumInputLine*>(v)) {
-        return "number " + at + " " + std::to_string(n->maxLen + 1) + " " +
-               std::to_string(n->minimum()) + ".." + std::to_string(n->maximum()) + " \"" +
-               n->data + "\"";
-    }
-    if (auto* i = dynamic_cast<TInputLine*>(v))
-        return "input " + at + " " + std::to_string(i->maxLen + 1) + " \"" + i->data + "\"";
-    if (auto* s = dynamic_cast<SelListBox*>(v))
-        return "marklist " + at + " #" + std::to_string(indexIn(controls, s->vScrollBar));
-    if (auto* s = dynamic_cast<TSortedListBox*>(v))
-        return "sortedlist " + at + " #" + std::to_string(indexIn(controls, s->vScrollBar));
-    if (dynamic_cast<TScrollBar*>(v)) return "scrollbar " + at;
-    return "other " + at;
-}
-
-std::string rightTrimmed(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-
-}  // namespace
-
-std::vector<std::string> describeControls(const TDialog& dialog) {
-    const std::vector<TView*> controls = controlsOf(dialog);
-    std::vector<std::string> lines;
-    for (TView* v : controls)
-        lines.push_back(describe(v, controls));
-    return lines;
-}
-
-int focusedControl(const TDialog& dialog) {
-    return indexIn(controlsOf(dialog), dialog.current);
-}
-
-void DialogTest::SetUp() {
-    AppTest::SetUp();
-    setNotifyHandler(notifyByMessageBox);
-}
-
-void DialogTest::TearDown() {
-    setNotifyHandler({});
-    AppTest::TearDown();
-}
-
-TDialog* DialogTest::frontDialog() {
-    auto* d = dynamic_cast<TDialog*>(TProgram::deskTop->current);
-    return d != nullptr && d->getState(sfModal) ? d : nullptr;
-}
-
-void DialogTest::expectDialog(const dialogShape& shape) {
-    checkpoint([this, shape] {
-        TDialog* d = frontDialog();
-        ASSERT_NE(d, nullptr) << "no dialog open, expected " << shape.title;
-        EXPECT_EQ(d->title, shape.title);
-        EXPECT_EQ(d->getBounds(), shape.bounds) << shape.title;
-        EXPECT_EQ(d->helpCtx, shape.helpCtx) << shape.title;
-        EXPECT_EQ(describeControls(*d), shape.controls) << shape.title;
-        EXPECT_EQ(focusedControl(*d), shape.focused) << shape.title;
-        // The desktop begins on screen line 1.
-        const int top = shape.bounds.a.y + 1;
-        const int width = shape.bounds.b.x - shape.bounds.a.x;
-        EXPECT_NE(rawText(shape.bounds.a.x, top, width).find(" " + shape.title + " "),
-                  std::string::npos)
-            << "title on the frame: " << rawText(shape.bounds.a.x, top, width);
-    });
-}
-
-void DialogTest::answer(const std::string& title, const std::string& text, uint16_t key) {
-    checkpoint([this, title, text] {
-        TDialog* d = frontDialog();
-        ASSERT_NE(d, nullptr) << "no message box open, expected: " << text;
-        EXPECT_EQ(d->title, title) << text;
-        std::string shown;
-        for (TView* v : d->subviews()) {
-            if (auto* s = dynamic_cast<TStaticText*>(v)) shown = s->text;
-        }
-        if (!shown.empty() && shown.front() == centreMark) shown.erase(0, 1);
-        EXPECT_EQ(shown, text);
-        EXPECT_TRUE(onScreen(" " + title + " ")) << title;
-    });
-    term->key(key);
-}
-
-std::string DialogTest::fileText(const std::filesystem::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void CommandTest::SetUp() {
     DialogTest::SetUp();

@@ -73,12 +73,3 @@ std::unique_ptr<gameFile> fixtureSeason::openGame(int month, int day) {
     }
     return nullptr;
 }
-
-std::string joinCrlf(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (const std::string_view line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}

@@ -8,6 +8,7 @@
 
 #include "data/game_file.h"
 #include "data/team_file.h"
+#include "support/text.h"
 
 // The folder of the report fixtures and golden files.
 std::filesystem::path reportFixtures();
@@ -40,6 +41,3 @@ struct fixtureSeason {
     teamFile team;
     std::unique_ptr<gameFileMgr> games;
 };
-
-// Joins the lines, each ended by CR LF.
-std::string joinCrlf(std::initializer_list<std::string_view> lines);

@@ -146,7 +146,7 @@ TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAl
     });
     run();
     EXPECT_EQ(printed(), printerBytesOf(text)) << "every line whole";
-    EXPECT_EQ(readBytes(dir / "long.txt"), text);
+    EXPECT_EQ(fileBytes(dir / "long.txt"), text);
 }
 
 TEST_F(ReportOutputTest, NamedFileIsUtf8WithTheReportsLineEndsAndPrinterGetsTheBytes) {
@@ -154,7 +154,7 @@ TEST_F(ReportOutputTest, NamedFileIsUtf8WithTheReportsLineEndsAndPrinterGetsTheB
     start();
     checkpoint([&] { makeReport(TProgram::deskTop, "T", {false, true, true}, "copy.txt", text); });
     run();
-    EXPECT_EQ(readBytes(dir / "copy.txt"), "Équipe ╔═╗ 3²\r\nlast line\r\n");
+    EXPECT_EQ(fileBytes(dir / "copy.txt"), "Équipe ╔═╗ 3²\r\nlast line\r\n");
     EXPECT_EQ(printed(), printerForm({"\x90quipe \xC9\xCD\xBB 3\xFD", "last line"}));
 }
 
@@ -184,7 +184,7 @@ TEST_F(ReportOutputTest, AFailedCopyLeavesTheOldFileExactlyAsItWas) {
         run();
         clearFaults();
         EXPECT_NE(shown.find("Unable to write report to a"), std::string::npos) << shown;
-        EXPECT_EQ(readBytes(dir / "old.txt"), "the old report\r\n");
+        EXPECT_EQ(fileBytes(dir / "old.txt"), "the old report\r\n");
         for (const auto& e : std::filesystem::directory_iterator(dir))
             EXPECT_NE(e.path().filename().string().rfind("TEMP.", 0), 0u) << e.path();
     }
@@ -233,7 +233,7 @@ TEST_F(ReportOutputTest, AShortWriteGoesOnUntilTheCopyIsWhole) {
         makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt", numberedReport(50));
     });
     run();
-    EXPECT_EQ(readBytes(dir / "copy.txt"), numberedReport(50));
+    EXPECT_EQ(fileBytes(dir / "copy.txt"), numberedReport(50));
 }
 
 TEST_F(ReportOutputTest, ACopyNeverWritesThroughALinkPlantedAtATemporaryName) {
@@ -248,9 +248,9 @@ TEST_F(ReportOutputTest, ACopyNeverWritesThroughALinkPlantedAtATemporaryName) {
         makeReport(TProgram::deskTop, "T", {false, false, true}, "copy.txt", "x\r\n");
     });
     run();
-    EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+    EXPECT_EQ(fileBytes(dir / "copy.txt"), "x\r\n");
     for (int n = 0; n + 1 < temporaryNameCount; ++n) {
-        EXPECT_EQ(readBytes(dir / ("victim" + std::to_string(n))), "victim");
+        EXPECT_EQ(fileBytes(dir / ("victim" + std::to_string(n))), "victim");
         EXPECT_TRUE(std::filesystem::is_symlink(temporaryName(dir, n)));
     }
 
@@ -265,7 +265,7 @@ TEST_F(ReportOutputTest, ACopyNeverWritesThroughALinkPlantedAtATemporaryName) {
     term->key(kbEnter);
     run();
     EXPECT_NE(shown.find("Unable to write report to a"), std::string::npos) << shown;
-    EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+    EXPECT_EQ(fileBytes(dir / "copy.txt"), "x\r\n");
 }
 
 TEST_F(ReportOutputTest, ReportNamesThatAreNoPlaceForAReportAreRefusedAtOnce) {
@@ -301,7 +301,7 @@ TEST_F(ReportOutputTest, ReportNamesThatAreNoPlaceForAReportAreRefusedAtOnce) {
         EXPECT_EQ(shown.find("Replace?"), std::string::npos);
         EXPECT_EQ(result, cmCancel);
     }
-    EXPECT_EQ(readBytes(dir / "TEAM001.CBT"), "Eagles\r\n");
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Eagles\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "team002.cbt"));
 }
 
@@ -356,7 +356,7 @@ TEST_F(ReportOutputTest, PrinterFailureIsReportedAndTheOtherDestinationsAreStill
         EXPECT_NE(shown.find("Check the printer."), std::string::npos) << shown;
         EXPECT_FALSE(windowWhilePrinting) << "printing comes before the window";
         EXPECT_NE(reportWindow, nullptr);
-        EXPECT_EQ(readBytes(dir / "copy.txt"), "x\r\n");
+        EXPECT_EQ(fileBytes(dir / "copy.txt"), "x\r\n");
         EXPECT_TRUE(tempFiles(dir).empty());
         std::filesystem::remove(dir / "copy.txt");
     }
@@ -384,7 +384,7 @@ TEST_F(ReportOutputTest, SpoolerIsFedOnItsStandardInputAndItsFailureIsReported) 
         term->key(kbEnter);
         run();
         ::setenv("PATH", path.c_str(), 1);
-        EXPECT_EQ(readBytes(spooled), printerForm({"a", "b"}));
+        EXPECT_EQ(fileBytes(spooled), printerForm({"a", "b"}));
         EXPECT_EQ(shown.find("Unable to print report.") != std::string::npos, exitCode != 0)
             << shown;
     }

@@ -86,11 +86,6 @@ std::string ReportUiTest::expectedTGReport(const std::vector<std::string>& playe
     return out.str();
 }
 
-std::string ReportUiTest::readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string ReportUiTest::printerBytesOf(std::string reportText) {
     for (size_t at = 0; (at = reportText.find("\r\n", at)) != std::string::npos; at += 2)
         reportText.replace(at, 2, "\n\r");
@@ -98,7 +93,7 @@ std::string ReportUiTest::printerBytesOf(std::string reportText) {
 }
 
 std::string ReportUiTest::printed() const {
-    return readBytes(printerFile);
+    return fileBytes(printerFile);
 }
 
 std::vector<std::string> ReportUiTest::tempFiles(const std::filesystem::path& where) {

@@ -9,6 +9,8 @@
 
 #include "data/report_mgr.h"
 #include "support/app_test_support.h"
+#include "support/dialog_support.h"
+#include "support/text.h"
 
 class fileViewer;
 class fileInterior;
@@ -40,7 +42,6 @@ class ReportUiTest : public AppTest {
     std::string printed() const;
     // Every file of `where` whose name starts with "TMP".
     static std::vector<std::string> tempFiles(const std::filesystem::path& where);
-    static std::string readBytes(const std::filesystem::path& path);
     // The interior of the open report window, or null.
     static fileInterior* interior();
     // The report windows on the desktop.

@@ -67,29 +67,8 @@ TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinat
     checkpoint([&] {
         TDialog* d = dialogTitled(optionsTitle);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->getBounds(), TRect(10, 0, 69, 23));
         EXPECT_EQ(d->helpCtx, 51);
-        const std::vector<std::string> expected{
-            "text (24,1,35,2) Jones, Mike",  // the name of 11 characters centred
-            "check (2,4,21,7) ~S~creen|~P~rinter|~F~ile...",
-            "label (2,3,16,4) Destination: -> 1",
-            "radio (2,9,21,14) ~A~ll|Con~f~erence|~N~onconference|~T~ournament|~S~elect...",
-            "label (2,8,10,9) Games: -> 3",
-            "check (2,16,21,19) ~T~itle|Team ~N~ame|~P~layer Name",
-            "label (2,15,16,16) Heading: -> 5",
-            "check (24,4,40,19) Q~u~arters|Tota~l~ Pts|Pts/~Q~tr|~3~pt Att|3pt ~M~ade|3pt ~%~|"
-            "~2~pt Att|2~p~t Made|2p~t~ %|2&3 ~A~tt|2&3 Ma~d~e|2~&~3 %|~F~r T Att|Fr T Mad~e~|"
-            "F~r~ T %",
-            "check (42,4,57,15) ~A~ssists|Off R~e~b|~D~ef Reb|~T~ot Reb|~F~ouls|~S~teals|"
-            "T~u~rnovers|~B~lk Shots|C~h~g Tkn|~P~ts Agnst|~R~ating...",
-            "text (34,3,50,4) Report Columns",
-            "check (42,17,57,19) ~T~otals|~A~verages",
-            "label (42,16,50,17) Totals: -> 10",
-            "check (42,20,57,21) ~A~bbr Key",
-            "button (9,20,19,22) ~O~K 10 normal",
-            "button (24,20,34,22) ~C~ancel 11 normal",
-        };
-        EXPECT_EQ(describe(d), expected);
+        expectLook(*term, *d);
         EXPECT_EQ(d->current, d->subviews()[2]) << "the destination cluster, after the frame";
     });
     term->key(kbEsc);
@@ -232,7 +211,7 @@ TEST_F(PlayerSeasonTest, ReportGoesToAFileWithTheWeightsJustConfirmed) {
     acceptRating();
     run();
     ASSERT_EQ(rptMgr.getRteRec().threePtMadeWt, 5);
-    const std::string file = readBytes(dir / "jones.txt");
+    const std::string file = fileBytes(dir / "jones.txt");
     EXPECT_EQ(file, asFile(expectedPS(jones, allGames())));
     EXPECT_NE(file.find("Montr\xC3\xA9"
                         "al"),
@@ -254,7 +233,7 @@ TEST_F(PlayerSeasonTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
     EXPECT_EQ(rptMgr.getPSRpt().word(psWord::rating), 0);
-    EXPECT_EQ(readBytes(dir / "conf.txt"), asFile(expectedPS(jones, gamesOfType(gtConference))));
+    EXPECT_EQ(fileBytes(dir / "conf.txt"), asFile(expectedPS(jones, gamesOfType(gtConference))));
 }
 
 TEST_F(PlayerSeasonTest, ReportGoesToTheScreen) {
@@ -299,7 +278,7 @@ TEST_F(PlayerSeasonTest, MarkedGamesAreTheOnesReported) {
     acceptRating();
     run();
     const schedList games = allGames();
-    EXPECT_EQ(readBytes(dir / "marked.txt"), asFile(expectedPS(jones, {games[1], games[2]})));
+    EXPECT_EQ(fileBytes(dir / "marked.txt"), asFile(expectedPS(jones, {games[1], games[2]})));
 }
 
 }  // namespace

@@ -60,43 +60,6 @@ const seasonGame season[] = {
      {}},
 };
 
-std::string tildeText(const THotKeyText& text) {
-    std::string s;
-    for (const THotKeyText::Segment& segment : text.segments())
-        s += segment.hot ? "~" + segment.text + "~" : segment.text;
-    return s;
-}
-
-std::string boundsText(const TView* v) {
-    const TRect r = v->getBounds();
-    std::ostringstream out;
-    out << "(" << r.a.x << "," << r.a.y << "," << r.b.x << "," << r.b.y << ")";
-    return out.str();
-}
-
-std::string clusterText(const TCluster* c) {
-    std::string s;
-    for (const THotKeyText& item : c->strings)
-        s += (s.empty() ? "" : "|") + tildeText(item);
-    return s;
-}
-
-std::string describeControl(const TView* v, const std::vector<TView*>& controls) {
-    const std::string where = " " + boundsText(v) + " ";
-    if (auto* c = dynamic_cast<const TCheckBoxes*>(v)) return "check" + where + clusterText(c);
-    if (auto* c = dynamic_cast<const TRadioButtons*>(v)) return "radio" + where + clusterText(c);
-    if (auto* b = dynamic_cast<const TButton*>(v)) {
-        return "button" + where + b->title + " " + std::to_string(b->command) +
-               ((b->flags & bfDefault) != 0 ? " default" : " normal");
-    }
-    if (auto* l = dynamic_cast<const TLabel*>(v)) {
-        const auto link = std::find(controls.begin(), controls.end(), l->link) - controls.begin();
-        return "label" + where + l->text + " -> " + std::to_string(link);
-    }
-    if (auto* t = dynamic_cast<const TStaticText*>(v)) return "text" + where + t->text;
-    return "other" + where;
-}
-
 }  // namespace
 
 void SeasonReportTest::SetUp() {
@@ -196,16 +159,6 @@ TDialog* SeasonReportTest::dialogTitled(const std::string& title) {
     return nullptr;
 }
 
-std::vector<std::string> SeasonReportTest::describe(const TDialog* dialog) {
-    std::vector<TView*> controls;
-    for (TView* v : dialog->subviews())
-        if (dynamic_cast<TFrame*>(v) == nullptr) controls.push_back(v);
-    std::vector<std::string> lines;
-    for (const TView* v : controls)
-        lines.push_back(describeControl(v, controls));
-    return lines;
-}
-
 schedList SeasonReportTest::allGames() {
     schedList list;
     currentGFM->getDateOpntStrings(list);
@@ -277,7 +230,7 @@ bool SeasonReportTest::settingsFileExists() const {
 
 std::vector<std::string> SeasonReportTest::settingsLines() const {
     std::vector<std::string> lines;
-    const std::string bytes = readBytes(dir / "CBOPTS.RPT");
+    const std::string bytes = fileBytes(dir / "CBOPTS.RPT");
     std::string_view text = bytes;
     for (std::string_view line; nextReportLine(text, line);)
         lines.emplace_back(line);

@@ -45,9 +45,6 @@ class SeasonReportTest : public ReportUiTest {
 
     // The dialog on the desktop with this title, or null.
     static TDialog* dialogTitled(const std::string& title);
-    // One line per control of the dialog, in insertion order (frame left out): its kind, its
-    // bounds, its texts and settings.
-    static std::vector<std::string> describe(const TDialog* dialog);
 
     // The season's display strings in date order, and those of one game type.
     static schedList allGames();

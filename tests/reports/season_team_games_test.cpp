@@ -35,28 +35,8 @@ TEST_F(TeamSeasonGamesTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDesti
     checkpoint([&] {
         TDialog* d = dialogTitled(optionsTitle);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->getBounds(), TRect(3, 1, 77, 22));
         EXPECT_EQ(d->helpCtx, 47);
-        const std::vector<std::string> expected{
-            "check (2,3,18,6) ~S~creen|~P~rinter|~F~ile...",
-            "label (2,2,16,3) Destination: -> 0",
-            "radio (2,8,18,13) ~A~ll|Con~f~erence|~N~onconf|~T~ournament|~S~elect...",
-            "label (2,7,10,8) Games: -> 2",
-            "check (19,3,38,11) Team ~N~ame|~T~itle|Con~f~ Record|Nonconf R~e~cord|"
-            "To~u~rnmt Record|Total ~R~ecord|Team ~Q~tr Sc|O~p~nt Qtr Sc",
-            "label (19,2,34,3) Heading: -> 4",
-            "check (39,3,54,16) Tota~l~ Pts|3pt ~A~tt|3pt ~M~ade|~3~pt %|2~p~t Att|2pt Ma~d~e|"
-            "~2~pt %|2&3pt A~t~t|2&3pt Mad~e~|2~&~3pt %|~F~r T Att|F~r~ T Made|Fr T ~%~",
-            "check (55,3,72,13) ~A~ssists|Off R~e~b|~D~ef Reb|~T~ot Reb|~F~ouls|~S~teals|"
-            "T~u~rnovers|~B~lk Shots|C~h~g Tkn|~R~ating...",
-            "text (47,2,63,3) Report Columns",
-            "check (55,15,72,19) ~T~eam Totals|Team ~A~vgs|Op~n~t Totals|O~p~nt Avgs",
-            "label (55,14,63,15) Totals: -> 9",
-            "check (19,13,38,14) ~A~bbr Key",
-            "button (22,17,32,19) ~O~K 10 normal",
-            "button (40,17,50,19) ~C~ancel 11 normal",
-        };
-        EXPECT_EQ(describe(d), expected);
+        expectLook(*term, *d);
         EXPECT_EQ(d->current, d->subviews()[1]) << "the destination cluster, after the frame";
     });
     term->key(kbEsc);
@@ -155,7 +135,7 @@ TEST_F(TeamSeasonGamesTest, MarkedGamesGoToAFileWithTheWeightsConfirmed) {
     acceptRating();
     run();
     const schedList games = allGames();
-    const std::string file = readBytes(dir / "season.txt");
+    const std::string file = fileBytes(dir / "season.txt");
     EXPECT_EQ(file, asFile(expectedTSG({games[0], games[2]})));
     EXPECT_NE(file.find("Montr\xC3\xA9"
                         "al"),
@@ -178,7 +158,7 @@ TEST_F(TeamSeasonGamesTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
     EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::rating), 0);
-    EXPECT_EQ(readBytes(dir / "none.txt"), asFile(expectedTSG({})));
+    EXPECT_EQ(fileBytes(dir / "none.txt"), asFile(expectedTSG({})));
 }
 
 TEST_F(TeamSeasonGamesTest, AFileNamedCsvGetsTheTablesAsCsvWhileTheScreenGetsTheText) {

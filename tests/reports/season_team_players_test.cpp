@@ -42,34 +42,8 @@ TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDes
     checkpoint([&] {
         TDialog* d = dialogTitled(optionsTitle);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->getBounds(), TRect(3, 0, 77, 23));
         EXPECT_EQ(d->helpCtx, 49);
-        const std::vector<std::string> expected{
-            "check (2,3,18,6) ~S~creen|~P~rinter|~F~ile...",
-            "label (2,2,16,3) Destination: -> 0",
-            "radio (2,8,18,13) ~A~ll|Con~f~|~N~onconf|~T~ournament|~S~elect...",
-            "label (2,7,10,8) Games: -> 2",
-            "radio (2,15,18,17) ~A~ll|~S~elect...",
-            "label (2,14,11,15) Players: -> 4",
-            "check (19,3,38,11) ~T~eam Name|~R~eport Title|Con~f~ Record|~N~onconf Record|"
-            "To~u~rnmt Record|Tota~l~ Record|Team ~Q~tr Sc|O~p~nt Qtr Sc",
-            "label (19,2,34,3) Heading: -> 6",
-            "check (39,3,54,11) ~G~ames|~Q~uarters|~T~otal Pts|~P~ts/Qtr|Pts~/~Game|~3~pt Att|"
-            "3pt ~M~ade|3pt ~%~",
-            "check (39,12,54,21) ~2~pt Att|2pt ~M~ade|2~p~t %|2&3 ~A~tt|2~&~3 Made|2&~3~ %|"
-            "~F~T Att|F~T~ Made|FT ~%~",
-            "check (55,3,72,11) ~A~ssists|Ast/~G~ame|Off R~e~b|~D~ef Reb|~T~ot Reb|~R~eb/Game|"
-            "~F~ouls|~S~teals",
-            "check (55,12,72,20) ~S~tl/Game|~T~urnovers|TrnOvr/~G~ame|~B~lk Shots|C~h~g Tkn|"
-            "~P~ts Agnst|Pts ~A~gn/Game|~R~ating...",
-            "text (47,2,63,3) Report Columns",
-            "check (19,13,38,17) ~T~eam Totals|Team ~A~vgs|Op~n~t Totals|O~p~nt Avgs",
-            "label (19,12,27,13) Totals: -> 13",
-            "check (19,18,38,19) ~A~bbr Key",
-            "button (7,20,17,22) ~O~K 10 normal",
-            "button (22,20,32,22) ~C~ancel 11 normal",
-        };
-        EXPECT_EQ(describe(d), expected);
+        expectLook(*term, *d);
         EXPECT_EQ(d->current, d->subviews()[1]) << "the destination cluster, after the frame";
     });
     term->key(kbEsc);
@@ -177,7 +151,7 @@ TEST_F(TeamSeasonPlayersTest, MarkedPlayersOverConferenceGamesGoToAFile) {
     checkpoint([&] { EXPECT_NE(dialogTitled("Enter Rating Values"), nullptr); });
     acceptRating();
     run();
-    const std::string file = readBytes(dir / "players.txt");
+    const std::string file = fileBytes(dir / "players.txt");
     EXPECT_EQ(file, asFile(expectedTS(gamesOfType(gtConference), {roster[1], roster[2]})));
     EXPECT_NE(file.find("Jones, Mike"), std::string::npos);
     EXPECT_EQ(file.find("Brown, Tom"), std::string::npos);
@@ -198,7 +172,7 @@ TEST_F(TeamSeasonPlayersTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
     EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::rating), 0);
-    EXPECT_EQ(readBytes(dir / "all.txt"), asFile(expectedTS(allGames(), roster)));
+    EXPECT_EQ(fileBytes(dir / "all.txt"), asFile(expectedTS(allGames(), roster)));
 }
 
 TEST_F(TeamSeasonPlayersTest, MarkingPlayersOfAnEmptyRosterIsToldAndTheReportHasNoPlayerRows) {
@@ -217,7 +191,7 @@ TEST_F(TeamSeasonPlayersTest, MarkingPlayersOfAnEmptyRosterIsToldAndTheReportHas
     term->key(kbEnter);
     acceptRating();
     run();
-    EXPECT_EQ(readBytes(dir / "empty.txt"), asFile(expectedTS(allGames(), {})));
+    EXPECT_EQ(fileBytes(dir / "empty.txt"), asFile(expectedTS(allGames(), {})));
 }
 
 TEST_F(TeamSeasonPlayersTest, ReportGoesToTheScreen) {

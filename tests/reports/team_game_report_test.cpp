@@ -116,7 +116,7 @@ TEST_F(TeamGameReportTest, OptionsNeedADestinationAndAreStoredOnOK) {
     EXPECT_NE(shown.find("One or more report destinations must be selected."), std::string::npos)
         << shown;
     EXPECT_TRUE(destinationFocused);
-    std::string stored = readBytes(dir / "CBOPTS.RPT");
+    std::string stored = fileBytes(dir / "CBOPTS.RPT");
     EXPECT_EQ(stored.substr(0, 10), "1 0 0 0 1 ") << stored;
     EXPECT_EQ(rptMgr.getGmRpt().word(tgWord::screen), 1);
     ASSERT_NE(reportWindow, nullptr);
@@ -272,7 +272,7 @@ TEST_F(TeamGameReportTest, ReplaceAnsweredNoAsksAgainWithTheNameAndCancelEndsThe
     EXPECT_NE(question.find("already exists.  Replace?"), std::string::npos) << question;
     EXPECT_NE(again.find("Report File Name"), std::string::npos) << again;
     EXPECT_NE(again.find("old.txt"), std::string::npos) << again;
-    EXPECT_EQ(readBytes(dir / "old.txt"), "keep");
+    EXPECT_EQ(fileBytes(dir / "old.txt"), "keep");
     EXPECT_EQ(printed(), "");
     EXPECT_EQ(reportWindow, nullptr);
 }
@@ -290,7 +290,7 @@ TEST_F(TeamGameReportTest, ReplaceAnsweredYesWritesTheReportInUtf8) {
     run();
     const std::string report = expectedTGReport(everyone);
     ASSERT_NE(report.find("\x90quipe"), std::string::npos);
-    const std::string copy = readBytes(dir / "old.txt");
+    const std::string copy = fileBytes(dir / "old.txt");
     EXPECT_EQ(copy, cp437ToUtf8String(report));
     EXPECT_NE(copy.find("Équipe"), std::string::npos);
     EXPECT_NE(copy.find("\r\n"), std::string::npos);
@@ -319,7 +319,7 @@ TEST_F(TeamGameReportTest, TypedFileNameIsUsedInTheFileSystemsEncoding) {
     term->type("y");
     run();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(readBytes(utf8Name), cp437ToUtf8String(expectedTGReport(everyone)));
+    EXPECT_EQ(fileBytes(utf8Name), cp437ToUtf8String(expectedTGReport(everyone)));
     EXPECT_FALSE(std::filesystem::exists(dir / typed)) << "no name of code page 437 bytes";
 }
 
@@ -341,7 +341,7 @@ TEST_F(TeamGameReportTest, NameThatCannotBeCreatedIsRefusedAndAskedAgain) {
     run();
     EXPECT_NE(shown.find("Unable to create file.  Illegal"), std::string::npos) << shown;
     EXPECT_NE(shown.find("file name or disk problem."), std::string::npos) << shown;
-    EXPECT_EQ(readBytes(dir / "new.txt"), expectedTGReport(everyone));
+    EXPECT_EQ(fileBytes(dir / "new.txt"), expectedTGReport(everyone));
     EXPECT_EQ(printed(), printerBytesOf(expectedTGReport(everyone)));
 }
 

@@ -5,6 +5,8 @@
 
 #include "reports/file_viewer.h"
 #include "state/globals.h"
+#include "support/dialog_support.h"
+#include "tui/dialog.h"
 #include "tui/help_window.h"
 
 namespace {
@@ -22,7 +24,9 @@ void RecordingStatApp::getEvent(TEvent& event) {
 void AppTest::SetUp() {
     startDir = std::filesystem::current_path();
     std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("courtbook_app_" + std::to_string(rd()));
+    // A name of one length every run (ten digits), so that a screen showing it can be masked.
+    const std::string number = std::to_string(10000000000ULL + rd()).substr(1);
+    dir = std::filesystem::temp_directory_path() / ("courtbook_app_" + number);
     std::filesystem::create_directories(dir);
     dir = std::filesystem::canonical(dir);
     std::filesystem::current_path(dir);
@@ -39,6 +43,20 @@ void AppTest::TearDown() {
     std::filesystem::current_path(startDir);
     teamFileManager.markDirty();
     std::filesystem::remove_all(dir);
+}
+
+void AppTest::expectMessage(const std::string& title, const std::string& text, uint16_t key) {
+    checkpoint([this, title, text] {
+        TDialog* box = frontDialog();
+        ASSERT_NE(box, nullptr) << "no message box open, expected: " << text;
+        const std::string shown = messageText(*box);
+        messages.push_back(box->title + ": " + shown);
+        EXPECT_EQ(box->title, title) << text;
+        EXPECT_EQ(shown, text);
+        EXPECT_TRUE(onScreen(" " + title + " ")) << title;
+        EXPECT_TRUE(onScreen(text.substr(0, 20))) << text;
+    });
+    term->key(key);
 }
 
 RecordingStatApp& AppTest::start(TPoint size, int colors) {

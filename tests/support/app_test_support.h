@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/stat_app.h"
+#include "tui/event.h"
 #include "tui/headless_terminal.h"
 
 // Records every command event the application fetches.
@@ -37,6 +38,10 @@ class AppTest : public testing::Test {
     std::string rawText(int x, int y, int n) const;
     // True when the text appears anywhere on the screen (raw cp437 bytes).
     bool onScreen(const std::string& text) const;
+    // Script: a message box of this title ("Information", "Error", "Warning") shows exactly
+    // this text; `key` answers it. Each message seen is kept in `messages` ("Title: text").
+    void expectMessage(const std::string& title, const std::string& text, uint16_t key = kbEnter);
+
     // Writes a help file with a topic titled `title` for each context.
     void writeHelpFile(const std::filesystem::path& dir) const;
     // Number of help windows open in the application.
@@ -46,6 +51,7 @@ class AppTest : public testing::Test {
     std::filesystem::path dir;
     HeadlessTerminal* term = nullptr;
     std::unique_ptr<RecordingStatApp> app;
+    std::vector<std::string> messages;
 };
 
 // The title of the test help file's topic for a context.
