@@ -34,9 +34,9 @@ Record withWords(const std::vector<wordValue>& changes, Words (Record::*get)() c
                  void (Record::*set)(const Words&)) {
     Record record;
     Words words = (record.*get)();
-    words[0] = 0;  // the File destination only
-    words[1] = 0;
-    words[2] = 1;
+    words[destinationWord::screen] = 0;  // the File destination only
+    words[destinationWord::printer] = 0;
+    words[destinationWord::file] = 1;
     for (const auto& [word, value] : changes)
         words[word] = value;
     (record.*set)(words);
@@ -142,7 +142,7 @@ class ReportCommandTest : public testing::Test {
                     std::make_unique<gameFile>(currentGFM->gamePathOf(all[std::stoul(a.game) - 1]));
                 currentGameFile->readGame();
                 playerRecordList players;
-                const std::uint16_t choice = word(3, 0);
+                const std::uint16_t choice = word(tgWord::players, 0);
                 if (choice == 0) players = currentGameFile->getPlayerRecList();
                 if (choice == 1) currentGameFile->playersWhoPlayed(players);
                 for (const playerRecord& record : currentGameFile->getPlayerRecList()) {
@@ -155,25 +155,27 @@ class ReportCommandTest : public testing::Test {
                 break;
             }
             case reportKind::ps: {
-                const psReportData data =
-                    gatherPSData(currentTeamFile, a.player, *currentGFM,
-                                 programGames(word(3, 0), a.games.numbers), rptMgr.getRteRec());
+                const psReportData data = gatherPSData(
+                    currentTeamFile, a.player, *currentGFM,
+                    programGames(word(psWord::games, 0), a.games.numbers), rptMgr.getRteRec());
                 makePSReport(nullptr, name, data);
                 break;
             }
             case reportKind::tsg:
-                makeTSGReport(nullptr, name, programGames(word(3, 0), a.games.numbers));
+                makeTSGReport(nullptr, name,
+                              programGames(word(tsgWord::games, 0), a.games.numbers));
                 break;
             case reportKind::tsp: {
                 // The roster, less the players not marked, as the marking list gives them.
                 std::vector<std::string> players;
                 currentTeamFile.getPlayerNames(players);
-                if (word(4, 0) != 0) {
+                if (word(tsWord::players, 0) != 0) {
                     std::erase_if(players, [&](const std::string& name) {
                         return std::ranges::find(a.players.names, name) == a.players.names.end();
                     });
                 }
-                makeTSReport(nullptr, name, programGames(word(3, 0), a.games.numbers), players);
+                makeTSReport(nullptr, name, programGames(word(tsWord::games, 0), a.games.numbers),
+                             players);
                 break;
             }
         }
@@ -211,72 +213,90 @@ class ReportCommandTest : public testing::Test {
 
 const std::vector<reportCase> reportCases = {
     {"tg defaults", "fixture", reportKind::tg, {}, {"--game", "1"}},
-    {"tg players who played, a later game", "fixture", reportKind::tg, {{3, 1}}, {"--game", "5"}},
+    {"tg players who played, a later game",
+     "fixture",
+     reportKind::tg,
+     {{tgWord::players, 1}},
+     {"--game", "5"}},
     {"tg marked players",
      "fixture",
      reportKind::tg,
-     {{3, 2}},
+     {{tgWord::players, 2}},
      {"--game", "1", "--players", "Adams, Bob;Baker,"}},
     {"tg heading and columns off",
      "fixture",
      reportKind::tg,
-     {{4, 0}, {8, 0}, {11, 0}, {14, 0}, {18, 0}, {27, 0}, {38, 0}, {41, 0}},
+     {{tgWord::teamNames, 0},
+      {tgWord::finalScore, 0},
+      {tgWord::quarterScores, 0},
+      {tgWord::totalPoints, 0},
+      {tgWord::threePtPct, 0},
+      {tgWord::freeThrowPct, 0},
+      {tgWord::rating, 0},
+      {tgWord::key, 0}},
      {"--game", "2"}},
     {"tg played given on the command line",
      "sample",
      reportKind::tg,
-     {{3, 1}},
+     {{tgWord::players, 1}},
      {"--game", "7", "--players", "played"},
-     {{3, 0}}},
+     {{tgWord::players, 0}}},
     {"tg sample season defaults", "sample", reportKind::tg, {}, {"--game", "20"}},
     {"ps all games", "fixture", reportKind::ps, {}, {"--player", "Adams, Bob"}},
     {"ps conference games, no key",
      "fixture",
      reportKind::ps,
-     {{3, 1}, {35, 0}},
+     {{psWord::games, 1}, {psWord::key, 0}},
      {"--player", "Castellanos-Rivera, Alexandra"}},
     {"ps marked games of the player without a first name",
      "fixture",
      reportKind::ps,
-     {{3, 4}},
+     {{psWord::games, 4}},
      {"--player", "Baker, ", "--games", "1,3"}},
     {"ps sample season, totals off",
      "sample",
      reportKind::ps,
-     {{33, 0}},
+     {{psWord::totals, 0}},
      {"--player", "Anderson, Marcus"}},
     {"tsg all games", "fixture", reportKind::tsg, {}, {}},
     {"tsg tournament games by the command line",
      "sample",
      reportKind::tsg,
-     {{3, 3}},
+     {{tsgWord::games, 3}},
      {"--games", "tournament"},
-     {{3, 0}}},
+     {{tsgWord::games, 0}}},
     {"tsg marked games, averages only",
      "sample",
      reportKind::tsg,
-     {{3, 4}, {35, 0}, {37, 0}},
+     {{tsgWord::games, 4}, {tsgWord::teamTotals, 0}, {tsgWord::opponentTotals, 0}},
      {"--games", "2,5,19"}},
     {"tsg nonconference, columns off",
      "fixture",
      reportKind::tsg,
-     {{3, 2}, {12, 0}, {15, 0}, {34, 0}},
+     {{tsgWord::games, 2},
+      {tsgWord::totalPoints, 0},
+      {tsgWord::threePtPct, 0},
+      {tsgWord::rating, 0}},
      {}},
     {"tsp all", "fixture", reportKind::tsp, {}, {}},
     {"tsp marked players of conference games",
      "sample",
      reportKind::tsp,
-     {{3, 1}, {4, 1}},
+     {{tsWord::games, 1}, {tsWord::players, 1}},
      {"--players", "Brooks, Tyler;Anderson, Marcus"}},
     {"tsp heading off, per-game columns off",
      "sample",
      reportKind::tsp,
-     {{5, 0}, {6, 0}, {17, 0}, {31, 0}, {35, 0}},
+     {{tsWord::teamName, 0},
+      {tsWord::title, 0},
+      {tsWord::pointsPerGame, 0},
+      {tsWord::assistsPerGame, 0},
+      {tsWord::reboundsPerGame, 0}},
      {}},
     {"tsp marked games of a season without some",
      "fixture",
      reportKind::tsp,
-     {{3, 4}},
+     {{tsWord::games, 4}},
      {"--games", "2,4"}},
 };
 
@@ -384,7 +404,7 @@ TEST_F(ReportCommandTest, WithoutAReportTheStatusAndTheProgramsMessageOrAUsageLi
          "Unable to write report to a disk file.  Check the disk.\n"},
     };
     const fs::path settings = dir_ / "CBOPTS.RPT";
-    storeOptions(settings, reportKind::tsg, {{3, 4}});  // marked games saved
+    storeOptions(settings, reportKind::tsg, {{tsgWord::games, 4}});  // marked games saved
     for (const toldCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = {"report"};
