@@ -215,13 +215,13 @@ TEST_F(ReportOutputTest, ACopyOverTheFileSizeLimitFailsAndLeavesTheOldFile) {
             makeReport(TProgram::deskTop, "T", {false, false, true}, "small.txt", "fits\r\n");
         });
         run();
-        _exit(told && readBytes(dir / "small.txt") == "fits\r\n" ? 0 : 1);
+        _exit(told && fileBytes(dir / "small.txt") == "fits\r\n" ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "no message, or the program did not go on";
-    EXPECT_EQ(readBytes(dir / "old.txt"), "the old report\r\n");
+    EXPECT_EQ(fileBytes(dir / "old.txt"), "the old report\r\n");
     for (const auto& e : std::filesystem::directory_iterator(dir))
         EXPECT_NE(e.path().filename().string().rfind("TEMP.", 0), 0u) << e.path();
 }

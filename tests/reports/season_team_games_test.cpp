@@ -174,7 +174,7 @@ TEST_F(TeamSeasonGamesTest, AFileNamedCsvGetsTheTablesAsCsvWhileTheScreenGetsThe
     const schedList games = gamesOfType(gtConference);
     const tsgReportData data =
         gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
-    const std::string file = readBytes(dir / "season.Csv");
+    const std::string file = fileBytes(dir / "season.Csv");
     EXPECT_EQ(file, asFile(tsgReportCsv(rptMgr.getTSGRpt(), data)));
     EXPECT_TRUE(file.starts_with("Line,Name,Tot Pts,3pt Att,")) << file;
     EXPECT_NE(file.find("\r\ngame,Montr\xC3\xA9"
