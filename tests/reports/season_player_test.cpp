@@ -64,17 +64,7 @@ TEST_F(SeasonReportTest, PlayerSeasonOfATeamWithoutPlayersIsToldSo) {
 
 TEST_F(PlayerSeasonTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
     runFor(jonesIndex);
-    checkpoint([&] {
-        TDialog* d = dialogTitled(optionsTitle);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->helpCtx, 51);
-        expectLook(*term, *d);
-        EXPECT_EQ(d->current, d->subviews()[2]) << "the destination cluster, after the frame";
-    });
-    term->key(kbEsc);
-    run();
-    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
-    EXPECT_TRUE(noReportMade());
+    expectOptionsDialogCancelled(optionsTitle, 51, 2);
 }
 
 TEST_F(PlayerSeasonTest, PlayerWithoutStatsIsToldSoBeforeTheOptions) {

@@ -245,6 +245,22 @@ bool SeasonReportTest::noReportMade() const {
     return reportWindow == nullptr;
 }
 
+void SeasonReportTest::expectOptionsDialogCancelled(const std::string& optionsTitle,
+                                                    uint16_t helpCtx, size_t destinations) {
+    checkpoint([&] {
+        TDialog* d = dialogTitled(optionsTitle);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->helpCtx, helpCtx);
+        expectLook(*term, *d);
+        EXPECT_EQ(d->current, d->subviews()[destinations])
+            << "the destination cluster, after the frame";
+    });
+    term->key(kbEsc);
+    run();
+    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
+    EXPECT_TRUE(noReportMade());
+}
+
 void SeasonReportTest::expectToldBeforeOptions(const std::string& message,
                                                const std::string& optionsTitle) {
     checkpoint([&] {

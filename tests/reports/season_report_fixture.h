@@ -65,6 +65,11 @@ class SeasonReportTest : public ReportUiTest {
     // With `message` on the screen before the options dialog `optionsTitle`: Enter ends the
     // command with nothing stored or made.
     void expectToldBeforeOptions(const std::string& message, const std::string& optionsTitle);
+    // With the options dialog `optionsTitle` open: its help context, its look (snapshot) and
+    // the focus on its destination cluster, subview `destinations`; Esc then stores nothing and
+    // makes no report.
+    void expectOptionsDialogCancelled(const std::string& optionsTitle, uint16_t helpCtx,
+                                      size_t destinations);
     // Nothing printed, no report window, no file but the data and settings files, no
     // temporary file left.
     bool noReportMade() const;

@@ -32,17 +32,7 @@ class TeamSeasonGamesTest : public SeasonReportTest {
 TEST_F(TeamSeasonGamesTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
     begin();
     pickTeamSeasonGames();
-    checkpoint([&] {
-        TDialog* d = dialogTitled(optionsTitle);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->helpCtx, 47);
-        expectLook(*term, *d);
-        EXPECT_EQ(d->current, d->subviews()[1]) << "the destination cluster, after the frame";
-    });
-    term->key(kbEsc);
-    run();
-    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
-    EXPECT_TRUE(noReportMade());
+    expectOptionsDialogCancelled(optionsTitle, 47, 1);
 }
 
 TEST_F(TeamSeasonGamesTest, OptionWordsAndDialogDataConvertBothWays) {

@@ -39,17 +39,7 @@ class TeamSeasonPlayersTest : public SeasonReportTest {
 TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDestinations) {
     begin();
     pickTeamSeasonPlayers();
-    checkpoint([&] {
-        TDialog* d = dialogTitled(optionsTitle);
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->helpCtx, 49);
-        expectLook(*term, *d);
-        EXPECT_EQ(d->current, d->subviews()[1]) << "the destination cluster, after the frame";
-    });
-    term->key(kbEsc);
-    run();
-    EXPECT_FALSE(settingsFileExists()) << "Cancel stores nothing";
-    EXPECT_TRUE(noReportMade());
+    expectOptionsDialogCancelled(optionsTitle, 49, 1);
 }
 
 TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
