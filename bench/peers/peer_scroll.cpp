@@ -2,12 +2,11 @@
 // of the lines of a text file, scrolled up one line on each Down (the line that comes in is
 // the only one written). The terminal
 // benchmarks count it against the real program. Usage: peer_scroll FILE (q quits).
-#include <clocale>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <curses.h>
+#include "peer_screen.h"
 
 namespace {
 
@@ -35,20 +34,7 @@ void drawLine(WINDOW* w, int y, const std::vector<std::string>& lines, size_t i)
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
     const std::vector<std::string> lines = readLines(argv[1]);
-    std::setlocale(LC_CTYPE, "");
-    initscr();
-    raw();
-    noecho();
-    nonl();
-    start_color();
-    // The colours the program shows the text in: bright white on blue (as numbers of the
-    // 256-colour palette where the terminal has them, which the program then uses).
-    if (COLORS >= 256)
-        init_pair(1, 231, 19);
-    else
-        init_pair(1, COLOR_WHITE, COLOR_BLUE);
-    mvaddstr(LINES - 1, 1, "F1 Help  Alt-X Exit");
-    refresh();
+    startPeerScreen();
     WINDOW* w = newwin(rows, cols, 2, 1);
     keypad(w, TRUE);
     wbkgdset(w, COLOR_PAIR(1));
