@@ -33,28 +33,22 @@ trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 tm() { tmux -S "$socket" "$@"; }
 screen() { tm capture-pane -p -t "=run:"; }
 keys() { tm send-keys -t "=run:" "$@"; }
-# Waits (polling often, so that the program never sits idle long) until the screen shows TEXT.
-wait_for() {
-    local deadline=$((SECONDS + 60))
-    until grep -qF -- "$1" <<<"$(screen)"; do
-        ((SECONDS < deadline)) || { { echo "never showed: $1"; screen; } >&2; exit 1; }
+# poll WHY COMMAND...: runs COMMAND (often, so that the program never sits idle long) until it
+# succeeds; after 60 seconds shows WHY and the screen and exits.
+poll() {
+    local why=$1 deadline=$((SECONDS + 60))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || { { echo "$why"; screen; } >&2; exit 1; }
         sleep 0.02
     done
 }
-wait_gone() {
-    local deadline=$((SECONDS + 60))
-    while grep -qF -- "$1" <<<"$(screen)"; do
-        ((SECONDS < deadline)) || { { echo "kept showing: $1"; screen; } >&2; exit 1; }
-        sleep 0.02
-    done
-}
-wait_ended() {
-    local deadline=$((SECONDS + 60))
-    until [[ -s $work/ended ]]; do
-        ((SECONDS < deadline)) || { { echo "did not end"; screen; } >&2; exit 1; }
-        sleep 0.05
-    done
-}
+shows() { grep -qF -- "$1" <<<"$(screen)"; }
+hides() { ! shows "$1"; }
+ended() { [[ -s $work/ended ]]; }
+wait_for() { poll "never showed: $1" shows "$1"; }
+wait_gone() { poll "kept showing: $1" hides "$1"; }
+wait_ended() { poll "did not end" ended; }
 # start DIR COMMAND...: runs the command in DIR in an 80 x 25 tmux session.
 start() {
     local dir=$1 command
@@ -65,6 +59,22 @@ start() {
         "cd $(printf '%q' "$dir") && TERM=tmux-256color LANG=C.UTF-8 $command; echo x > $work/ended; sleep 600"
 }
 stop_session() { tm kill-session -t "=run:" 2>/dev/null || true; }
+# start_empty COMMAND...: runs the command in a fresh empty folder until its first screen.
+start_empty() {
+    rm -rf "$work/empty" && mkdir "$work/empty"
+    start "$work/empty" "$@"
+    wait_for "Alt-X Exit"
+}
+# Team > Add from the program's first screen, and back out of it and out of the program.
+open_add_team() {
+    keys M-t && wait_for "Change Dir..."
+    keys a && wait_for "Add Team"
+}
+close_add_team_and_quit() {
+    keys Escape && wait_gone "Add Team"
+    keys M-x && wait_ended
+    stop_session
+}
 counted() { echo valgrind --tool=callgrind "--callgrind-out-file=$work/out" -q "$@"; }
 total() { awk '/^(summary|totals):/ { print $2; exit }' "$work/out"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -86,20 +96,14 @@ press_down() {
 
 # One counted run each; prints the instructions of the whole process.
 courtbook_letters() {
-    local dir=$work/empty
-    rm -rf "$dir" && mkdir "$dir"
     # shellcheck disable=SC2046
-    start "$dir" $(counted "$courtbook")
-    wait_for "Alt-X Exit"
-    keys M-t && wait_for "Change Dir..."
-    keys a && wait_for "Add Team"
+    start_empty $(counted "$courtbook")
+    open_add_team
     keys -l $'\e[<0;31;10M\e[<0;31;10m'  # a click on the name line
     sleep $gap
     type_letters "$1"
     wait_for "${alphabet:0:$1}"
-    keys Escape && wait_gone "Add Team"
-    keys M-x && wait_ended
-    stop_session
+    close_add_team_and_quit
     total
 }
 peer_letters() {
@@ -153,17 +157,11 @@ peer_downs() {
 }
 # Instructions while Add Team stays open for SECONDS.
 courtbook_idle() {
-    local dir=$work/empty
-    rm -rf "$dir" && mkdir "$dir"
     # shellcheck disable=SC2046
-    start "$dir" $(counted "$courtbook")
-    wait_for "Alt-X Exit"
-    keys M-t && wait_for "Change Dir..."
-    keys a && wait_for "Add Team"
+    start_empty $(counted "$courtbook")
+    open_add_team
     sleep "$1"
-    keys Escape && wait_gone "Add Team"
-    keys M-x && wait_ended
-    stop_session
+    close_add_team_and_quit
     total
 }
 
@@ -203,12 +201,8 @@ figure_idle() {
 
 figure_wake() {
     # Native run: Add Team open, then 5 seconds of context switches and system calls.
-    dir=$work/empty
-    rm -rf "$dir" && mkdir "$dir"
-    start "$dir" "$courtbook"
-    wait_for "Alt-X Exit"
-    keys M-t && wait_for "Change Dir..."
-    keys a && wait_for "Add Team"
+    start_empty "$courtbook"
+    open_add_team
     sleep 0.5
     pid=$(pgrep -P "$(tm display-message -p -t "=run:" '#{pane_pid}')" -x courtbook)
     switches() { awk '/ctxt_switches/ { n += $2 } END { print n }' "/proc/$pid/status"; }
@@ -219,9 +213,7 @@ figure_wake() {
     timeout -s INT 5 strace -c -f -p "$pid" -o "$work/strace" 2>/dev/null || true
     calls=$(awk '$NF != "total" && /^ *[0-9.]+ +[0-9.]+ +[0-9]+ +[0-9]+/ { n += $4 } END { print n + 0 }' "$work/strace")
     printf '%-58s %9d  (goal 0)\n' "system calls in 5 idle seconds (strace -c)" "$calls"
-    keys Escape && wait_gone "Add Team"
-    keys M-x && wait_ended
-    stop_session
+    close_add_team_and_quit
 }
 
 for figure in $figures; do
