@@ -180,6 +180,15 @@ menu() {
     keys "${@:3}"
 }
 
+# open_first_team NAME: Team > Select; once NAME shows in the list, Enter takes the entry the
+# list opens on (the first), and the status line names NAME.
+open_first_team() {
+    menu M-t "Change Dir..." s
+    wait_for "$1"
+    keys Enter
+    wait_for "Team: $1"
+}
+
 # fill VALUE...: types the values into a dialog's fields, one after another in Tab order.
 fill() {
     local value count=0

@@ -14,10 +14,7 @@ cp -r "$2" "$data"
 games=("$data"/T001G0*.CBG)
 app_start "$data" tmux-256color "COURTBOOK_PRINTER=$work/printer.out"
 
-menu M-t "Change Dir..." s
-wait_for "Central Eagles"
-keys Enter
-wait_for "Team: Central Eagles"
+open_first_team "Central Eagles"
 
 # The twelfth game of the schedule, the one that went to overtime: the picker opens on its
 # list.

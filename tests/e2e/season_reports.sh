@@ -33,10 +33,7 @@ to_file() {
 app_start "$work/data"
 wait_for "COURTBOOK"
 
-menu M-t "Change Dir..." s
-wait_for "Central Eagles"
-keys Enter
-wait_for "Team: Central Eagles"
+open_first_team "Central Eagles"
 
 menu M-r "Team Season Players..." s
 wait_for "Team Season Games Report Options"

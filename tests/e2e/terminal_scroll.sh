@@ -10,10 +10,7 @@ e2e_init "$1"
 data="$work/data"
 cp -r "$2" "$data"
 app_start "$data"
-menu M-t "Change Dir..." s
-wait_for "Central Eagles"
-keys Enter
-wait_for "Team: Central Eagles"
+open_first_team "Central Eagles"
 
 # Team Season Games to the screen and to a file.
 menu M-r "Close Report" Down Enter
