@@ -1,18 +1,12 @@
 // The smallest C++ ncursesw program that shows a first screen like the program's: the shaded
 // desktop in colour with a menu line and a status line; then it waits for a key. The terminal
 // benchmark times both from start to that first frame.
-#include <clocale>
 #include <string>
 
-#include <curses.h>
+#include "peer_screen.h"
 
 int main() {
-    std::setlocale(LC_CTYPE, "");
-    initscr();
-    raw();
-    noecho();
-    nonl();
-    start_color();
+    startCurses();
     init_pair(1, COLOR_BLUE, COLOR_WHITE);
     init_pair(2, COLOR_BLACK, COLOR_WHITE);
     const std::wstring shade(static_cast<size_t>(COLS), L'\u2591');
