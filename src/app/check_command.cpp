@@ -78,7 +78,8 @@ std::vector<std::string> folderProblems() {
     forgetDamagedFiles();  // every damaged file is told, whatever was read before
     problemRecorder record(problems);
     const fs::path dir = fs::current_path();
-    for (const std::string& teamName : findFiles(dir, "TEAM???.CBT")) {
+    const std::vector<std::string> teamNames = findFiles(dir, "TEAM???.CBT");
+    for (const std::string& teamName : teamNames) {
         record.reading(teamName);
         teamFile team;
         team.readTeamFile(teamName);
@@ -92,7 +93,7 @@ std::vector<std::string> folderProblems() {
     }
     const std::set<std::string> teamFiles = [&] {
         std::set<std::string> names;
-        for (const std::string& name : findFiles(dir, "TEAM???.CBT"))
+        for (const std::string& name : teamNames)
             names.insert(upperCase(name));
         return names;
     }();

@@ -9,6 +9,7 @@
 
 #include "app/command_context.h"
 #include "report_text/csv_writer.h"
+#include "report_text/report_columns.h"
 #include "reports/report_output.h"
 #include "tui/cp437.h"
 
@@ -40,10 +41,6 @@ std::string isoDate(const scheduleItem& game) {
     std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", fullYear(game.year()), game.month(),
                   game.day());
     return text.data();
-}
-
-std::uint16_t pointsOf(std::uint16_t threes, std::uint16_t twos, std::uint16_t freeThrows) {
-    return static_cast<std::uint16_t>(3 * threes + 2 * twos + freeThrows);
 }
 
 void gameFields(csvWriter& row, const std::string& teamName, std::size_t number,
@@ -84,7 +81,7 @@ void opponentRow(csvWriter& row, const opntStats& o) {
             row.field("");
         }
     }
-    row.field(pointsOf(o[threePtMade], o[twoPtMade], o[freeThrowMade]));
+    row.field(playerPoints(asPlayerCounters(o)));
     row.endRow();
 }
 
