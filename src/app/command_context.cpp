@@ -7,6 +7,8 @@
 #include "app/command_line.h"
 #include "data/notify.h"
 #include "data/team_file.h"
+#include "reports/report_output.h"
+#include "tui/cp437.h"
 
 namespace fs = std::filesystem;
 
@@ -65,4 +67,25 @@ int commandContext::openTeam(const std::string& choice, teamFile& team) {
     }
     team.readTeamFile(fileName);
     return team.teamExists() ? exitDone : exitTold;  // the reader has told why not
+}
+
+int commandContext::deliver(std::string_view text, reportForm form, const std::string& path,
+                            std::ostream& out, std::string_view fileFailed) {
+    if (path.empty()) {
+        out << standardOutputForm(text, form);
+        out.flush();
+        return out ? exitDone : exitTold;
+    }
+    if (!writeReportFile(text, path)) {
+        err_ << fileFailed << '\n';
+        return exitTold;
+    }
+    return exitDone;
+}
+
+std::string standardOutputForm(std::string_view reportText, reportForm form) {
+    std::string text = cp437ToUtf8String(reportText);
+    if (form == reportForm::csv) return text;
+    std::erase(text, '\r');
+    return text;
 }

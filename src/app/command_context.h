@@ -7,7 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "report_text/report_format.h"
+
 class teamFile;
+
+// The report's bytes as the text that goes to standard output: UTF-8, and for the text form
+// LF line ends.
+std::string standardOutputForm(std::string_view reportText, reportForm form);
 
 class commandContext {
   public:
@@ -31,6 +37,12 @@ class commandContext {
     // Select Team lists them for a number, else a team file name; the first when empty.
     // Returns exitDone, or the status of what was told instead.
     int openTeam(const std::string& choice, teamFile& team);
+
+    // Writes `text` (code page 437, CR LF) to the file `path`, or in its standard output form
+    // to `out` when `path` is empty; tells `fileFailed` when the file cannot be written.
+    // Returns the exit status.
+    int deliver(std::string_view text, reportForm form, const std::string& path, std::ostream& out,
+                std::string_view fileFailed);
 
   private:
     std::string command_;

@@ -10,8 +10,6 @@
 #include "app/command_context.h"
 #include "report_text/csv_writer.h"
 #include "report_text/report_columns.h"
-#include "reports/report_output.h"
-#include "tui/cp437.h"
 
 namespace {
 
@@ -131,14 +129,6 @@ int runExportCommand(const folderArguments& arguments, std::ostream& out, std::o
         gameFileMgr games(team.dir(), team.fileName());
         table += exportRows(team, games, table.empty());
     }
-    if (toStandardOutput) {
-        out << cp437ToUtf8String(table);
-        out.flush();
-        return out ? exitDone : exitTold;
-    }
-    if (!writeReportFile(table, outPath)) {
-        err << "Unable to write the export to a disk file.  Check the disk.\n";
-        return exitTold;
-    }
-    return exitDone;
+    return context.deliver(table, reportForm::csv, outPath, out,
+                           "Unable to write the export to a disk file.  Check the disk.");
 }

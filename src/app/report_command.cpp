@@ -15,9 +15,7 @@
 #include "report_text/team_game_writer.h"
 #include "report_text/team_season_games_writer.h"
 #include "report_text/team_season_players_writer.h"
-#include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "tui/cp437.h"
 
 namespace fs = std::filesystem;
 
@@ -285,13 +283,6 @@ int reportRun::makeTSP(std::string& text) {
 
 }  // namespace
 
-std::string standardOutputForm(std::string_view reportText, reportForm form) {
-    std::string text = cp437ToUtf8String(reportText);
-    if (form == reportForm::csv) return text;
-    std::erase(text, '\r');
-    return text;
-}
-
 int runReportCommand(const reportArguments& arguments, std::ostream& out, std::ostream& err) {
     commandContext context("report", err);
     // The settings the program reads when it works in the folder: `courtbook DIR` keeps them
@@ -299,20 +290,12 @@ int runReportCommand(const reportArguments& arguments, std::ostream& out, std::o
     const fs::path settingsPath = arguments.settings.empty()
                                       ? context.fromStart(arguments.dir) / settingsFileName
                                       : context.fromStart(arguments.settings);
-    const fs::path outPath = arguments.out.empty() ? fs::path() : context.fromStart(arguments.out);
+    const std::string outPath =
+        arguments.out.empty() ? std::string() : context.fromStart(arguments.out).string();
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
     reportRun run(arguments, context, err, settingsPath);
     if (const int status = run.openTeam()) return status;
     std::string text;
     if (const int status = run.make(text)) return status;
-    if (outPath.empty()) {
-        out << standardOutputForm(text, arguments.form);
-        out.flush();
-        return out ? exitDone : exitTold;
-    }
-    if (!writeReportFile(text, outPath.string())) {
-        err << fileFailed << '\n';
-        return exitTold;
-    }
-    return exitDone;
+    return context.deliver(text, arguments.form, outPath, out, fileFailed);
 }

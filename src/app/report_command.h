@@ -10,7 +10,3 @@
 // Makes the report and writes it to `arguments.out`, or to `out` with LF line ends (CSV keeps
 // CR LF). Messages the program would show go to `err`. Returns the exit status.
 int runReportCommand(const reportArguments& arguments, std::ostream& out, std::ostream& err);
-
-// The report's bytes as the text that goes to standard output: UTF-8, and for the text form
-// LF line ends.
-std::string standardOutputForm(std::string_view reportText, reportForm form);
