@@ -17,6 +17,7 @@
 
 #include "data/atomic_file.h"
 #include "data/dir_search.h"
+#include "data/report_mgr.h"
 #include "entry/help_contexts.h"
 #include "entry/msg.h"
 #include "report_text/report_format.h"
@@ -218,7 +219,7 @@ bool isDirectory(const std::string& name) {
 // copied there would replace the program's data.
 bool isProgramFileName(const std::string& name) {
     const std::string file = std::filesystem::path(name).filename().string();
-    for (const char* pattern : {"TEAM???.CBT", "T???G???.CBG", "CBOPTS.RPT", "HELP.HLP"}) {
+    for (const char* pattern : {"TEAM???.CBT", "T???G???.CBG", settingsFileName, "HELP.HLP"}) {
         if (matchesPattern(file, pattern)) return true;
     }
     return false;
