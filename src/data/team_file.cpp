@@ -64,7 +64,6 @@ std::string notRegularMessage(std::string_view fileName) {
 // The file's first line. A name that starts with the bytes of a UTF-8 byte-order mark (code
 // page 437 text can) gets a mark before it, because the reader skips one.
 std::string teamNameLine(std::string_view teamName) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     const std::string name = fixedText(teamName, teamNameWidth);
     const bool looksLikeAMark = name.compare(0, byteOrderMark.size(), byteOrderMark) == 0;
     return (looksLikeAMark ? std::string(byteOrderMark) : std::string()) + name + "\r\n";

@@ -13,8 +13,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 textReader::textReader(std::string_view text) : text_(text) {

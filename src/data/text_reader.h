@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The UTF-8 byte-order mark, skipped at the start of a text.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 // A cursor over a whole file's text. Once a read fails, every later read fails too and
 // leaves its target unchanged, the way a stream in its failed state does. A line ends at
 // CR LF, LF or a lone CR; a UTF-8 byte-order mark at the start is skipped.
