@@ -134,7 +134,7 @@ bool existsButNotRegular(const std::filesystem::path& path) {
 
 replaceOutcome replaceFile(const std::filesystem::path& target, std::string_view content) {
     if (existsButNotRegular(target)) return replaceOutcome::notWritten;
-    temporaryFile temp(target.parent_path().empty() ? "." : target.parent_path());
+    temporaryFile temp(target.parent_path());
     if (!temp.created() || !temp.fill(content)) return replaceOutcome::notWritten;
     if (fileCall::rename(temp.path().c_str(), target.c_str()) != 0)
         return replaceOutcome::notReplaced;
@@ -159,7 +159,7 @@ int rewriteFile(const std::filesystem::path& target, std::string_view content,
 }
 
 bool createFile(const std::filesystem::path& target, std::string_view content) {
-    temporaryFile temp(target.parent_path().empty() ? "." : target.parent_path());
+    temporaryFile temp(target.parent_path());
     if (!temp.created() || !temp.fill(content)) return false;
     if (fileCall::renameNoReplace(temp.path().c_str(), target.c_str()) != 0) return false;
     temp.placed();

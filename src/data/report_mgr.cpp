@@ -147,7 +147,7 @@ reportMgr::reportMgr(std::filesystem::path settingsPath) : settingsPath_(std::mo
 }
 
 void reportMgr::load() {
-    removeStaleTempFiles(settingsPath_.parent_path().empty() ? "." : settingsPath_.parent_path());
+    removeStaleTempFiles(settingsPath_.parent_path());
     std::string text;
     const readOutcome outcome = readDataFile(settingsPath_, text);
     if (outcome == readOutcome::notRegular) {
