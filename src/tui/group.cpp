@@ -140,17 +140,6 @@ void TGroup::resetCurrent() {
 
 // Drawing
 
-namespace {
-
-// The screen area of p (a subview of a group at screen point org), with its shadow.
-TRect areaOf(const TView* p, TPoint org) {
-    TRect r = p->getBounds();
-    if (p->state & sfShadow) r.b += shadowSize;
-    return r.move(org.x, org.y);
-}
-
-}  // namespace
-
 // Painter's order, limited to the area being repainted: from the topmost subview that paints
 // all of it (what lies below would be painted over) up, skipping those outside it.
 void TGroup::draw() {
@@ -163,7 +152,8 @@ void TGroup::draw() {
     if (first == zOrder_.size()) first = 0;
     for (size_t i = first; i < zOrder_.size(); ++i) {
         TView* v = zOrder_[i];
-        if (!(v->state & sfVisible) || !areaOf(v, org).intersects(area)) continue;
+        if (!(v->state & sfVisible) || !v->shadowedBounds().move(org.x, org.y).intersects(area))
+            continue;
         v->draw();
         if (v->state & sfShadow) drawShadow(v);
     }

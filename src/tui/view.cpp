@@ -136,14 +136,17 @@ void TView::drawView() {
     if (screenArea(org, clip)) TProgram::markDirty(clip);
 }
 
+TRect TView::shadowedBounds() const {
+    TRect r = getBounds();
+    if (state & sfShadow) r.b += shadowSize;
+    return r;
+}
+
 void TView::drawUnder() const {
     TPoint org;
     TRect clip;
     if (!owner || !owner->screenArea(org, clip)) return;
-    TRect area = getBounds();
-    if (state & sfShadow) area.b += shadowSize;
-    area.move(org.x, org.y);
-    TProgram::markDirty(area.intersect(clip));
+    TProgram::markDirty(shadowedBounds().move(org.x, org.y).intersect(clip));
 }
 
 void TView::hide() {

@@ -190,6 +190,8 @@ class TView {
   private:
     friend class TGroup;
     static TCommandSet curCommandSet;
+    // The view's bounds in its owner, its shadow included.
+    TRect shadowedBounds() const;
     // Asks for a repaint of the screen area the view covers, its shadow included (for a view
     // that appears, goes, moves or changes its place in the z-order).
     void drawUnder() const;
