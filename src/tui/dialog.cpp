@@ -10,17 +10,12 @@ bool isButton(const TView* view) {
     return dynamic_cast<const TButton*>(view) != nullptr;
 }
 
-bool canFocus(const TView* view) {
-    return (view->options & ofSelectable) && view->getState(sfVisible) &&
-           !view->getState(sfDisabled);
-}
-
 // The button that sends cmOK, else the first button; null in a dialog without buttons.
 TButton* okButtonOf(const TGroup& dialog) {
     TButton* first = nullptr;
     for (TView* view : dialog.subviews()) {
         auto* button = dynamic_cast<TButton*>(view);
-        if (button == nullptr || !canFocus(button)) continue;
+        if (button == nullptr || !TGroup::selectable(button)) continue;
         if (button->command == cmOK) return button;
         if (first == nullptr) first = button;
     }
@@ -79,7 +74,7 @@ void TDialog::moveOnFromField() {
     const std::vector<TView*>& views = subviews();
     auto at = std::find(views.begin(), views.end(), current);
     for (++at; at != views.end(); ++at) {
-        if (canFocus(*at) && !isButton(*at)) {
+        if (selectable(*at) && !isButton(*at)) {
             (*at)->focus();
             return;
         }

@@ -6,11 +6,6 @@
 
 namespace {
 
-// The one rule for what can take the focus.
-bool selectable(const TView* v) {
-    return (v->state & sfVisible) && (v->options & ofSelectable) && !(v->state & sfDisabled);
-}
-
 // Position of p in views, or views.size() when absent.
 size_t indexOf(const std::vector<TView*>& views, const TView* p) {
     return static_cast<size_t>(std::find(views.begin(), views.end(), p) - views.begin());
@@ -94,6 +89,11 @@ void TGroup::bringAbove(TView* p, TView* target) {
 }
 
 // Focus
+
+// The one rule for what can take the focus.
+bool TGroup::selectable(const TView* v) {
+    return (v->state & sfVisible) && (v->options & ofSelectable) && !(v->state & sfDisabled);
+}
 
 TView* TGroup::findNext(bool forwards) const {
     size_t n = subviews_.size();

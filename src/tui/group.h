@@ -31,6 +31,8 @@ class TGroup : public TView {
     TView* nextOf(const TView* p) const;  // next in insertion order, else null
     TView* prevOf(const TView* p) const;  // previous in insertion order, else null
 
+    // Whether v can take the focus: visible, selectable and enabled.
+    static bool selectable(const TView* v);
     // Focus: the next selectable, visible, enabled subview in Tab order (wrapping).
     TView* findNext(bool forwards) const;
     void selectNext(bool forwards);
