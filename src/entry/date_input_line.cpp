@@ -1,7 +1,6 @@
 #include "entry/date_input_line.h"
 
 #include "data/records.h"
-#include "tui/message_box.h"
 
 void TDateInputLine::handleEvent(TEvent& event) {
     const bool full = static_cast<int>(data.size()) >= maxLen && selStart == selEnd &&
@@ -21,11 +20,6 @@ void TDateInputLine::setData(const void* rec) {
 bool TDateInputLine::valid(uint16_t command) {
     if (command == cmCancel || command == cmValid) return TInputLine::valid(command);
     int month, day, year;
-    if (cut_ || !validDate(data, month, day, year)) {
-        select();
-        messageBox("Invalid date.  Please reenter.", mfError | mfOKButton);
-        selectWhole();
-        return false;
-    }
+    if (cut_ || !validDate(data, month, day, year)) return refuse("Invalid date.  Please reenter.");
     return TInputLine::valid(command);
 }

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "tui/message_box.h"
-
 bool isnum(char c) {
     return (c >= '0' && c <= '9') || c == '-';
 }
@@ -38,13 +36,6 @@ void TNumInputLine::setData(const void* rec) {
     data = std::to_string(static_cast<int16_t>(word));
     if (static_cast<int>(data.size()) > maxLen) data.resize(maxLen);
     selectAll(true);
-}
-
-bool TNumInputLine::refuse(const std::string& message) {
-    select();
-    messageBox(message, mfError | mfOKButton);
-    selectWhole();
-    return false;
 }
 
 bool TNumInputLine::valid(uint16_t command) {

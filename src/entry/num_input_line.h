@@ -30,9 +30,6 @@ class TNumInputLine : public TInputLine {
     int16_t maximum() const { return max_; }
 
   private:
-    // Takes the focus, shows the error and selects the text for retyping.
-    bool refuse(const std::string& message);
-
     int16_t min_;
     int16_t max_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tui/message_box.h"
+
 namespace {
 
 constexpr char leftArrow = '\x11';
@@ -72,6 +74,13 @@ void TInputLine::selectAll(bool enable) {
 void TInputLine::selectWhole() {
     select();
     selectAll(true);
+}
+
+bool TInputLine::refuse(std::string_view message) {
+    select();
+    messageBox(message, mfError | mfOKButton);
+    selectWhole();
+    return false;
 }
 
 void TInputLine::setState(uint16_t aState, bool enable) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tui/view.h"
 
@@ -38,6 +39,11 @@ class TInputLine : public TView {
     int firstPos = 0;  // first character shown
     int selStart = 0;
     int selEnd = 0;
+
+  protected:
+    // For a valid() that refuses the text: takes the focus, shows message as an error and
+    // selects the text for retyping; returns false.
+    bool refuse(std::string_view message);
 
   private:
     bool canScroll(int delta) const;
