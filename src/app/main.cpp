@@ -36,19 +36,17 @@ int main(int argc, char* argv[]) {
     const commandLine line = parseCommandLine(args);
     if (!startsProgram(line)) return runCommand(line);
     if (!TProgram::screenLargeEnough("courtbook")) return 1;
-    if (!line.dir.empty()) {
-        if (!enterDirectory(line.dir)) return 1;
-        // The settings and the team list belong to the directory worked in.
-        rptMgr = reportMgr();
-        teamFileManager.markDirty();
-    }
+    if (!line.dir.empty() && !enterDirectory(line.dir)) return 1;
+    // The settings of the directory worked in, read before the screen exists; a damaged file
+    // is told once it does.
+    rptMgr = reportMgr();
 
     std::error_code ec;
     helpDir = std::filesystem::current_path(ec);
     setNotifyHandler(notifyByMessageBox);
     {
         StatApp app;
-        rptMgr.load();  // read at start-up already; now a damaged file can be told
+        rptMgr.load();
         app.run();
     }
     setNotifyHandler({});

@@ -48,7 +48,10 @@ class reportRun {
   public:
     reportRun(const reportArguments& arguments, commandContext& context, std::ostream& err,
               const fs::path& settingsPath)
-        : args_(arguments), context_(context), err_(err), settings_(settingsPath) {}
+        : args_(arguments),
+          context_(context),
+          err_(err),
+          settings_(settingsPath, reportMgr::access::readOnly) {}
 
     // Opens the team; an exit status other than exitDone ends the command.
     int openTeam();

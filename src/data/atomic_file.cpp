@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <string>
@@ -110,6 +111,35 @@ bool running(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
+fileStamp stampOf(const struct stat& info) {
+    constexpr std::int64_t perSecond = 1'000'000'000;
+    fileStamp stamp;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.modified = info.st_mtim.tv_sec * perSecond + info.st_mtim.tv_nsec;
+    stamp.changed = info.st_ctim.tv_sec * perSecond + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
+// Reads `fd` to its end into `out`, straight into the string: room for the size the file had
+// when opened, grown if it has grown since.
+readOutcome readToEnd(int fd, std::size_t expected, std::string& out) {
+    constexpr std::size_t least = 512;
+    out.resize(std::max(expected + 1, least));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == out.size()) out.resize(2 * out.size());
+        const ssize_t got = ::read(fd, out.data() + filled, out.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            out.resize(filled);
+            return got < 0 ? readOutcome::failed : readOutcome::done;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+}
+
 }  // namespace
 
 std::filesystem::path temporaryName(const std::filesystem::path& dir, int number) {
@@ -167,7 +197,14 @@ bool createFile(const std::filesystem::path& target, std::string_view content) {
     return true;
 }
 
-readOutcome readDataFile(const std::filesystem::path& path, std::string& out) {
+bool stampOf(const std::filesystem::path& path, fileStamp& stamp) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    stamp = stampOf(info);
+    return true;
+}
+
+readOutcome readDataFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
     out.clear();
     const int fd = fileCall::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? readOutcome::missing : readOutcome::failed;
@@ -176,21 +213,14 @@ readOutcome readDataFile(const std::filesystem::path& path, std::string& out) {
         ::close(fd);
         return readOutcome::notRegular;
     }
-    char buffer[8192];
-    readOutcome outcome = readOutcome::done;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) outcome = readOutcome::failed;
-        if (got <= 0) break;
-        out.append(buffer, static_cast<std::size_t>(got));
-    }
+    if (stamp != nullptr) *stamp = stampOf(info);
+    const readOutcome outcome = readToEnd(fd, static_cast<std::size_t>(info.st_size), out);
     ::close(fd);
     return outcome;
 }
 
-bool readFile(const std::filesystem::path& path, std::string& out) {
-    return readDataFile(path, out) == readOutcome::done;
+bool readFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
+    return readDataFile(path, out, stamp) == readOutcome::done;
 }
 
 bool removeFile(const std::filesystem::path& path) {

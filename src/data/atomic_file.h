@@ -1,6 +1,7 @@
 // Whole-file reads and checked writes: the atomic rewrite used by every data file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,11 +46,24 @@ bool createFile(const std::filesystem::path& target, std::string_view content);
 // What a read found.
 enum class readOutcome { done, missing, notRegular, failed };
 
-// Reads the whole file into `out`. Never blocks: a FIFO, device or folder is notRegular.
-readOutcome readDataFile(const std::filesystem::path& path, std::string& out);
+// What identifies a file's content without reading it: the file (a rewrite puts a new one in
+// its place), its size and its times.
+struct fileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const fileStamp&) const = default;
+};
+
+// The stamp of the file at `path` (after links); false when it cannot be looked at.
+bool stampOf(const std::filesystem::path& path, fileStamp& stamp);
+
+// Reads the whole file into `out`. Never blocks: a FIFO, device or folder is notRegular. When
+// `stamp` is given it gets the stamp the opened file had before it was read.
+readOutcome readDataFile(const std::filesystem::path& path, std::string& out,
+                         fileStamp* stamp = nullptr);
 
 // readDataFile, true when done.
-bool readFile(const std::filesystem::path& path, std::string& out);
+bool readFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp = nullptr);
 
 // True when `path` names something that exists and is not a regular file (after links).
 bool existsButNotRegular(const std::filesystem::path& path);

@@ -1,7 +1,5 @@
 #include "data/game_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <set>
 #include <system_error>
@@ -55,18 +53,6 @@ const playerRecord* playedRecord(const gameFile& game, const playerName& player)
     return record;
 }
 
-bool stampOf(const std::filesystem::path& path, gameFileMgr::fileStamp& stamp) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    constexpr std::int64_t perSecond = 1'000'000'000;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.size = static_cast<std::uint64_t>(st.st_size);
-    stamp.modified = st.st_mtim.tv_sec * perSecond + st.st_mtim.tv_nsec;
-    stamp.changed = st.st_ctim.tv_sec * perSecond + st.st_ctim.tv_nsec;
-    return true;
-}
-
 }  // namespace
 
 // gameFile
@@ -94,9 +80,7 @@ gameFile::gameFile(std::filesystem::path path, std::string_view text) : path_(st
 void gameFile::parse(std::string_view text) {
     textReader in(text);
     schedItem_.read(in);
-    for (auto& score : scores_) {
-        if (!in.readNumber(score)) break;
-    }
+    in.readNumbers(scores_);
     in.skipLine();
     opntRec_.read(in);
     players_.read(in);
@@ -304,12 +288,11 @@ void gameFileMgr::buildGameLists() {
         std::filesystem::path path = dir_ / name;
         scheduleItem item;
         fileStamp stamp;
-        const bool stamped = stampOf(path, stamp);
         std::string text;
-        if (readFile(path, text)) {
+        if (readFile(path, text, &stamp)) {
             textReader in(text);
             item.read(in);
-            if (stamped) keepText(path, stamp, std::move(text));
+            keepText(path, stamp, std::move(text));
         }
         scheduleList_.insert(
             scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
@@ -456,25 +439,26 @@ void gameFileMgr::keepText(const std::filesystem::path& path, const fileStamp& s
 }
 
 const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
-    fileStamp stamp;
-    const bool stamped = stampOf(path, stamp);
     auto [at, added] = parsed_.try_emplace(path.native());
     parsedGame& kept = at->second;
-    if (!added && stamped && kept.stamp == stamp) {
+    fileStamp now;
+    if (!added && stampOf(path, now) && kept.stamp == now) {
         if (!kept.game) {
             kept.game = std::make_unique<gameFile>(path, kept.text);
             kept.text = std::string();
         }
         return kept.game.get();
     }
-    // Stamped before the read: a change while reading only makes the next query read again.
-    // Unstamped, it is read again by every query.
-    auto game = std::make_unique<gameFile>(path);
-    if (game->needsReload()) {
+    // The stamp is the opened file's before the read: a change while reading only makes the
+    // next query read again.
+    std::string text;
+    fileStamp stamp;
+    if (!readFile(path, text, &stamp)) {
+        notify(notifyKind::error, accessGameMessage);
         parsed_.erase(at);
         return nullptr;
     }
-    kept = {stamped ? stamp : fileStamp{}, std::move(game), {}};
+    kept = {stamp, std::make_unique<gameFile>(path, text), {}};
     return kept.game.get();
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/atomic_file.h"
 #include "data/records.h"
 
 // The most games a team holds.
@@ -187,14 +188,6 @@ class gameFileMgr {
         gameFileMgr& games_;
         std::unordered_map<std::string, const gameFile*>* outer_;
         std::unordered_map<std::string, const gameFile*> read_;
-    };
-
-    // What identifies a file's content without reading it: the file (a rewrite puts a new
-    // one in its place), its size and its times.
-    struct fileStamp {
-        std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t modified = 0, changed = 0;  // nanoseconds
-        bool operator==(const fileStamp&) const = default;
     };
 
   private:

@@ -56,13 +56,6 @@ void appendCounters(std::string& out, const std::array<std::uint16_t, N>& counte
     }
 }
 
-template <std::size_t N>
-void readCounters(textReader& in, std::array<std::uint16_t, N>& counters) {
-    for (auto& counter : counters) {
-        if (!in.readNumber(counter)) return;
-    }
-}
-
 void endLine(std::string& out) {
     out += "\r\n";
 }
@@ -155,7 +148,7 @@ void playerRecord::setStatRecord(const playerStats& in) {
 
 void playerRecord::read(textReader& in) {
     name_.read(in);
-    readCounters(in, stats_);
+    in.readNumbers(stats_);
     in.skipLine();
 }
 
@@ -178,7 +171,7 @@ bool opntRecord::dataEntered() const {
 }
 
 void opntRecord::read(textReader& in) {
-    readCounters(in, stats_);
+    in.readNumbers(stats_);
     in.skipLine();
 }
 

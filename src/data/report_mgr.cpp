@@ -142,12 +142,15 @@ void ratingRecord::writeUnsigned(std::string& out, std::size_t count) const {
 
 reportMgr::reportMgr() : reportMgr(startDirectory() / settingsFileName) {}
 
-reportMgr::reportMgr(std::filesystem::path settingsPath) : settingsPath_(std::move(settingsPath)) {
+reportMgr::reportMgr(unread) : settingsPath_(startDirectory() / settingsFileName) {}
+
+reportMgr::reportMgr(std::filesystem::path settingsPath, access mode)
+    : settingsPath_(std::move(settingsPath)), access_(mode) {
     load();
 }
 
 void reportMgr::load() {
-    removeStaleTempFiles(settingsPath_.parent_path());
+    if (access_ == access::readWrite) removeStaleTempFiles(settingsPath_.parent_path());
     std::string text;
     const readOutcome outcome = readDataFile(settingsPath_, text);
     if (outcome == readOutcome::notRegular) {

@@ -350,10 +350,15 @@ struct ratingRecord {
 // change.
 class reportMgr {
   public:
-    // Uses "CBOPTS.RPT" in the current directory.
+    // Uses "CBOPTS.RPT" in the current directory; loads it when it exists.
     reportMgr();
-    // Uses the settings file at `settingsPath`; loads it when it exists.
-    explicit reportMgr(std::filesystem::path settingsPath);
+    // The defaults for "CBOPTS.RPT" in the current directory; nothing is read until load().
+    struct unread {};
+    explicit reportMgr(unread);
+    // Uses the settings file at `settingsPath`; loads it when it exists. Read-only, nothing is
+    // ever removed from its folder (a command that only reads runs beside the program).
+    enum class access { readWrite, readOnly };
+    explicit reportMgr(std::filesystem::path settingsPath, access mode = access::readWrite);
 
     const std::filesystem::path& settingsPath() const { return settingsPath_; }
     const gameReport& getGmRpt() const { return gmRpt_; }
@@ -384,6 +389,7 @@ class reportMgr {
     int store(Record& kept, const Record& record);
 
     std::filesystem::path settingsPath_;
+    access access_ = access::readWrite;
     gameReport gmRpt_;
     TSReport tsRpt_;
     TSGReport tsgRpt_;

@@ -73,10 +73,6 @@ std::string teamNameLine(std::string_view teamName) {
 
 // teamFileMgr
 
-teamFileMgr::teamFileMgr() {
-    buildTeamLists();
-}
-
 const std::vector<std::string>& teamFileMgr::nameList() {
     if (dirty_) buildTeamLists();
     return names_;

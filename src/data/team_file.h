@@ -23,8 +23,8 @@ struct teamEntry {
 // The teams of the current directory, rescanned lazily after it is marked stale.
 class teamFileMgr {
   public:
-    // Builds the lists from the current directory.
-    teamFileMgr();
+    // The lists are built from the current directory when first asked for.
+    teamFileMgr() = default;
 
     // Team names in ascending byte order, each once.
     const std::vector<std::string>& nameList();

@@ -64,36 +64,57 @@ bool textReader::readLine(std::string& out, std::size_t width) {
     return true;
 }
 
+namespace {
+
+// Skips white space from `at`, then reads one decimal number within [low, high]. On success
+// `at` is just past the number; on failure it is where the number should have started.
+template <bool allowMinus, long long low, long long high>
+bool scanNumber(const char*& at, const char* end, long long& value) {
+    while (at < end && isSpace(*at))
+        ++at;
+    const char* digit = at;
+    const bool negative = digit < end && allowMinus && *digit == '-';
+    if (digit < end && (*digit == '+' || negative)) ++digit;
+    if (digit >= end || !isDigit(*digit)) return false;
+    long long number = 0;
+    for (; digit < end && isDigit(*digit); ++digit) {
+        number = number * 10 + (*digit - '0');
+        if (number > high - low) return false;
+    }
+    number = negative ? -number : number;
+    if (number < low || number > high) return false;
+    value = number;
+    at = digit;
+    return true;
+}
+
+}  // namespace
+
 template <bool allowMinus, long long low, long long high>
 bool textReader::readDigits(long long& value) {
     if (failed_) return false;
     const char* const begin = text_.data();
+    const char* at = begin + pos_;
+    failed_ = !scanNumber<allowMinus, low, high>(at, begin + text_.size(), value);
+    pos_ = static_cast<std::size_t>(at - begin);
+    return !failed_;
+}
+
+bool textReader::readNumbers(std::span<std::uint16_t> out) {
+    if (failed_) return false;
+    const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const char* at = begin + pos_;
-    while (at < end && isSpace(*at))
-        ++at;
-    pos_ = static_cast<std::size_t>(at - begin);
-    const bool negative = at < end && allowMinus && *at == '-';
-    if (at < end && (*at == '+' || negative)) ++at;
-    if (at >= end || !isDigit(*at)) {
-        failed_ = true;
-        return false;
-    }
-    long long number = 0;
-    for (; at < end && isDigit(*at); ++at) {
-        number = number * 10 + (*at - '0');
-        if (number > high - low) {
+    for (std::uint16_t& number : out) {
+        long long value = 0;
+        if (!scanNumber<false, 0, 65535>(at, end, value)) {
             failed_ = true;
-            return false;
+            break;
         }
-    }
-    value = negative ? -number : number;
-    if (value < low || value > high) {
-        failed_ = true;
-        return false;
+        number = static_cast<std::uint16_t>(value);
     }
     pos_ = static_cast<std::size_t>(at - begin);
-    return true;
+    return !failed_;
 }
 
 bool textReader::readNumber(std::uint16_t& out) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class textReader {
     // Skips white space (line ends included) and reads one decimal number that fits.
     bool readNumber(std::uint16_t& out);
     bool readNumber(std::int16_t& out);
+    // Reads numbers into each of `out` in turn, as readNumber does, in one pass; stops at the
+    // first that fails, leaving it and the rest unchanged.
+    bool readNumbers(std::span<std::uint16_t> out);
     // Reads a number that must be 0 or 1.
     bool readFlag(std::int16_t& out);
 

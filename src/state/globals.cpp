@@ -2,9 +2,10 @@
 
 #include <utility>
 
-// Constructed in this order: the report settings are read before the team list is scanned.
+// Nothing is read before main: a command that makes a report reads only what it needs, and the
+// program reads the settings and scans for teams once it has entered its directory.
 teamFile currentTeamFile;
-reportMgr rptMgr;
+reportMgr rptMgr{reportMgr::unread{}};
 teamFileMgr teamFileManager;
 
 std::unique_ptr<gameFileMgr> currentGFM;

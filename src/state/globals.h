@@ -11,7 +11,7 @@
 
 // The open team; no team is open while its name is empty.
 extern teamFile currentTeamFile;
-// Report options and rating weights, loaded from the start-up directory.
+// Report options and rating weights of the directory the program works in, read at its start.
 extern reportMgr rptMgr;
 // The teams of the current directory.
 extern teamFileMgr teamFileManager;

@@ -2,6 +2,7 @@
 #include "app/report_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -340,6 +341,30 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
         EXPECT_EQ(out, programCsv) << "CSV keeps its CR LF on standard output";
         EXPECT_EQ(fileBytes(settings), rptMgr.content()) << "nothing is written";
     }
+}
+
+// A command that only reads runs beside a running program and never writes: not even a
+// dead program's temporary file goes from the team's or the settings' folder.
+TEST_F(ReportCommandTest, AReportChangesNothingInEitherFolder) {
+    const fs::path folder = openSeason(fixtureSeason);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string stale = "TEMP." + std::to_string(gone) + ".0.$$$";
+    for (const fs::path& dir : {folder, dir_})
+        std::ofstream(dir / stale) << "a dead program's";
+    std::ofstream(dir_ / "CBOPTS.RPT") << rptMgr.content();
+
+    std::string out;
+    std::string err;
+    EXPECT_EQ(runCommand({"report", "tsg", "--dir", folder.string(), "--settings",
+                          (dir_ / "CBOPTS.RPT").string()},
+                         out, err),
+              exitDone)
+        << err;
+    EXPECT_FALSE(out.empty());
+    for (const fs::path& dir : {folder, dir_})
+        EXPECT_TRUE(fs::exists(dir / stale)) << dir;
 }
 
 struct toldCase {
