@@ -51,7 +51,7 @@ std::string quoted(const entryName& name) {
 std::set<entryName> rosterEntries(const teamFile& team) {
     std::set<entryName> names;
     for (const playerName& player : team.roster())
-        names.insert({player.lastName(), player.firstName()});
+        names.emplace(player.lastName(), player.firstName());
     return names;
 }
 
@@ -60,7 +60,7 @@ void checkGame(const fs::path& path, const std::set<entryName>& roster, problemR
     if (game.readGame() != 0) return;  // told by the reader
     std::set<entryName> players;
     for (const playerRecord& player : game.getPlayerRecList())
-        players.insert({player.name().lastName(), player.name().firstName()});
+        players.emplace(player.name().lastName(), player.name().firstName());
     for (const entryName& name : roster) {
         if (!players.contains(name))
             record.add("the roster's player " + quoted(name) + " has no line in this game");

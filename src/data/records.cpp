@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <utility>
 
 #include "data/fixed_text.h"
@@ -66,9 +67,28 @@ void addCounters(std::array<std::uint16_t, N>& totals, const std::array<std::uin
         totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
 }
 
+int sign(int value) {
+    return value < 0 ? -1 : (value > 0 ? 1 : 0);
+}
+
 int byteCompare(std::string_view a, std::string_view b) {
-    int result = a.compare(b);
-    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+    return sign(a.compare(b));
+}
+
+// Between last and first name in the display name.
+constexpr std::string_view displaySeparator = ", ";
+static_assert(lastNameWidth + displaySeparator.size() + firstNameWidth <= fullNameWidth);
+
+// byteCompare of `text` with the pieces joined, without joining them.
+int compareJoined(std::string_view text, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) {
+        const std::size_t common = std::min(text.size(), piece.size());
+        if (int result = byteCompare(text.substr(0, common), piece.substr(0, common)))
+            return result;
+        if (common < piece.size()) return -1;  // `text` ends inside this piece
+        text.remove_prefix(common);
+    }
+    return text.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -81,50 +101,39 @@ std::uint16_t playerPoints(const playerStats& stats) {
 
 // playerName
 
-playerName::playerName() = default;
-
-playerName::playerName(std::string_view last, std::string_view first)
-    : lastName_(fixedText(last, lastNameWidth)), firstName_(fixedText(first, firstNameWidth)) {
-    makeName();
+playerName::playerName(std::string_view last, std::string_view first) {
+    lastName_.assign(last);
+    firstName_.assign(first);
 }
 
-void playerName::setLastName(std::string_view last) {
-    lastName_ = fixedText(last, lastNameWidth);
-    makeName();
-}
-
-void playerName::setFirstName(std::string_view first) {
-    firstName_ = fixedText(first, firstNameWidth);
-    makeName();
+std::string playerName::fullName() const {
+    std::string out;
+    out.reserve(lastName().size() + displaySeparator.size() + firstName().size());
+    out.append(lastName()).append(displaySeparator).append(firstName());
+    return out;
 }
 
 int playerName::compare(const playerName& other) const {
-    int result = byteCompare(other.lastName_, lastName_);
-    return result != 0 ? result : byteCompare(other.firstName_, firstName_);
+    int result = byteCompare(other.lastName(), lastName());
+    return result != 0 ? result : byteCompare(other.firstName(), firstName());
 }
 
 int playerName::compareS(std::string_view text) const {
-    return byteCompare(text, fullName_);
-}
-
-void playerName::makeName() {
-    fullName_.assign(lastName_);
-    fullName_.append(", ").append(firstName_);
-    if (fullName_.size() > fullNameWidth) fullName_.resize(fullNameWidth);
+    return compareJoined(text, {lastName(), displaySeparator, firstName()});
 }
 
 void playerName::read(textReader& in) {
-    in.readLine(lastName_, lastNameWidth);
-    in.readLine(firstName_, firstNameWidth);
-    makeName();
+    std::string_view line;
+    if (in.readLine(line, lastNameWidth)) lastName_.assign(line);
+    if (in.readLine(line, firstNameWidth)) firstName_.assign(line);
     if (in.readFlag(active_)) in.readFlag(dataEntered_);
     in.skipLine();
 }
 
 void playerName::write(std::string& out) const {
-    out += lastName_;
+    out += lastName();
     endLine(out);
-    out += firstName_;
+    out += firstName();
     endLine(out);
     appendNumber(out, active_);
     out += ' ';
@@ -353,7 +362,7 @@ const Entry* nameOrderedList<Entry>::find(const playerName& name) const {
 template <class Entry>
 Entry* nameOrderedList<Entry>::findFullName(std::string_view fullName) {
     auto at = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return nameOf(e).fullName() == fullName; });
+                           [&](const Entry& e) { return nameOf(e).compareS(fullName) == 0; });
     return at != entries_.end() ? &*at : nullptr;
 }
 

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "data/fixed_text.h"
 
 class textReader;
 
@@ -96,18 +99,19 @@ constexpr std::uint16_t gtTournament = 2;
 // Points scored: 3 x threePtMade + 2 x twoPtMade + freeThrowMade, wrapping at 65536.
 std::uint16_t playerPoints(const playerStats& stats);
 
-// A player's last and first name, his display name and his roster flags.
+// A player's last and first name in fixed fields, and his roster flags. Trivially copyable:
+// the display name is built only when asked for.
 class playerName {
   public:
-    playerName();
+    playerName() = default;
     playerName(std::string_view last, std::string_view first);
 
-    void setLastName(std::string_view last);
-    void setFirstName(std::string_view first);
-    const std::string& lastName() const { return lastName_; }
-    const std::string& firstName() const { return firstName_; }
+    void setLastName(std::string_view last) { lastName_.assign(last); }
+    void setFirstName(std::string_view first) { firstName_.assign(first); }
+    std::string_view lastName() const { return lastName_.view(); }
+    std::string_view firstName() const { return firstName_.view(); }
     // "last, first", at most 32 characters.
-    const std::string& fullName() const { return fullName_; }
+    std::string fullName() const;
 
     // 1 = on the roster; 0 = taken off but kept for his statistics.
     std::int16_t active() const { return active_; }
@@ -119,20 +123,19 @@ class playerName {
     // Compares `other`'s last name, then first name, with this one's, byte by byte:
     // 0 for the same player, negative when `other` sorts first.
     int compare(const playerName& other) const;
-    // Compares `text` with the display name; 0 when equal.
+    // Compares `text` with the display name, byte by byte, without building it: 0 when equal,
+    // negative when `text` sorts first.
     int compareS(std::string_view text) const;
     // True when last and first name are equal.
     bool sameName(const playerName& other) const { return compare(other) == 0; }
-    void makeName();
 
     // Three lines: last name; first name; active and dataEntered.
     void read(textReader& in);
     void write(std::string& out) const;
 
   private:
-    std::string lastName_;
-    std::string firstName_;
-    std::string fullName_;
+    fixedField<lastNameWidth> lastName_;
+    fixedField<firstNameWidth> firstName_;
     std::int16_t active_ = 1;
     std::int16_t dataEntered_ = 0;
 };
@@ -160,6 +163,13 @@ class playerRecord {
     playerName name_;
     playerStats stats_{};
 };
+
+// Records are copied and moved as plain bytes: two name fields with their lengths, the flags
+// and the counters, no heap.
+static_assert(std::is_trivially_copyable_v<playerName>);
+static_assert(std::is_trivially_copyable_v<playerRecord>);
+static_assert(sizeof(playerName) == lastNameWidth + 1 + firstNameWidth + 1 + 2 * 2);
+static_assert(sizeof(playerRecord) == sizeof(playerName) + sizeof(playerStats));
 
 // The opponent team's statistics for one game.
 class opntRecord {

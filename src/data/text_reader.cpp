@@ -54,12 +54,19 @@ std::size_t textReader::nextLineStart(std::size_t end) const {
 }
 
 bool textReader::readLine(std::string& out, std::size_t width) {
+    std::string_view line;
+    if (!readLine(line, width)) return false;
+    out.assign(line);
+    return true;
+}
+
+bool textReader::readLine(std::string_view& out, std::size_t width) {
     if (atEnd()) {
         failed_ = true;
         return false;
     }
     const std::size_t end = lineEnd();
-    out.assign(text_.substr(pos_, std::min(end - pos_, width)));
+    out = text_.substr(pos_, std::min(end - pos_, width));
     pos_ = nextLineStart(end);
     return true;
 }

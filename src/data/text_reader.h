@@ -33,6 +33,8 @@ class textReader {
     // Reads one line and keeps its first `width` characters; the rest of the line is
     // dropped. Fails at the end of the input.
     bool readLine(std::string& out, std::size_t width);
+    // The same without a copy: `out` views the text read.
+    bool readLine(std::string_view& out, std::size_t width);
 
     // Skips white space (line ends included) and reads one decimal number that fits.
     bool readNumber(std::uint16_t& out);

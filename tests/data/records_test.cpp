@@ -71,6 +71,55 @@ TEST(playerNameTest, CompareOrdersByLastThenFirstNameByteByByte) {
     EXPECT_NE(jones.compareS("jones, mike"), 0);
 }
 
+TEST(playerNameTest, CompareSOrdersTextsAsTheBuiltDisplayNameDoes) {
+    const playerName names[] = {
+        {"Smith, Jr", "Bob"}, {"Smith", "Jr, Bob"}, {"Lead", " Space"},
+        {"Jones", ""},        {"Zo\xC3\xAB", "Al"}, {std::string(20, 'L'), std::string(10, 'F')},
+    };
+    const std::string texts[] = {
+        "Smith, Jr, Bob",
+        "Smith, Jr, Bo",
+        "Smith, Jr, Bobby",
+        "Smith, Jr",
+        "Smith,",
+        "Lead,  Space",
+        "Lead, Space",
+        "Lead, ",
+        "Lead",
+        "",
+        "Jones, ",
+        "Jones,",
+        "Jones, A",
+        "Zo\xC3\xAB, Al",
+        "Zoe, Al",
+        "Zo\xC3",
+        std::string(20, 'L') + ", " + std::string(10, 'F'),
+        std::string(20, 'L') + ", " + std::string(11, 'F'),
+    };
+    const auto sign = [](int n) { return (n > 0) - (n < 0); };
+    for (const playerName& name : names) {
+        for (const std::string& text : texts) {
+            EXPECT_EQ(sign(name.compareS(text)), sign(text.compare(name.fullName())))
+                << '"' << text << "\" against \"" << name.fullName() << '"';
+        }
+    }
+}
+
+TEST(playerNameTest, NamesOfTheFullWidthsAndBlanksGoThroughAFileByteForByte) {
+    const std::string text = " Lead,  \r\n Space \r\n0 0\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" +
+                             std::string(20, 'L') + "\r\n" + std::string(10, 'F') +
+                             "\r\n1 1\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\r\n";
+    textReader in(text);
+    playerRecordList list;
+    list.read(in);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name().fullName(), " Lead,  ,  Space ");
+    EXPECT_EQ(list[1].name().fullName(), std::string(20, 'L') + ", " + std::string(10, 'F'));
+    std::string out;
+    list.write(out);
+    EXPECT_EQ(out, text);
+}
+
 TEST(stringToNameTest, SplitsAtTheFirstComma) {
     struct splitCase {
         std::string fullName, last, first;
@@ -339,6 +388,19 @@ TEST(playerRecordListTest, FindPlayerRecComparesTheDisplayNameExactly) {
     EXPECT_NE(list.findPlayerRec("Jones, Mike"), nullptr);
     EXPECT_EQ(list.findPlayerRec("jones, mike"), nullptr);
     EXPECT_EQ(list.findPlayerRec("Jones, Mike "), nullptr);
+}
+
+TEST(playerListTest, FindByFullNameTakesTheFirstEntryWhoseDisplayNameMatches) {
+    playerList list;
+    list.insert(playerName("Smith, Jr", "Bob"));
+    list.insert(playerName("Smith", "Jr, Bob"));
+    list.insert(playerName("Lead", " Space"));
+    const playerName* smith = list.findByFullName("Smith, Jr, Bob");
+    ASSERT_NE(smith, nullptr);
+    EXPECT_EQ(smith->lastName(), "Smith");
+    ASSERT_NE(list.findByFullName("Lead,  Space"), nullptr);
+    EXPECT_EQ(list.findByFullName("Lead, Space"), nullptr);
+    EXPECT_EQ(list.findByFullName("Smith, Jr"), nullptr);
 }
 
 TEST(playerRecordListTest, ReadDropsRecordsWithoutALastNameAndDuplicates) {
