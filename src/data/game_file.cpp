@@ -44,13 +44,18 @@ void addInto(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_
         totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
 }
 
-// The player's record in the game when he played (quartersPlayed not 0), else null.
-const playerRecord* playedRecord(const gameFile& game, const playerName& player) {
-    const playerRecord* record = game.players().find(player);
-    if (record == nullptr || record->getStatRecord()[playerStat::quartersPlayed] == 0) {
-        return nullptr;
-    }
-    return record;
+// The player's record in the game when he played (quartersPlayed not 0), else null. `next`
+// is where the record is looked for first and becomes the place after the one found: a
+// game's records are in roster order, so a walk down the roster finds each at once.
+const playerRecord* playedRecord(const gameFile& game, const playerName& player,
+                                 std::size_t& next) {
+    const playerRecordList& players = game.players();
+    const playerRecord* record = next < players.size() && players[next].name().sameName(player)
+                                     ? &players[next]
+                                     : players.find(player);
+    if (record == nullptr) return nullptr;
+    next = static_cast<std::size_t>(record - &players[0]) + 1;
+    return record->getStatRecord()[playerStat::quartersPlayed] != 0 ? record : nullptr;
 }
 
 }  // namespace
@@ -445,7 +450,7 @@ const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
     if (!added && stampOf(path, now) && kept.stamp == now) {
         if (!kept.game) {
             kept.game = std::make_unique<gameFile>(path, kept.text);
-            kept.text = std::string();
+            std::string().swap(kept.text);  // assigning an empty string would keep the buffer
         }
         return kept.game.get();
     }
@@ -502,7 +507,8 @@ int gameFileMgr::getPlGSList(const playerName& player, const schedList& selectio
         if (entry == nullptr) continue;
         const gameFile* game = seasonGame(entry->path);
         if (game == nullptr) continue;
-        const playerRecord* record = playedRecord(*game, player);
+        std::size_t next = 0;
+        const playerRecord* record = playedRecord(*game, player, next);
         if (record != nullptr) out.emplace_back(game->schedItem().opponent(), *record);
     }
     return static_cast<int>(selection.size());
@@ -514,8 +520,9 @@ int gameFileMgr::getSnPlStats(const schedList& selection, seasonRecordList& seas
         if (entry == nullptr) continue;
         const gameFile* game = seasonGame(entry->path);
         if (game == nullptr) continue;
+        std::size_t next = 0;
         for (seasonRecord& season : seasonRecords) {
-            const playerRecord* record = playedRecord(*game, season.player());
+            const playerRecord* record = playedRecord(*game, season.player(), next);
             if (record != nullptr) season.incStatRec(record->getStatRecord());
         }
     }

@@ -6,11 +6,12 @@ namespace {
 
 // Blank, tab, line feed, vertical tab, form feed or carriage return.
 bool isSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+// The digit's value, or more than 9 for anything else.
+unsigned digitValue(char c) {
+    return static_cast<unsigned char>(c - '0');
 }
 
 }  // namespace
@@ -75,23 +76,28 @@ namespace {
 
 // Skips white space from `at`, then reads one decimal number within [low, high]. On success
 // `at` is just past the number; on failure it is where the number should have started.
+// Inlined in each reader: a game file holds some 400 numbers, most of one or two digits, and
+// a call per number would cost as much as the scan.
 template <bool allowMinus, long long low, long long high>
-bool scanNumber(const char*& at, const char* end, long long& value) {
-    while (at < end && isSpace(*at))
-        ++at;
-    const char* digit = at;
-    const bool negative = digit < end && allowMinus && *digit == '-';
-    if (digit < end && (*digit == '+' || negative)) ++digit;
-    if (digit >= end || !isDigit(*digit)) return false;
+[[gnu::always_inline]] inline bool scanNumber(const char*& at, const char* end, long long& value) {
+    const char* p = at;
+    while (p != end && isSpace(*p))
+        ++p;
+    at = p;
+    const bool negative = allowMinus && p != end && *p == '-';
+    if (p != end && (*p == '+' || negative)) ++p;
+    unsigned digit = p != end ? digitValue(*p) : 10;
+    if (digit > 9) return false;
     long long number = 0;
-    for (; digit < end && isDigit(*digit); ++digit) {
-        number = number * 10 + (*digit - '0');
+    do {
+        number = number * 10 + digit;
         if (number > high - low) return false;
-    }
+        ++p;
+    } while (p != end && (digit = digitValue(*p)) <= 9);
     number = negative ? -number : number;
     if (number < low || number > high) return false;
     value = number;
-    at = digit;
+    at = p;
     return true;
 }
 
