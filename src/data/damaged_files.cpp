@@ -28,6 +28,11 @@ std::string keyOf(const std::filesystem::path& path) {
     return (error ? path : absolute).lexically_normal().string();
 }
 
+// Forgets the file's mark. The usual case, no file marked, builds no key.
+void unmark(const std::filesystem::path& path) {
+    if (!marks().empty()) marks().erase(keyOf(path));
+}
+
 std::filesystem::path keptName(const std::filesystem::path& path, int number) {
     std::string name = path.filename().string() + damagedSuffix;
     if (number > 0) name += "." + std::to_string(number);
@@ -64,14 +69,14 @@ void markDamaged(const std::filesystem::path& path, std::size_t line) {
 
 void noteRead(const std::filesystem::path& path, const textReader& in) {
     if (in.readWhole()) {
-        marks().erase(keyOf(path));
+        unmark(path);
     } else {
         markDamaged(path, in.lineNumber());
     }
 }
 
 bool isDamaged(const std::filesystem::path& path) {
-    return marks().count(keyOf(path)) != 0;
+    return !marks().empty() && marks().count(keyOf(path)) != 0;
 }
 
 bool keepDamagedOriginal(const std::filesystem::path& path) {
@@ -99,7 +104,7 @@ bool keepDamagedOriginal(const std::filesystem::path& path) {
 }
 
 void noteRewritten(const std::filesystem::path& path) {
-    marks().erase(keyOf(path));
+    unmark(path);
 }
 
 void forgetDamagedFiles() {
