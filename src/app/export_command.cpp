@@ -126,7 +126,7 @@ int runExportCommand(const folderArguments& arguments, std::ostream& out, std::o
     for (const std::string& choice : choices) {
         teamFile team;
         if (const int status = context.openTeam(choice, team)) return status;
-        gameFileMgr games(team.dir(), team.fileName());
+        gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead);
         table += exportRows(team, games, table.empty());
     }
     return context.deliver(table, reportForm::csv, outPath, out,

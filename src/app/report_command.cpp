@@ -95,7 +95,8 @@ class reportRun {
 
 int reportRun::openTeam() {
     if (const int status = context_.openTeam(args_.team, team_)) return status;
-    games_ = std::make_unique<gameFileMgr>(team_.dir(), team_.fileName());
+    games_ =
+        std::make_unique<gameFileMgr>(team_.dir(), team_.fileName(), gameFileMgr::keeping::asRead);
     return exitDone;
 }
 

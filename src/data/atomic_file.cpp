@@ -122,21 +122,23 @@ fileStamp stampOf(const struct stat& info) {
     return stamp;
 }
 
-// Reads `fd` to its end into `out`, straight into the string: room for the size the file had
-// when opened, grown if it has grown since.
+// Reads the regular file `fd` to its end into `out`, straight into the string: room for one
+// byte more than the size it had when opened, grown if it has grown since. A read of a
+// regular file that fills less than asked for has reached the end.
 readOutcome readToEnd(int fd, std::size_t expected, std::string& out) {
     constexpr std::size_t least = 512;
     out.resize(std::max(expected + 1, least));
     std::size_t filled = 0;
     for (;;) {
         if (filled == out.size()) out.resize(2 * out.size());
-        const ssize_t got = ::read(fd, out.data() + filled, out.size() - filled);
+        const std::size_t room = out.size() - filled;
+        const ssize_t got = ::read(fd, out.data() + filled, room);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
+        if (got > 0) filled += static_cast<std::size_t>(got);
+        if (got <= 0 || static_cast<std::size_t>(got) < room) {
             out.resize(filled);
             return got < 0 ? readOutcome::failed : readOutcome::done;
         }
-        filled += static_cast<std::size_t>(got);
     }
 }
 

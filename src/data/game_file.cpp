@@ -224,8 +224,8 @@ int gameFile::storeAndWrite(T& field, const T& value) {
 
 // gameFileMgr
 
-gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string teamFileName)
-    : dir_(std::move(dir)), teamFileName_(std::move(teamFileName)) {
+gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string teamFileName, keeping kept)
+    : dir_(std::move(dir)), teamFileName_(std::move(teamFileName)), keeping_(kept) {
     buildGameLists();
 }
 
@@ -447,7 +447,7 @@ const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
     auto [at, added] = parsed_.try_emplace(path.native());
     parsedGame& kept = at->second;
     fileStamp now;
-    if (!added && stampOf(path, now) && kept.stamp == now) {
+    if (!added && (keeping_ == keeping::asRead || (stampOf(path, now) && kept.stamp == now))) {
         if (!kept.game) {
             kept.game = std::make_unique<gameFile>(path, kept.text);
             std::string().swap(kept.text);  // assigning an empty string would keep the buffer

@@ -101,8 +101,13 @@ class gameFile {
 // roster changes into every game and answers the season queries.
 class gameFileMgr {
   public:
+    // How long what was read stays good. checked: while its file is unchanged (the program,
+    // where files change while it runs). asRead: for good (a command that reads and ends at
+    // once, so that each file is looked at once).
+    enum class keeping { checked, asRead };
     // `dir` is the team's directory, `teamFileName` its team file's name (TEAMnnn.CBT).
-    gameFileMgr(std::filesystem::path dir, std::string teamFileName);
+    gameFileMgr(std::filesystem::path dir, std::string teamFileName,
+                keeping kept = keeping::checked);
 
     const std::filesystem::path& dir() const { return dir_; }
     const std::string& teamFileName() const { return teamFileName_; }
@@ -212,6 +217,7 @@ class gameFileMgr {
 
     std::filesystem::path dir_;
     std::string teamFileName_;
+    keeping keeping_;
     bool dirty_ = true;
     std::vector<gameEntry> dfList_;
     std::unordered_map<std::string, std::size_t> dfIndex_;  // display string -> first entry
