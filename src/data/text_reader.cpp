@@ -104,7 +104,7 @@ template <bool allowMinus, long long low, long long high>
 }  // namespace
 
 template <bool allowMinus, long long low, long long high>
-bool textReader::readDigits(long long& value) {
+[[gnu::always_inline]] inline bool textReader::readDigits(long long& value) {
     if (failed_) return false;
     const char* const begin = text_.data();
     const char* at = begin + pos_;
