@@ -196,13 +196,15 @@ scheduleItem::scheduleItem(int month, int day, int year, std::string_view oppone
     : month_(static_cast<std::int16_t>(month)),
       day_(static_cast<std::int16_t>(day)),
       year_(static_cast<std::int16_t>(year)),
-      opponent_(fixedText(opponent, opponentWidth)),
       home_(home),
-      gameType_(gameType) {}
+      gameType_(gameType) {
+    opponent_.assign(opponent);
+}
 
 scheduleItem::scheduleItem(std::string_view date, std::string_view opponent, bool home,
                            std::uint16_t gameType)
-    : opponent_(fixedText(opponent, opponentWidth)), home_(home), gameType_(gameType) {
+    : home_(home), gameType_(gameType) {
+    opponent_.assign(opponent);
     int month = 1;
     int day = 1;
     int year = 1;
@@ -212,24 +214,24 @@ scheduleItem::scheduleItem(std::string_view date, std::string_view opponent, boo
     year_ = static_cast<std::int16_t>(year);
 }
 
-void scheduleItem::setOpponent(std::string_view opponent) {
-    opponent_ = fixedText(opponent, opponentWidth);
-}
-
 std::string scheduleItem::getDateOpntStr() const {
     constexpr std::size_t padTo = 40;
     constexpr std::size_t maxPad = 30;
-    std::string out = monthText(month_, monthAbbreviations);
-    std::string day;
-    appendNumber(day, day_);
-    if (day.size() < 3) out.append(3 - day.size(), ' ');
-    out += day;
+    constexpr std::size_t dayWidth = 3;
+    char day[8];
+    const std::string_view dayText(day, std::to_chars(day, day + sizeof day, day_).ptr);
+    std::string out;
+    out.reserve(displayStringWidth);
+    out += monthText(month_, monthAbbreviations);
+    if (dayText.size() < dayWidth) out.append(dayWidth - dayText.size(), ' ');
+    out += dayText;
     out += "  ";
-    out += opponent_;
+    out += opponent();
     if (out.size() < padTo) out.append(std::min(padTo - out.size(), maxPad), ' ');
     out += home_ ? " HOME" : " AWAY";
     // Only a day out of range (from a damaged file) makes it longer; keep the field's width.
-    return fixedText(out, displayStringWidth);
+    if (out.size() > displayStringWidth) out.resize(displayStringWidth);
+    return out;
 }
 
 std::string scheduleItem::getDateStr() const {
@@ -254,7 +256,8 @@ std::string scheduleItem::getLDateStr() const {
 void scheduleItem::read(textReader& in) {
     if (in.readNumber(month_) && in.readNumber(day_)) in.readNumber(year_);
     in.skipLine();
-    in.readLine(opponent_, opponentWidth);
+    std::string_view opponent;
+    if (in.readLine(opponent, opponentWidth)) opponent_.assign(opponent);
     std::int16_t home = 1;
     if (in.readFlag(home)) {
         home_ = home == 1;
@@ -270,7 +273,7 @@ void scheduleItem::write(std::string& out) const {
     out += ' ';
     appendNumber(out, year_);
     endLine(out);
-    out += opponent_;
+    out += opponent();
     endLine(out);
     out += home_ ? '1' : '0';
     out += ' ';

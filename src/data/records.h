@@ -206,10 +206,10 @@ class scheduleItem {
     std::int16_t day() const { return day_; }
     // Two digits, read through fullYear: 69 to 99 are 1969 to 1999, 0 to 68 are 2000 to 2068.
     std::int16_t year() const { return year_; }
-    const std::string& opponent() const { return opponent_; }
+    std::string_view opponent() const { return opponent_.view(); }
     bool home() const { return home_; }
     std::uint16_t gameType() const { return gameType_; }
-    void setOpponent(std::string_view opponent);
+    void setOpponent(std::string_view opponent) { opponent_.assign(opponent); }
 
     // The display string: "Jan  5  Central" padded, then " HOME" or " AWAY" (at most 45).
     std::string getDateOpntStr() const;
@@ -226,10 +226,12 @@ class scheduleItem {
     std::int16_t month_ = 1;
     std::int16_t day_ = 1;
     std::int16_t year_ = 1;
-    std::string opponent_;
+    fixedField<opponentWidth> opponent_;
     bool home_ = true;
     std::uint16_t gameType_ = gtNonconference;
 };
+
+static_assert(std::is_trivially_copyable_v<scheduleItem>);
 
 // One player's statistics in one game, labelled with the game's opponent.
 class playerGameStats {

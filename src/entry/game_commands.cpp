@@ -89,7 +89,7 @@ gameRec getRec(TDialog* dialog) {
 
 gameRec recOf(const scheduleItem& item) {
     return {item.getDateStr(), item.home() ? locationHome : locationAway, item.gameType(),
-            item.opponent()};
+            std::string(item.opponent())};
 }
 
 scheduleItem itemOf(const gameRec& rec) {

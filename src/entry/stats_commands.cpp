@@ -119,7 +119,7 @@ entryDialog finish(entryDialog d, uint16_t helpCtx) {
     return d;
 }
 
-entryDialog makeScoreDialog(const std::string& team, const std::string& opponent) {
+entryDialog makeScoreDialog(std::string_view team, std::string_view opponent) {
     entryDialog d;
     d.dialog = new TDialog(TRect(3, 4, 76, 14), "Enter Game Score");
     d.dialog->insert(new TStaticText(TRect(37, 2, 52, 3), "Quarter Scores"));
@@ -141,10 +141,10 @@ entryDialog makeScoreDialog(const std::string& team, const std::string& opponent
     return finish(std::move(d), hcEnterGameScore);
 }
 
-entryDialog makeOpntDialog(const std::string& opponent) {
+entryDialog makeOpntDialog(std::string_view opponent) {
     entryDialog d;
     d.dialog = new TDialog(TRect(18, 1, 62, 21), "Enter Opponent Stats");
-    addCentredText(d, "Opponent: " + opponent);
+    addCentredText(d, std::string("Opponent: ").append(opponent));
     addLabelledFields(d, opntFields);
     addButton(d, TRect(30, 6, 40, 8), "~O~K", cmOK);
     addButton(d, TRect(30, 11, 40, 13), "~C~ancel", cmCancel);

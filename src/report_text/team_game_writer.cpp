@@ -82,7 +82,7 @@ std::string_view gameTypeName(std::uint16_t gameType) {
 }
 
 void writeTeamNames(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
-    const std::string& opponent = data.game.opponent();
+    const std::string_view opponent = data.game.opponent();
     const bool withScore = words[tgWord::finalScore] != 0;
     int indent =
         (reportPageWidth - static_cast<int>(data.teamName.size() + opponent.size() + 4)) / 2;

@@ -270,6 +270,8 @@ TEST(scheduleItemTest, DisplayStrings) {
         {{3, 1, 0, "", false, 0}, "Mar  1  " + std::string(30, ' ') + " AWAY"},
         {{6, 9, 4, std::string(30, 'W'), true, 1}, "Jun  9  " + std::string(30, 'W') + "   HOME"},
         {{13, 1, 95, "Bad", true, 1}, "???  1  Bad" + std::string(29, ' ') + " HOME"},
+        {{1, -12345, 95, std::string(30, 'W'), true, 0},
+         "Jan-12345  " + std::string(30, 'W') + " HOM"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.item.getDateOpntStr(), c.text);

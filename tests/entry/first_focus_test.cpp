@@ -25,13 +25,13 @@ std::vector<std::string> rosterNames() {
 }
 
 std::string currentOpponent() {
-    return currentGameFile ? currentGameFile->schedItem().opponent() : "none";
+    return std::string(currentGameFile ? currentGameFile->schedItem().opponent() : "none");
 }
 
 std::vector<std::string> opponents() {
     std::vector<std::string> names;
     for (const scheduleItem& item : currentGFM->getScheduleList())
-        names.push_back(item.opponent());
+        names.emplace_back(item.opponent());
     return names;
 }
 
