@@ -101,6 +101,27 @@ template <bool allowMinus, long long low, long long high>
     return true;
 }
 
+// The common counter: at most one blank, then one to four digits, with room in the text to
+// look at them unchecked. Null where the number needs scanNumber (other white space, a sign,
+// five or more digits, no digit, or too near the end); else the number's end.
+const char* shortCounter(const char* p, const char* end, unsigned& value) {
+    constexpr std::ptrdiff_t room = 6;  // a blank, four digits and what follows them
+    constexpr int mostDigits = 4;
+    if (end - p < room) return nullptr;
+    p += *p == ' ' ? 1 : 0;
+    unsigned number = digitValue(p[0]);
+    if (number > 9) return nullptr;
+    for (int i = 1; i <= mostDigits; ++i) {
+        const unsigned digit = digitValue(p[i]);
+        if (digit > 9) {
+            value = number;
+            return p + i;
+        }
+        number = number * 10 + digit;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 template <bool allowMinus, long long low, long long high>
@@ -119,6 +140,12 @@ bool textReader::readNumbers(std::span<std::uint16_t> out) {
     const char* const end = begin + text_.size();
     const char* at = begin + pos_;
     for (std::uint16_t& number : out) {
+        unsigned counter = 0;
+        if (const char* after = shortCounter(at, end, counter)) {
+            number = static_cast<std::uint16_t>(counter);
+            at = after;
+            continue;
+        }
         long long value = 0;
         if (!scanNumber<false, 0, 65535>(at, end, value)) {
             failed_ = true;

@@ -1,0 +1,68 @@
+// Reading a line of counters at once must read exactly what reading them one by one reads.
+#include "data/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t counters = 5;
+using counterLine = std::array<std::uint16_t, counters>;
+
+struct readResult {
+    counterLine values;
+    bool failed;
+    std::size_t line;
+    bool operator==(const readResult&) const = default;
+};
+
+readResult oneByOne(const std::string& text) {
+    textReader in(text);
+    counterLine values;
+    values.fill(7);
+    for (std::uint16_t& value : values) {
+        if (!in.readNumber(value)) break;
+    }
+    return {values, in.failed(), in.lineNumber()};
+}
+
+readResult atOnce(const std::string& text) {
+    textReader in(text);
+    counterLine values;
+    values.fill(7);
+    in.readNumbers(values);
+    return {values, in.failed(), in.lineNumber()};
+}
+
+TEST(textReaderTest, ALineOfCountersReadsAsTheCountersOneByOne) {
+    const std::vector<std::string> texts = {
+        "1 2 3 4 5",
+        "1 2 3 4 5\r\n6",
+        "15 9999 10000 65535 0 ",
+        "65536 1 2 3 4 5",
+        "1 2 65536 3 4 5 6 7",
+        "00000000012 3 4 5 6 7 8",
+        "12345 1 2 3 4 5 6",
+        "1\r\n2\r\n3\n4\r5      ",
+        "\t1  2\v3\f4 +5 6 7",
+        "1 2 -3 4 5 6 7 8",
+        "1 2 x 4 5 6 7 8",
+        "1 2 3+ 4 5 6 7",
+        "7",
+        "1 2",
+        "",
+        "   ",
+        "1 2 3 4",
+        "9 8 7 6 5 4 3 2 1 0",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(atOnce(text), oneByOne(text));
+    }
+}
+
+}  // namespace
