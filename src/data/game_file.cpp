@@ -38,12 +38,6 @@ void appendCounters(std::string& out, const std::array<std::uint16_t, N>& counte
     out += "\r\n";
 }
 
-template <std::size_t N>
-void addInto(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_t, N>& in) {
-    for (std::size_t i = 0; i < N; ++i)
-        totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
-}
-
 // The player's record in the game when he played (quartersPlayed not 0), else null. `next`
 // is where the record is looked for first and becomes the place after the one found: a
 // game's records are in roster order, so a walk down the roster finds each at once.
@@ -141,7 +135,7 @@ int gameFile::getStatTotals(playerStats& totals) {
 
 void gameFile::addStatTotals(playerStats& totals) const {
     for (const auto& record : players_)
-        addInto(totals, record.getStatRecord());
+        addCounters(totals, record.getStatRecord());
 }
 
 std::uint16_t gameFile::getTotalPts() {
@@ -468,7 +462,7 @@ const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
 }
 
 const gameEntry* gameFileMgr::findGame(std::string_view displayString) const {
-    const auto at = dfIndex_.find(std::string(displayString));
+    const auto at = dfIndex_.find(displayString);
     return at != dfIndex_.end() ? &dfList_[at->second] : nullptr;
 }
 
@@ -495,7 +489,7 @@ int gameFileMgr::getOpntTotals(const schedList& selection, opntStats& totals) {
         if (entry == nullptr) continue;
         ++found;
         if (const gameFile* game = seasonGame(entry->path))
-            addInto(totals, game->opntRec().getOpntRecord());
+            addCounters(totals, game->opntRec().getOpntRecord());
     }
     return found;
 }
@@ -537,7 +531,7 @@ int gameFileMgr::getScrRec(scoreRecord& scoreTotals, wonLostRecord& wonLost) {
         const gameFile* read = seasonGame(entry.path);
         if (read == nullptr) continue;
         const gameFile& game = *read;
-        addInto(scoreTotals, game.getScores());
+        addCounters(scoreTotals, game.getScores());
         if (game.getTeamScore() == game.getOpntScore()) continue;
         const bool won = game.getTeamScore() > game.getOpntScore();
         ++wonLost[won ? wonLostStat::allWon : wonLostStat::allLost];

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -220,7 +221,15 @@ class gameFileMgr {
     keeping keeping_;
     bool dirty_ = true;
     std::vector<gameEntry> dfList_;
-    std::unordered_map<std::string, std::size_t> dfIndex_;  // display string -> first entry
+    // Hashes a display string as any of its forms, so a lookup builds no string.
+    struct displayHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // Display string -> first entry.
+    std::unordered_map<std::string, std::size_t, displayHash, std::equal_to<>> dfIndex_;
     std::unordered_map<std::string, const gameFile*>* batch_ = nullptr;
     std::unordered_map<std::string, parsedGame> parsed_;  // by path
     std::vector<scheduleItem> scheduleList_;

@@ -61,12 +61,6 @@ void endLine(std::string& out) {
     out += "\r\n";
 }
 
-template <std::size_t N>
-void addCounters(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_t, N>& in) {
-    for (std::size_t i = 0; i < N; ++i)
-        totals[i] = static_cast<std::uint16_t>(totals[i] + in[i]);
-}
-
 int sign(int value) {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }

@@ -22,6 +22,16 @@ using scoreRecord = std::array<std::uint16_t, 12>;
 // Won and lost games by game type, in the order of wonLostStat.
 using wonLostRecord = std::array<std::uint16_t, 8>;
 
+// Adds `in` into `totals`, each counter wrapping at 65536. The sum is made apart from `totals`
+// so that the compiler may add all counters at once (`in` could otherwise be part of it).
+template <std::size_t N>
+void addCounters(std::array<std::uint16_t, N>& totals, const std::array<std::uint16_t, N>& in) {
+    std::array<std::uint16_t, N> sum = totals;
+    for (std::size_t i = 0; i < N; ++i)
+        sum[i] = static_cast<std::uint16_t>(sum[i] + in[i]);
+    totals = sum;
+}
+
 namespace playerStat {
 enum index : std::size_t {
     quartersPlayed,
