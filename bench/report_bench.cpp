@@ -211,51 +211,67 @@ std::vector<std::string> programArgs(reportKind kind) {
     return args;
 }
 
-void registerFreshProcess(const std::string& name, std::vector<std::string> args, bool cold) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [=](benchmark::State& state) {
-                                     timeEach(
-                                         state, [=] { prepareFresh(cold); },
-                                         [&] {
-                                             if (!runProcess(args))
-                                                 state.SkipWithError("the report process failed");
-                                         });
-                                 })
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+// The report maker's process: the first report after opening the team.
+std::vector<std::string> makerArgs(reportKind kind) {
+    return {besideThisProgram("bench_report_once"), shortName(kind), freshSeason().dir,
+            reportPath(freshGames)};
 }
 
+// The floor's process: reads the files the program reads (settings, team and games) and writes
+// as many bytes as the report to a new file, plainly or atomically.
+std::vector<std::string> floorArgs(reportKind kind, bool atomic) {
+    const fullSeason& season = freshSeason();
+    std::vector<std::string> args = {besideThisProgram("bench_floor_once"),
+                                     reportPath(freshGames),
+                                     std::to_string(reportBytes(kind, freshGames)),
+                                     atomic ? "atomic" : "plain",
+                                     season.dir / settingsFileName,
+                                     season.dir / "TEAM001.CBT"};
+    for (const fs::path& path : season.gameFiles)
+        args.push_back(path);
+    return args;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Each iteration runs the floor, the report maker and the program's command once, in turn
+// (the order moves on each time), so that all three meet the same load on a busy machine; the
+// counters are each one's median and the makers' ratios to the floor's. The iteration time is
+// the program's command.
 void registerFresh(reportKind kind, bool cold) {
     const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames) +
                              (cold ? "/cold" : "/warm");
-    registerFreshProcess("fresh/report/" + tail,
-                         {besideThisProgram("bench_report_once"), shortName(kind),
-                          freshSeason().dir, reportPath(freshGames)},
-                         cold);
-    registerFreshProcess("fresh/program/" + tail, programArgs(kind), cold);
-    for (const bool atomic : {false, true}) {
-        benchmark::RegisterBenchmark(
-            ("fresh/floor/" + tail + (atomic ? "/atomic" : "/plain")).c_str(),
-            [=](benchmark::State& state) {
-                // The same files the program reads: settings, team and games.
-                const fullSeason& season = freshSeason();
-                std::vector<std::string> args = {besideThisProgram("bench_floor_once"),
-                                                 reportPath(freshGames),
-                                                 std::to_string(reportBytes(kind, freshGames)),
-                                                 atomic ? "atomic" : "plain",
-                                                 season.dir / settingsFileName,
-                                                 season.dir / "TEAM001.CBT"};
-                for (const fs::path& path : season.gameFiles)
-                    args.push_back(path);
-                timeEach(
-                    state, [=] { prepareFresh(cold); },
-                    [&] {
-                        if (!runProcess(args)) state.SkipWithError("the floor process failed");
-                    });
-            })
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    }
+    benchmark::RegisterBenchmark(
+        ("fresh/" + tail).c_str(),
+        [=](benchmark::State& state) {
+            const std::vector<std::vector<std::string>> processes = {
+                floorArgs(kind, true), makerArgs(kind), programArgs(kind)};
+            std::vector<std::vector<double>> seconds(processes.size());
+            std::size_t turn = 0;
+            for (auto _ : state) {
+                for (std::size_t k = 0; k < processes.size(); ++k) {
+                    const std::size_t which = (turn + k) % processes.size();
+                    prepareFresh(cold);
+                    const auto start = clockType::now();
+                    if (!runProcess(processes[which])) state.SkipWithError("a process failed");
+                    seconds[which].push_back(
+                        std::chrono::duration<double>(clockType::now() - start).count());
+                }
+                ++turn;
+                state.SetIterationTime(seconds[2].back());
+            }
+            const double floor = median(seconds[0]);
+            state.counters["floor_us"] = floor * 1e6;
+            state.counters["maker_us"] = median(seconds[1]) * 1e6;
+            state.counters["program_us"] = median(seconds[2]) * 1e6;
+            state.counters["maker_x"] = floor > 0 ? median(seconds[1]) / floor : 0;
+            state.counters["program_x"] = floor > 0 ? median(seconds[2]) / floor : 0;
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 // Prints the usual table, then each report's time against its floors (medians when the
@@ -268,6 +284,7 @@ class ratioReporter : public benchmark::ConsoleReporter {
             const std::string& name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians_[name] = run.GetAdjustedRealTime();
+                if (name.starts_with("fresh/")) fresh_[name] = run.counters;
             } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
                 singles_[name] = run.GetAdjustedRealTime();
             }
@@ -287,14 +304,16 @@ class ratioReporter : public benchmark::ConsoleReporter {
                 }
             }
         }
-        for (reportKind kind : kinds) {
-            for (const char* cache : {"warm", "cold"}) {
-                const std::string tail =
-                    std::string(shortName(kind)) + "/" + std::to_string(freshGames) + "/" + cache;
-                printRow("fresh " + tail, "fresh/report/" + tail, "fresh/floor/" + tail);
-                printRow("courtbook report " + tail, "fresh/program/" + tail,
-                         "fresh/floor/" + tail);
-            }
+        std::printf("\n%-32s %12s %12s %8s %12s %8s\n", "fresh process (median us)", "floor",
+                    "maker", "ratio", "courtbook", "ratio");
+        for (const auto& [name, counters] : fresh_) {
+            auto value = [&](const char* counter) {
+                const auto at = counters.find(counter);
+                return at != counters.end() ? static_cast<double>(at->second) : 0.0;
+            };
+            std::printf("%-32s %12.1f %12.1f %7.2fx %12.1f %7.2fx\n", name.c_str(),
+                        value("floor_us"), value("maker_us"), value("maker_x"), value("program_us"),
+                        value("program_x"));
         }
         std::printf("goals: warm <= 1.5x at 40 games, <= 3x at 1 game; fresh process <= 1.5x\n");
     }
@@ -318,6 +337,7 @@ class ratioReporter : public benchmark::ConsoleReporter {
 
     std::map<std::string, double> medians_;
     std::map<std::string, double> singles_;
+    std::map<std::string, benchmark::UserCounters> fresh_;
 };
 
 }  // namespace
