@@ -67,12 +67,17 @@ void markDamaged(const std::filesystem::path& path, std::size_t line) {
                                     keptCopyName(path).filename().string() + ".");
 }
 
-void noteRead(const std::filesystem::path& path, const textReader& in) {
-    if (in.readWhole()) {
+void noteRead(const std::filesystem::path& path, bool whole, std::size_t line) {
+    if (whole) {
         unmark(path);
     } else {
-        markDamaged(path, in.lineNumber());
+        markDamaged(path, line);
     }
+}
+
+void noteRead(const std::filesystem::path& path, const textReader& in) {
+    const bool whole = in.readWhole();
+    noteRead(path, whole, whole ? 0 : in.lineNumber());
 }
 
 bool isDamaged(const std::filesystem::path& path) {

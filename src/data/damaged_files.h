@@ -14,6 +14,8 @@ inline constexpr const char* damagedSuffix = ".damaged";
 // damaged and, the first time, tells the user the file's name and the line where reading
 // stopped. A whole read takes the mark away.
 void noteRead(const std::filesystem::path& path, const textReader& in);
+// The same for a read already done: whole, or stopped at `line`.
+void noteRead(const std::filesystem::path& path, bool whole, std::size_t line);
 
 // Marks `path` damaged at `line` (for a fault the reader itself cannot see) and tells the
 // user as noteRead does.

@@ -68,22 +68,29 @@ int gameFile::readGame() {
         reload_ = true;
         return 2;
     }
-    parse(text);
+    parse(text, telling::now);
     return 0;
 }
 
-gameFile::gameFile(std::filesystem::path path, std::string_view text) : path_(std::move(path)) {
-    parse(text);
+gameFile::gameFile(std::filesystem::path path, std::string_view text, telling tell)
+    : path_(std::move(path)) {
+    parse(text, tell);
 }
 
-void gameFile::parse(std::string_view text) {
+void gameFile::tellHowRead() const {
+    noteRead(path_, readWhole_, stoppedAt_);
+}
+
+void gameFile::parse(std::string_view text, telling tell) {
     textReader in(text);
     schedItem_.read(in);
     in.readNumbers(scores_);
     in.skipLine();
     opntRec_.read(in);
     players_.read(in);
-    noteRead(path_, in);
+    readWhole_ = in.readWhole();
+    stoppedAt_ = readWhole_ ? 0 : in.lineNumber();
+    if (tell == telling::now) tellHowRead();
     reload_ = false;
 }
 
@@ -283,16 +290,11 @@ void gameFileMgr::buildGameLists() {
     dfIndex_.clear();
     scheduleList_.clear();
     const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    std::string text;  // one buffer for every file read
     for (const auto& name : findFiles(dir_, pattern)) {
         std::filesystem::path path = dir_ / name;
-        scheduleItem item;
-        fileStamp stamp;
-        std::string text;
-        if (readFile(path, text, &stamp)) {
-            textReader in(text);
-            item.read(in);
-            keepText(path, stamp, std::move(text));
-        }
+        const gameFile* game = listedGame(path, text);
+        const scheduleItem item = game != nullptr ? game->schedItem() : scheduleItem();
         scheduleList_.insert(
             scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
         dfList_.push_back({item.getDateOpntStr(), std::move(path)});
@@ -430,26 +432,34 @@ const gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path) {
     return at->second;
 }
 
-void gameFileMgr::keepText(const std::filesystem::path& path, const fileStamp& stamp,
-                           std::string text) {
-    parsedGame& kept = parsed_[path.native()];
-    if (kept.stamp == stamp && kept.game) return;  // parsed already
-    kept = {stamp, nullptr, std::move(text)};
+bool gameFileMgr::unchanged(const std::filesystem::path& path, const parsedGame& kept) const {
+    fileStamp now;
+    return keeping_ == keeping::asRead || (stampOf(path, now) && kept.stamp == now);
+}
+
+const gameFile* gameFileMgr::listedGame(const std::filesystem::path& path, std::string& text) {
+    auto [at, added] = parsed_.try_emplace(path.native());
+    parsedGame& kept = at->second;
+    if (!added && unchanged(path, kept)) return kept.game.get();
+    // The stamp is the opened file's before the read: a change while reading only makes the
+    // next look read again.
+    fileStamp stamp;
+    if (!readFile(path, text, &stamp)) {
+        parsed_.erase(at);
+        return nullptr;
+    }
+    kept = {stamp, std::make_unique<gameFile>(path, text, gameFile::telling::later), false};
+    return kept.game.get();
 }
 
 const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
     auto [at, added] = parsed_.try_emplace(path.native());
     parsedGame& kept = at->second;
-    fileStamp now;
-    if (!added && (keeping_ == keeping::asRead || (stampOf(path, now) && kept.stamp == now))) {
-        if (!kept.game) {
-            kept.game = std::make_unique<gameFile>(path, kept.text);
-            std::string().swap(kept.text);  // assigning an empty string would keep the buffer
-        }
+    if (!added && unchanged(path, kept)) {
+        if (!kept.told) kept.game->tellHowRead();
+        kept.told = true;
         return kept.game.get();
     }
-    // The stamp is the opened file's before the read: a change while reading only makes the
-    // next query read again.
     std::string text;
     fileStamp stamp;
     if (!readFile(path, text, &stamp)) {
@@ -457,7 +467,7 @@ const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
         parsed_.erase(at);
         return nullptr;
     }
-    kept = {stamp, std::make_unique<gameFile>(path, text), {}};
+    kept = {stamp, std::make_unique<gameFile>(path, text), true};
     return kept.game.get();
 }
 

@@ -35,8 +35,13 @@ class gameFile {
   public:
     // Reads the game from `path` (a failed read leaves the defaults and shows the message).
     explicit gameFile(std::filesystem::path path);
-    // Reads the game from `text`, the file's content as read a moment ago.
-    gameFile(std::filesystem::path path, std::string_view text);
+    // Reads the game from `text`, the file's content as read a moment ago. Told later, a
+    // damaged file is marked and told only by tellHowRead().
+    enum class telling { now, later };
+    gameFile(std::filesystem::path path, std::string_view text, telling tell = telling::now);
+    // Marks the file damaged, telling the user the first time, or takes the mark away, by
+    // how the last parse went.
+    void tellHowRead() const;
 
     // 0 = read, 2 = failed (message shown; the game stays marked for reloading).
     int readGame();
@@ -83,7 +88,7 @@ class gameFile {
     int setOpntRec(const opntRecord& rec);
 
   private:
-    void parse(std::string_view text);
+    void parse(std::string_view text, telling tell);
     bool reloadIfStale();
     std::string content(bool rewritten) const;
     // Stores value into field and rewrites the file; on a failed write the old value is kept.
@@ -92,6 +97,8 @@ class gameFile {
 
     std::filesystem::path path_;
     bool reload_ = true;
+    bool readWhole_ = true;
+    std::size_t stoppedAt_ = 0;  // the line where a read that was not whole stopped
     scheduleItem schedItem_;
     scoreRecord scores_{};
     opntRecord opntRec_;
@@ -197,20 +204,24 @@ class gameFileMgr {
     };
 
   private:
-    // A game for the season queries, with the stamp its file had before the read: parsed, or
-    // only read so far (when the lists were built) and parsed when first asked for.
+    // A parsed game with the stamp its file had before the read. A game parsed while the
+    // lists were built tells how its file read only once a query uses it.
     struct parsedGame {
         fileStamp stamp;
         std::unique_ptr<gameFile> game;
-        std::string text;
+        bool told = false;
     };
 
     // The game at `path` for a season query: the kept one while its file is unchanged, else
     // read anew (or taken from the open batch); null when it cannot be read.
     const gameFile* seasonGame(const std::filesystem::path& path);
     const gameFile* parsedOrRead(const std::filesystem::path& path);
-    // Keeps a game file's text as read while building the lists, unless it is parsed already.
-    void keepText(const std::filesystem::path& path, const fileStamp& stamp, std::string text);
+    // The game at `path` for the lists: the kept one while its file is unchanged, else read
+    // into `text` (a buffer reused from file to file) and parsed without telling; null when it
+    // cannot be read.
+    const gameFile* listedGame(const std::filesystem::path& path, std::string& text);
+    // True when what is kept of `path` still holds: kept for good, or its stamp is the file's.
+    bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
     void rebuildIfDirty();
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;

@@ -94,4 +94,18 @@ TEST_F(parsedGamesTest, AChangeIsSeenByTheNextQuery) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(parsedGamesTest, ADamagedGameIsToldByTheFirstQueryThatUsesIt) {
+    const std::string bytes = fileBytes(game->path());
+    writeBytes(game->path(), bytes.substr(0, bytes.find("Jones") + 3));
+    games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
+    EXPECT_TRUE(messages.empty()) << "building the lists tells nothing";
+    EXPECT_EQ(seasonTeamFinal(), 50);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find(game->path().filename().string() + " is damaged"),
+              std::string::npos)
+        << messages[0].second;
+    EXPECT_EQ(seasonTeamFinal(), 50);
+    EXPECT_EQ(messages.size(), 1u) << "told once";
+}
+
 }  // namespace
