@@ -106,11 +106,11 @@ std::vector<std::string> folderProblems() {
     return problems;
 }
 
-int runCheckCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err) {
+int runCheckCommand(const folderArguments& arguments, std::string& out, std::string& err) {
     commandContext context("check", err);
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
     const std::vector<std::string> problems = folderProblems();
     for (const std::string& problem : problems)
-        out << problem << '\n';
+        out += problem + '\n';
     return problems.empty() ? exitDone : exitTold;
 }

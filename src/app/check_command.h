@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,5 +12,6 @@
 // differ from their team's roster, game files of no team. Reads every file; writes nothing.
 std::vector<std::string> folderProblems();
 
-// Lists the problems of the folder on `out`; exit status 0 when there are none, else 1.
-int runCheckCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err);
+// Appends the problems of the folder to `out`, a line each; exit status 0 when there are none,
+// else 1.
+int runCheckCommand(const folderArguments& arguments, std::string& out, std::string& err);

@@ -12,11 +12,11 @@
 
 namespace fs = std::filesystem;
 
-commandContext::commandContext(std::string_view command, std::ostream& err)
+commandContext::commandContext(std::string_view command, std::string& err)
     : command_(command), err_(err) {
     std::error_code ec;
     start_ = fs::current_path(ec);
-    setNotifyHandler([&err](notifyKind, const std::string& text) { err << text << '\n'; });
+    setNotifyHandler([&err](notifyKind, const std::string& text) { err += text + '\n'; });
 }
 
 commandContext::~commandContext() {
@@ -38,15 +38,14 @@ fs::path commandContext::fromStart(const std::string& name) const {
 }
 
 int commandContext::usage(const std::string& what) {
-    err_ << "courtbook " << command_ << ": " << what << " (try 'courtbook " << command_
-         << " --help')\n";
+    err_ += "courtbook " + command_ + ": " + what + " (try 'courtbook " + command_ + " --help')\n";
     return exitUsage;
 }
 
 int commandContext::openTeam(const std::string& choice, teamFile& team) {
     teamFileMgr teams;
     if (teams.nameFileList().empty()) {
-        err_ << "There are no teams in this directory.  Change directories or add a new team.\n";
+        err_ += "There are no teams in this directory.  Change directories or add a new team.\n";
         return exitTold;
     }
     std::string fileName;
@@ -70,14 +69,13 @@ int commandContext::openTeam(const std::string& choice, teamFile& team) {
 }
 
 int commandContext::deliver(std::string_view text, reportForm form, const std::string& path,
-                            std::ostream& out, std::string_view fileFailed) {
+                            std::string& out, std::string_view fileFailed) {
     if (path.empty()) {
-        out << standardOutputForm(text, form);
-        out.flush();
-        return out ? exitDone : exitTold;
+        out += standardOutputForm(text, form);
+        return exitDone;
     }
     if (!writeReportFile(text, path)) {
-        err_ << fileFailed << '\n';
+        err_ += std::string(fileFailed) + '\n';
         return exitTold;
     }
     return exitDone;

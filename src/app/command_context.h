@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,8 @@ std::string standardOutputForm(std::string_view reportText, reportForm form);
 
 class commandContext {
   public:
-    // Sends the data layer's messages to `err`, one line each, while the context lives.
-    commandContext(std::string_view command, std::ostream& err);
+    // Appends the data layer's messages to `err`, one line each, while the context lives.
+    commandContext(std::string_view command, std::string& err);
     // Goes back to the directory the command started in; the messages go nowhere again.
     ~commandContext();
     commandContext(const commandContext&) = delete;
@@ -38,15 +37,15 @@ class commandContext {
     // Returns exitDone, or the status of what was told instead.
     int openTeam(const std::string& choice, teamFile& team);
 
-    // Writes `text` (code page 437, CR LF) to the file `path`, or in its standard output form
-    // to `out` when `path` is empty; tells `fileFailed` when the file cannot be written.
+    // Writes `text` (code page 437, CR LF) to the file `path`, or appends its standard output
+    // form to `out` when `path` is empty; tells `fileFailed` when the file cannot be written.
     // Returns the exit status.
-    int deliver(std::string_view text, reportForm form, const std::string& path, std::ostream& out,
+    int deliver(std::string_view text, reportForm form, const std::string& path, std::string& out,
                 std::string_view fileFailed);
 
   private:
     std::string command_;
-    std::ostream& err_;
+    std::string& err_;
     std::filesystem::path start_;
     bool entered_ = false;
 };

@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::string_view versionText = "courtbook 1.0\n";
 
-int usage(std::ostream& out, std::string_view text) {
-    out << text;
+int usage(std::string& out, std::string_view text) {
+    out += text;
     return exitDone;
 }
 
@@ -19,9 +19,9 @@ bool startsProgram(const commandLine& line) {
     return line.error.empty() && line.command == commandKind::program;
 }
 
-int runCommand(const commandLine& line, std::ostream& out, std::ostream& err) {
+int runCommand(const commandLine& line, std::string& out, std::string& err) {
     if (!line.error.empty()) {
-        err << line.error << '\n';
+        err += line.error + '\n';
         return exitUsage;
     }
     switch (line.command) {

@@ -2,13 +2,13 @@
 // export.
 #pragma once
 
-#include <iostream>
+#include <string>
 
 #include "app/command_line.h"
 
 // True when the command line asks for the interactive program (possibly in a folder).
 bool startsProgram(const commandLine& line);
 
-// Runs a command line that does not start the program; returns the exit status.
-int runCommand(const commandLine& line, std::ostream& out = std::cout,
-               std::ostream& err = std::cerr);
+// Runs a command line that does not start the program: what goes to standard output is
+// appended to `out`, what goes to standard error to `err`. Returns the exit status.
+int runCommand(const commandLine& line, std::string& out, std::string& err);

@@ -108,7 +108,7 @@ std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader
     return out.str();
 }
 
-int runExportCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err) {
+int runExportCommand(const folderArguments& arguments, std::string& out, std::string& err) {
     commandContext context("export", err);
     const bool toStandardOutput = arguments.out == "-";
     const std::string outPath = toStandardOutput ? "" : context.fromStart(arguments.out).string();

@@ -1,7 +1,6 @@
 // `courtbook export [DIR] --out FILE`: every player line of every game as one CSV table.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "app/command_line.h"
@@ -14,4 +13,4 @@ std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader
 
 // Writes the table of the folder's teams (or of the one --team names) to the file or, for
 // "-", to `out`. Returns the exit status.
-int runExportCommand(const folderArguments& arguments, std::ostream& out, std::ostream& err);
+int runExportCommand(const folderArguments& arguments, std::string& out, std::string& err);

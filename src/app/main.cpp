@@ -2,8 +2,8 @@
 // application's run.
 #include <signal.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,8 +23,25 @@ bool enterDirectory(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir, ec);
     if (!ec) std::filesystem::current_path(dir, ec);
     if (!ec) return true;
-    std::cerr << "courtbook: cannot work in '" << dir.string() << "': " << ec.message() << "\n";
+    std::fprintf(stderr, "courtbook: cannot work in '%s': %s\n", dir.c_str(), ec.message().c_str());
     return false;
+}
+
+// Writes `text` whole to `stream`; false when it could not.
+bool writeAll(std::FILE* stream, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
+}
+
+// Runs a command that needs no terminal. Its messages go out before its output, as they came
+// first. No C++ standard stream is used, so that a command does not pay for setting them up.
+int runWithoutTerminal(const commandLine& line) {
+    std::string out;
+    std::string err;
+    int status = runCommand(line, out, err);
+    writeAll(stderr, err);
+    if (!writeAll(stdout, out) && status == exitDone) status = exitTold;
+    return status;
 }
 
 }  // namespace
@@ -34,7 +51,7 @@ int main(int argc, char* argv[]) {
     ::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const commandLine line = parseCommandLine(args);
-    if (!startsProgram(line)) return runCommand(line);
+    if (!startsProgram(line)) return runWithoutTerminal(line);
     if (!TProgram::screenLargeEnough("courtbook")) return 1;
     if (!line.dir.empty() && !enterDirectory(line.dir)) return 1;
     // The settings of the directory worked in, read before the screen exists; a damaged file

@@ -46,7 +46,7 @@ bool sameName(std::string_view typed, std::string_view listed) {
 // One report command: the folder's team, its games and the saved options.
 class reportRun {
   public:
-    reportRun(const reportArguments& arguments, commandContext& context, std::ostream& err,
+    reportRun(const reportArguments& arguments, commandContext& context, std::string& err,
               const fs::path& settingsPath)
         : args_(arguments),
           context_(context),
@@ -60,7 +60,7 @@ class reportRun {
 
   private:
     int told(std::string_view message) {
-        err_ << message << '\n';
+        err_ += std::string(message) + '\n';
         return exitTold;
     }
     int usage(const std::string& what) { return context_.usage(what); }
@@ -87,7 +87,7 @@ class reportRun {
 
     const reportArguments& args_;
     commandContext& context_;
-    std::ostream& err_;
+    std::string& err_;
     reportMgr settings_;
     teamFile team_;
     std::unique_ptr<gameFileMgr> games_;
@@ -287,7 +287,7 @@ int reportRun::makeTSP(std::string& text) {
 
 }  // namespace
 
-int runReportCommand(const reportArguments& arguments, std::ostream& out, std::ostream& err) {
+int runReportCommand(const reportArguments& arguments, std::string& out, std::string& err) {
     commandContext context("report", err);
     // The settings the program reads when it works in the folder: `courtbook DIR` keeps them
     // in DIR.

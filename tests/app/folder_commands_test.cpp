@@ -6,7 +6,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,13 +103,9 @@ class FolderCommandsTest : public testing::Test {
     }
 
     int check(std::string& out, std::string& err) {
-        std::ostringstream outStream;
-        std::ostringstream errStream;
-        const int status =
-            runCheckCommand({.dir = dir_.string(), .team = "", .out = ""}, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
-        return status;
+        out.clear();
+        err.clear();
+        return runCheckCommand({.dir = dir_.string(), .team = "", .out = ""}, out, err);
     }
 
     fs::path dir_;
@@ -201,12 +196,12 @@ TEST_F(FolderCommandsTest, CheckFindsGamesOutOfStepWithTheRoster) {
 }
 
 TEST_F(FolderCommandsTest, CheckOfNoFolderIsAUsageError) {
-    std::ostringstream out;
-    std::ostringstream err;
+    std::string out;
+    std::string err;
     EXPECT_EQ(runCheckCommand({.dir = (dir_ / "none").string(), .team = "", .out = ""}, out, err),
               2);
-    EXPECT_EQ(err.str(), "courtbook check: no folder '" + (dir_ / "none").string() +
-                             "' (try 'courtbook check --help')\n");
+    EXPECT_EQ(err, "courtbook check: no folder '" + (dir_ / "none").string() +
+                       "' (try 'courtbook check --help')\n");
 }
 
 TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
@@ -218,13 +213,13 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
         item.setOpponent("Hawks, \"North\"");
         game.setSchedItem(item);
     });
-    std::ostringstream out;
-    std::ostringstream err;
+    std::string out;
+    std::string err;
     ASSERT_EQ(
         runExportCommand({.dir = dir_.string(), .team = "", .out = (dir_ / "season.csv").string()},
                          out, err),
         0)
-        << err.str();
+        << err;
     const std::vector<std::vector<std::string>> rows = parseCsv(fileBytes(dir_ / "season.csv"));
     fs::remove(dir_ / "season.csv");
     ASSERT_FALSE(rows.empty());

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,12 +186,9 @@ class ReportCommandTest : public testing::Test {
         std::vector<std::string_view> views(args.begin(), args.end());
         const commandLine line = parseCommandLine(views);
         EXPECT_EQ(line.error, "");
-        std::ostringstream outStream;
-        std::ostringstream errStream;
-        const int status = runReportCommand(line.report, outStream, errStream);
-        out = outStream.str();
-        err = errStream.str();
-        return status;
+        out.clear();
+        err.clear();
+        return runReportCommand(line.report, out, err);
     }
 
     static std::vector<std::string> commandArgs(const reportCase& c, const fs::path& folder,
