@@ -50,6 +50,8 @@ expect 0 "" "$courtbook" report tsg
 tr -d '\r' <"$work/weekly.txt" | cmp -s - "$work/out" || fail "standard output is the file with LF"
 (cd "$work/season" && "$courtbook" report tg --game 20 | head -3 >"$work/out")
 grep -q "Central Eagles" "$work/out" || fail "a report piped into head"
+(cd "$work/season" && "$courtbook" report tsg >/dev/full 2>"$work/err")
+[ $? -eq 1 ] || fail "a report that standard output cannot take ends with status 1"
 
 # The tables as CSV, by --format or by a .csv report file.
 expect 0 "" "$courtbook" report tsp --format csv --players "Anderson, Marcus"
