@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -86,7 +85,7 @@ void opponentRow(csvWriter& row, const opntStats& o) {
 }  // namespace
 
 std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
-    std::ostringstream out;
+    std::string out;
     csvWriter row(out);
     if (withHeader) {
         for (const std::string_view name : columnNames)
@@ -105,7 +104,7 @@ std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader
         gameFields(row, team.teamName(), i + 1, game.schedItem(), "opponent");
         opponentRow(row, game.opntRec().getOpntRecord());
     }
-    return out.str();
+    return out;
 }
 
 int runExportCommand(const folderArguments& arguments, std::string& out, std::string& err) {

@@ -9,18 +9,18 @@ bool needsQuotes(std::string_view text) {
 }  // namespace
 
 void csvWriter::field(std::string_view text) {
-    if (!empty_) row_ += ',';
-    empty_ = false;
+    if (rowStarted_) out_ += ',';
+    rowStarted_ = true;
     if (!needsQuotes(text)) {
-        row_ += text;
+        out_ += text;
         return;
     }
-    row_ += '"';
+    out_ += '"';
     for (const char c : text) {
-        if (c == '"') row_ += '"';
-        row_ += c;
+        if (c == '"') out_ += '"';
+        out_ += c;
     }
-    row_ += '"';
+    out_ += '"';
 }
 
 void csvWriter::field(unsigned value) {
@@ -28,10 +28,8 @@ void csvWriter::field(unsigned value) {
 }
 
 void csvWriter::endRow() {
-    row_ += "\r\n";
-    out_ << row_;
-    row_.clear();
-    empty_ = true;
+    out_ += "\r\n";
+    rowStarted_ = false;
 }
 
 std::string_view trimBlanks(std::string_view text) {

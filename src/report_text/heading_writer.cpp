@@ -56,7 +56,7 @@ std::string gamesTitle(std::string_view prefix, std::uint16_t gameWord) {
     return title;
 }
 
-void writeRecordLine(std::ostream& out, std::string_view label, std::size_t labelWidth,
+void writeRecordLine(std::string& out, std::string_view label, std::size_t labelWidth,
                      std::uint16_t won, std::size_t wonWidth, std::uint16_t lost,
                      std::size_t lostWidth) {
     writeRight(out, label, labelWidth);
@@ -65,11 +65,11 @@ void writeRecordLine(std::ostream& out, std::string_view label, std::size_t labe
     endLine(out);
 }
 
-void writeScoreHeader(std::ostream& out) {
+void writeScoreHeader(std::string& out) {
     writeLine(out, "    Quarter/Half Scores:   1st  2nd  1st H  3rd  4th   OT  2nd H  Final");
 }
 
-void writeScoreLine(std::ostream& out, std::string_view label, const scoreRecord& scores,
+void writeScoreLine(std::string& out, std::string_view label, const scoreRecord& scores,
                     scoreSide side) {
     const std::size_t s = side == scoreSide::team ? 0 : 1;
     const std::uint16_t q1 = scores[scoreStat::teamQ1 + s];
@@ -91,7 +91,7 @@ void writeScoreLine(std::ostream& out, std::string_view label, const scoreRecord
     endLine(out);
 }
 
-void writeSeasonHeading(std::ostream& out, std::span<const std::uint16_t> words,
+void writeSeasonHeading(std::string& out, std::span<const std::uint16_t> words,
                         std::size_t firstWord, const seasonHeading& heading) {
     const auto chosen = [&](tsgWord::index word) { return words[firstWord + offsetOf(word)] != 0; };
     endLine(out);

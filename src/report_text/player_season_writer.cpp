@@ -82,7 +82,7 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
     return data;
 }
 
-void writePSReport(std::ostream& out, const PSReport& options, const psReportData& data) {
+void writePSReport(std::string& out, const PSReport& options, const psReportData& data) {
     const psReportWords words = options.getPSReport();
     ps::writeHeading(out, data.playerText, words, data.teamName);
     ps::writeFields(out, words, data);
@@ -90,18 +90,18 @@ void writePSReport(std::ostream& out, const PSReport& options, const psReportDat
 }
 
 std::string psReportText(const PSReport& options, const psReportData& data) {
-    return reportText([&](std::ostream& out) { writePSReport(out, options, data); });
+    return reportText([&](std::string& out) { writePSReport(out, options, data); });
 }
 
 std::string psReportCsv(const PSReport& options, const psReportData& data) {
-    return reportText([&](std::ostream& out) {
+    return reportText([&](std::string& out) {
         ps::writeFields(out, options.getPSReport(), data, reportForm::csv);
     });
 }
 
 namespace ps {
 
-void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,
+void writeHeading(std::string& out, std::string_view playerText, const psReportWords& words,
                   std::string_view teamName) {
     endLine(out);
     if (words[psWord::teamName] != 0) {
@@ -119,7 +119,7 @@ void writeHeading(std::ostream& out, std::string_view playerText, const psReport
     }
 }
 
-void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data,
+void writeFields(std::string& out, const psReportWords& words, const psReportData& data,
                  reportForm form) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
                             lineNames);
@@ -168,7 +168,7 @@ void writeFields(std::ostream& out, const psReportWords& words, const psReportDa
     }
 }
 
-void writePSAbbrKey(std::ostream& out) {
+void writePSAbbrKey(std::string& out) {
     writeAbbreviationKey(out, abbreviationKey);
 }
 

@@ -1,7 +1,6 @@
 // The Player Season report's text: one player over a set of games, game by game.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -26,7 +25,7 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
                           const schedList& gameList, const ratingRecord& weights);
 
 // Writes the whole report: heading, column groups and key as `options` choose.
-void writePSReport(std::ostream& out, const PSReport& options, const psReportData& data);
+void writePSReport(std::string& out, const PSReport& options, const psReportData& data);
 // The whole report as writePSReport writes it, kept in memory for every destination.
 std::string psReportText(const PSReport& options, const psReportData& data);
 // The report's table as CSV: its selected columns, game rows, totals and averages.
@@ -35,13 +34,13 @@ std::string psReportCsv(const PSReport& options, const psReportData& data);
 namespace ps {
 
 // The team name, title and player name lines.
-void writeHeading(std::ostream& out, std::string_view playerText, const psReportWords& words,
+void writeHeading(std::string& out, std::string_view playerText, const psReportWords& words,
                   std::string_view teamName);
 
 // The column groups with their game rows, totals and averages lines.
-void writeFields(std::ostream& out, const psReportWords& words, const psReportData& data,
+void writeFields(std::string& out, const psReportWords& words, const psReportData& data,
                  reportForm form = reportForm::text);
 
-void writePSAbbrKey(std::ostream& out);
+void writePSAbbrKey(std::string& out);
 
 }  // namespace ps

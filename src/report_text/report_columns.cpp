@@ -119,7 +119,7 @@ tableLine averagesOf(std::string_view label, std::size_t kind, const gameSums& s
     return line;
 }
 
-void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,
+void writeSumLines(std::string& out, const reportTable& table, const columnGroup& group,
                    const sumLines& lines, const gameSums& sums, bool withTotals,
                    bool withAverages) {
     if (withTotals) {
@@ -131,7 +131,7 @@ void writeSumLines(std::ostream& out, const reportTable& table, const columnGrou
     }
 }
 
-void writeOpponentSums(std::ostream& out, const reportTable& table, const columnGroup& group,
+void writeOpponentSums(std::string& out, const reportTable& table, const columnGroup& group,
                        const opntStats& totals, std::uint16_t games, bool withTotals,
                        bool withAverages) {
     const playerStats counters = asPlayerCounters(totals);
@@ -191,27 +191,27 @@ void reportTable::splitGroups(groupingRule rule) {
     if (holdsColumn) groups_.push_back({first, columns_.size(), width});
 }
 
-void reportTable::writeRule(std::ostream& out, const columnGroup& group, char c, bool ended) const {
+void reportTable::writeRule(std::string& out, const columnGroup& group, char c, bool ended) const {
     if (csv()) return;
     writeChar(out, group.width, c);
     if (ended) endLine(out);
 }
 
-void reportTable::endLines(std::ostream& out, int count) const {
+void reportTable::endLines(std::string& out, int count) const {
     if (csv()) return;
     for (int i = 0; i < count; ++i)
         endLine(out);
 }
 
-void reportTable::writeHeaders(std::ostream& out, const columnGroup& group, bool second) const {
+void reportTable::writeHeaders(std::string& out, const columnGroup& group, bool second) const {
     writeChar(out, labelWidth_, ' ');
     for (std::size_t i = group.first; i < group.end; ++i) {
-        if (selected(i)) out << (second ? columns_[i].header2 : columns_[i].header1);
+        if (selected(i)) out += second ? columns_[i].header2 : columns_[i].header1;
     }
     endLine(out);
 }
 
-void reportTable::writeHeaderBlock(std::ostream& out, const columnGroup& group) const {
+void reportTable::writeHeaderBlock(std::string& out, const columnGroup& group) const {
     if (csv()) {
         writeCsvHeader(out);
         return;
@@ -222,41 +222,50 @@ void reportTable::writeHeaderBlock(std::ostream& out, const columnGroup& group) 
     writeRule(out, group, '-');
 }
 
-cellValue reportTable::cell(std::size_t i, const tableLine& line) const {
-    const reportColumn& column = columns_[i];
-    switch (column.rules[line.kind]) {
+bool reportTable::blankCell(std::size_t i, const tableLine& line) const {
+    switch (columns_[i].rules[line.kind]) {
         case cellRule::show:
-            break;
+            return false;
         case cellRule::blank:
-            return {};
+            return true;
         case cellRule::blankWithAverages:
-            if (line.averagesChosen) return {};
-            break;
+            return line.averagesChosen;
         case cellRule::blankWithNext:
-            if (selected(i + 1)) return {};
-            break;
+            return selected(i + 1);
     }
+    return false;
+}
+
+// The cell of column `i` right-aligned in `width`, written by the kind of its figure.
+void reportTable::writeCell(std::string& out, std::size_t i, const tableLine& line,
+                            std::size_t width) const {
+    if (blankCell(i, line)) {
+        writeChar(out, width, ' ');
+        return;
+    }
+    const reportColumn& column = columns_[i];
     const std::uint16_t value = tallyOf(column.counted, line.counters);
     switch (column.figure) {
         case columnFigure::count:
-            if (line.averages) return quotient(value, line.averageOver);
-            return value;
+            if (line.averages) return writeFigure(out, quotient(value, line.averageOver), width);
+            return writeNumber(out, value, width);
         case columnFigure::games:
-            return line.games;
+            return writeNumber(out, line.games, width);
         case columnFigure::perGame:
-            return quotient(value, line.perGame);
+            return writeFigure(out, quotient(value, line.perGame), width);
         case columnFigure::perQuarter:
-            return quotient(value, line.perQuarter);
+            return writeFigure(out, quotient(value, line.perQuarter), width);
         case columnFigure::percent:
-            return percentage(value, tallyOf(attemptsOf(column.counted), line.counters));
+            return writeFigure(
+                out, percentage(value, tallyOf(attemptsOf(column.counted), line.counters)), width);
         case columnFigure::rating:
-            if (line.averages) return quotient(line.rating, line.averageOver);
-            return line.rating;
+            if (line.averages)
+                return writeFigure(out, quotient(line.rating, line.averageOver), width);
+            return writeNumber(out, line.rating, width);
     }
-    return {};
 }
 
-void reportTable::writeCsvHeader(std::ostream& out) const {
+void reportTable::writeCsvHeader(std::string& out) const {
     if (csvHeaderWritten_) return;
     csvHeaderWritten_ = true;
     csvWriter row(out);
@@ -268,7 +277,7 @@ void reportTable::writeCsvHeader(std::ostream& out) const {
     row.endRow();
 }
 
-void reportTable::writeCsvLine(std::ostream& out, const tableLine& line) const {
+void reportTable::writeCsvLine(std::string& out, const tableLine& line) const {
     writeCsvHeader(out);
     csvWriter row(out);
     row.field(line.kind < lineNames_.size() ? lineNames_[line.kind] : std::string_view{});
@@ -279,26 +288,23 @@ void reportTable::writeCsvLine(std::ostream& out, const tableLine& line) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (!selected(i)) continue;
         text.clear();
-        appendCell(text, cell(i, line), 0);
+        writeCell(text, i, line, 0);
         row.field(text);
     }
     row.endRow();
 }
 
-void reportTable::writeLine(std::ostream& out, const columnGroup& group,
+void reportTable::writeLine(std::string& out, const columnGroup& group,
                             const tableLine& line) const {
     if (csv()) {
         writeCsvLine(out, line);
         return;
     }
-    std::string text;
-    text.reserve(2 * reportPageWidth);
-    appendLabel(text, line.label, labelWidth_);
+    writeLabel(out, line.label, labelWidth_);
     for (std::size_t i = group.first; i < group.end; ++i) {
-        if (selected(i)) appendCell(text, cell(i, line), columns_[i].width);
+        if (selected(i)) writeCell(out, i, line, columns_[i].width);
     }
-    text += reportLineEnd;
-    out << text;
+    endLine(out);
 }
 
 std::string columnName(const reportColumn& column) {

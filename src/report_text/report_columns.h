@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -146,22 +145,24 @@ class reportTable {
     bool selected(std::size_t column) const;
 
     // A line of the group's width of `c`, ended unless `ended` is false.
-    void writeRule(std::ostream& out, const columnGroup& group, char c, bool ended = true) const;
+    void writeRule(std::string& out, const columnGroup& group, char c, bool ended = true) const;
     // `count` line ends (text form only).
-    void endLines(std::ostream& out, int count) const;
+    void endLines(std::string& out, int count) const;
     // "=" rule, both header lines of the group's selected columns, "-" rule.
-    void writeHeaderBlock(std::ostream& out, const columnGroup& group) const;
+    void writeHeaderBlock(std::string& out, const columnGroup& group) const;
     // The label cut and padded to the label width, then the line's cell of every selected
     // column of the group; ended.
-    void writeLine(std::ostream& out, const columnGroup& group, const tableLine& line) const;
+    void writeLine(std::string& out, const columnGroup& group, const tableLine& line) const;
 
   private:
     bool csv() const { return form_ == reportForm::csv; }
     void splitGroups(groupingRule rule);
-    void writeHeaders(std::ostream& out, const columnGroup& group, bool second) const;
-    void writeCsvHeader(std::ostream& out) const;
-    void writeCsvLine(std::ostream& out, const tableLine& line) const;
-    cellValue cell(std::size_t column, const tableLine& line) const;
+    void writeHeaders(std::string& out, const columnGroup& group, bool second) const;
+    void writeCsvHeader(std::string& out) const;
+    void writeCsvLine(std::string& out, const tableLine& line) const;
+    bool blankCell(std::size_t column, const tableLine& line) const;
+    void writeCell(std::string& out, std::size_t column, const tableLine& line,
+                   std::size_t width) const;
 
     std::span<const reportColumn> columns_;
     std::span<const std::uint16_t> words_;
@@ -177,12 +178,12 @@ class reportTable {
 std::string columnName(const reportColumn& column);
 
 // The totals line and the averages line of `sums`, as far as chosen.
-void writeSumLines(std::ostream& out, const reportTable& table, const columnGroup& group,
+void writeSumLines(std::string& out, const reportTable& table, const columnGroup& group,
                    const sumLines& lines, const gameSums& sums, bool withTotals, bool withAverages);
 
 // The Opponent Totals and Opponent Averages lines of a season table, as far as chosen: the
 // opponent records summed over `games` games.
-void writeOpponentSums(std::ostream& out, const reportTable& table, const columnGroup& group,
+void writeOpponentSums(std::string& out, const reportTable& table, const columnGroup& group,
                        const opntStats& totals, std::uint16_t games, bool withTotals,
                        bool withAverages);
 

@@ -4,80 +4,70 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-// Writes `count` copies of `c` in chunks, not one character at a time.
-void writeRun(std::ostream& out, std::size_t count, char c) {
-    std::array<char, reportPageWidth> run;
-    run.fill(c);
-    while (count > 0) {
-        const std::size_t chunk = std::min(count, run.size());
-        out.write(run.data(), static_cast<std::streamsize>(chunk));
-        count -= chunk;
+// A number's text built from its last character backwards, so that the blanks that align it
+// to the right of its column go in front of it in the same buffer and the cell is appended at
+// once.
+class rightAligned {
+  public:
+    void put(char c) { *--first_ = c; }
+    void putDigits(std::uint64_t value) {
+        do {
+            put(static_cast<char>('0' + value % 10));
+            value /= 10;
+        } while (value != 0);
     }
-}
-
-// Large enough for any single-precision value in fixed notation with one decimal.
-using numberBuffer = std::array<char, 64>;
-
-template <typename Number>
-std::string_view formatNumber(numberBuffer& buffer, Number value) {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
-}
-
-// The value in fixed notation with one decimal, as std::to_chars writes it. Ten times a float
-// is exact in a double, so rounding that to a whole number (ties to even, the default mode)
-// is the correctly rounded tenths; to_chars itself spends a microsecond per figure.
-std::string_view formatFigure(numberBuffer& buffer, float value) {
-    const double tenths = std::nearbyint(static_cast<double>(value) * 10);
-    if (!(std::fabs(tenths) < 1e15)) {  // not finite, or too long for the fast form
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::fixed, 1);
-        return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
+    // Appends the text to `out` after the blanks that align it to the right of `width`.
+    void appendTo(std::string& out, std::size_t width) {
+        while (size() < width && first_ != chars_.data())
+            put(' ');
+        if (size() < width) out.append(width - size(), ' ');  // wider than the buffer
+        out.append(first_, size());
     }
-    char* const end = buffer.data() + buffer.size();
-    char* at = end;
-    auto digits = static_cast<unsigned long long>(std::fabs(tenths));
-    *--at = static_cast<char>('0' + digits % 10);
-    *--at = '.';
-    digits /= 10;
-    do {
-        *--at = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    } while (digits != 0);
-    if (std::signbit(value)) *--at = '-';  // "-0.0" too, as to_chars writes it
-    return {at, static_cast<std::size_t>(end - at)};
-}
 
-void appendRight(std::string& line, std::string_view text, std::size_t width) {
-    if (text.size() < width) line.append(width - text.size(), ' ');
-    line += text;
+  private:
+    std::size_t size() const {
+        return static_cast<std::size_t>(chars_.data() + chars_.size() - first_);
+    }
+
+    // The 20 digits of the largest 64-bit value, a sign, a point and a column's blanks.
+    std::array<char, 32> chars_;
+    char* first_ = chars_.data() + chars_.size();
+};
+
+// A figure whose tenths do not fit the fast form, as std::to_chars writes it.
+void writeFigureInFull(std::string& out, float value, std::size_t width) {
+    std::array<char, 64> buffer;  // any single-precision value in fixed notation
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 1);
+    writeRight(out, {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())}, width);
 }
 
 }  // namespace
 
-void writeChar(std::ostream& out, std::uint16_t count, char c) {
-    writeRun(out, count, c);
+void writeChar(std::string& out, std::size_t count, char c) {
+    out.append(count, c);
 }
 
-void endLine(std::ostream& out) {
-    out << reportLineEnd;
+void endLine(std::string& out) {
+    out += reportLineEnd;
 }
 
-void writeLine(std::ostream& out, std::string_view text) {
-    out << text;
+void writeLine(std::string& out, std::string_view text) {
+    out += text;
     endLine(out);
 }
 
-void writeIndented(std::ostream& out, int count, std::string_view text) {
-    writeRun(out, static_cast<std::size_t>(std::max(count, 0)), ' ');
+void writeIndented(std::string& out, int count, std::string_view text) {
+    writeChar(out, static_cast<std::size_t>(std::max(count, 0)), ' ');
     writeLine(out, text);
 }
 
-void writeCentred(std::ostream& out, std::string_view text) {
+void writeCentred(std::string& out, std::string_view text) {
     writeIndented(out, (reportPageWidth - static_cast<int>(text.size())) / 2, text);
 }
 
@@ -85,38 +75,46 @@ std::string_view cutText(std::string_view text, std::size_t width) {
     return text.substr(0, std::min(width, text.size()));
 }
 
-void writeRight(std::ostream& out, std::string_view text, std::size_t width) {
-    if (text.size() < width) writeRun(out, width - text.size(), ' ');
-    out << text;
+void writeRight(std::string& out, std::string_view text, std::size_t width) {
+    if (text.size() < width) writeChar(out, width - text.size(), ' ');
+    out += text;
 }
 
-void writeNumber(std::ostream& out, std::uint16_t value, std::size_t width) {
-    numberBuffer buffer;
-    writeRight(out, formatNumber(buffer, value), width);
+void writeNumber(std::string& out, std::uint16_t value, std::size_t width) {
+    rightAligned text;
+    text.putDigits(value);
+    text.appendTo(out, width);
 }
 
-void writeNumber(std::ostream& out, std::int16_t value, std::size_t width) {
-    numberBuffer buffer;
-    writeRight(out, formatNumber(buffer, value), width);
+void writeNumber(std::string& out, std::int16_t value, std::size_t width) {
+    rightAligned text;
+    text.putDigits(static_cast<std::uint64_t>(std::abs(static_cast<int>(value))));
+    if (value < 0) text.put('-');
+    text.appendTo(out, width);
 }
 
-void appendCell(std::string& line, const cellValue& value, std::size_t width) {
-    numberBuffer buffer;
-    if (const auto* count = std::get_if<std::uint16_t>(&value)) {
-        appendRight(line, formatNumber(buffer, *count), width);
-    } else if (const auto* rating = std::get_if<std::int16_t>(&value)) {
-        appendRight(line, formatNumber(buffer, *rating), width);
-    } else if (const auto* figure = std::get_if<float>(&value)) {
-        appendRight(line, formatFigure(buffer, *figure), width);
-    } else {
-        line.append(width, ' ');
+// Ten times a float is exact in a double, so rounding that to a whole number (ties to even,
+// the default mode) is the correctly rounded tenths that std::to_chars would print; to_chars
+// itself spends a microsecond per figure.
+void writeFigure(std::string& out, float value, std::size_t width) {
+    const double tenths = std::nearbyint(static_cast<double>(value) * 10);
+    if (!(std::fabs(tenths) < 1e15)) {  // not finite, or too long for the fast form
+        writeFigureInFull(out, value, width);
+        return;
     }
+    const auto digits = static_cast<std::uint64_t>(std::fabs(tenths));
+    rightAligned text;
+    text.putDigits(digits % 10);
+    text.put('.');
+    text.putDigits(digits / 10);
+    if (std::signbit(value)) text.put('-');  // "-0.0" too, as to_chars writes it
+    text.appendTo(out, width);
 }
 
-void appendLabel(std::string& line, std::string_view text, std::size_t width) {
+void writeLabel(std::string& out, std::string_view text, std::size_t width) {
     const std::string_view label = cutText(text, width);
-    line += label;
-    line.append(width - label.size(), ' ');
+    out += label;
+    writeChar(out, width - label.size(), ' ');
 }
 
 float percentage(std::uint16_t made, std::uint16_t attempted) {
@@ -129,8 +127,11 @@ float quotient(long double numerator, long double divisor) {
     return static_cast<float>(numerator / divisor);
 }
 
-void writeAbbreviationKey(std::ostream& out, std::span<const std::string_view> lines) {
-    out << reportLineEnd << reportLineEnd << "Abbreviation Key:" << reportLineEnd << reportLineEnd;
+void writeAbbreviationKey(std::string& out, std::span<const std::string_view> lines) {
+    endLine(out);
+    endLine(out);
+    writeLine(out, "Abbreviation Key:");
+    endLine(out);
     for (const std::string_view line : lines)
         writeLine(out, line);
 }

@@ -81,7 +81,7 @@ std::string_view gameTypeName(std::uint16_t gameType) {
     }
 }
 
-void writeTeamNames(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+void writeTeamNames(std::string& out, const gameReportWords& words, const tgReportData& data) {
     const std::string_view opponent = data.game.opponent();
     const bool withScore = words[tgWord::finalScore] != 0;
     int indent =
@@ -98,7 +98,7 @@ void writeTeamNames(std::ostream& out, const gameReportWords& words, const tgRep
     endLine(out);
 }
 
-void writeGameKind(std::ostream& out, const gameReportWords& words, const scheduleItem& game) {
+void writeGameKind(std::string& out, const gameReportWords& words, const scheduleItem& game) {
     const bool type = words[tgWord::gameType] != 0;
     const bool location = words[tgWord::location] != 0;
     const std::string typeName(gameTypeName(game.gameType()));
@@ -118,7 +118,7 @@ void writeGameKind(std::ostream& out, const gameReportWords& words, const schedu
     if (type || location) endLine(out);
 }
 
-void writeRecords(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+void writeRecords(std::string& out, const gameReportWords& words, const tgReportData& data) {
     if (words[tgWord::teamRecord] == 0 && words[tgWord::opponentRecord] == 0) return;
     writeIndented(out, 38, "Record:  W  L");
     if (words[tgWord::teamRecord] != 0) {
@@ -133,7 +133,7 @@ void writeRecords(std::ostream& out, const gameReportWords& words, const tgRepor
     endLine(out);
 }
 
-void writeScores(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+void writeScores(std::string& out, const gameReportWords& words, const tgReportData& data) {
     const bool game = words[tgWord::quarterScores] != 0;
     const bool season = words[tgWord::seasonScores] != 0;
     if (!game && !season) return;
@@ -161,25 +161,25 @@ tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMg
     return data;
 }
 
-void writeTGReport(std::ostream& out, const gameReport& options, const tgReportData& data) {
+void writeTGReport(std::string& out, const gameReport& options, const tgReportData& data) {
     const gameReportWords words = options.getGameReport();
     tg::writeTGHd(out, words, data);
     tg::writeFields(out, words, data);
 }
 
 std::string tgReportText(const gameReport& options, const tgReportData& data) {
-    return reportText([&](std::ostream& out) { writeTGReport(out, options, data); });
+    return reportText([&](std::string& out) { writeTGReport(out, options, data); });
 }
 
 std::string tgReportCsv(const gameReport& options, const tgReportData& data) {
-    return reportText([&](std::ostream& out) {
+    return reportText([&](std::string& out) {
         tg::writeFields(out, options.getGameReport(), data, reportForm::csv);
     });
 }
 
 namespace tg {
 
-void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data) {
+void writeTGHd(std::string& out, const gameReportWords& words, const tgReportData& data) {
     endLine(out);
     if (words[tgWord::teamNames] != 0) writeTeamNames(out, words, data);
     if (words[tgWord::date] != 0) {
@@ -191,7 +191,7 @@ void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportDa
     writeScores(out, words, data);
 }
 
-void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data,
+void writeFields(std::string& out, const gameReportWords& words, const tgReportData& data,
                  reportForm form) {
     const reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom, form,
                             lineNames);

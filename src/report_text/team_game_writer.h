@@ -1,7 +1,6 @@
 // The Team Game report's text: one game, player by player, with its heading and key.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include "data/game_file.h"
@@ -28,7 +27,7 @@ tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMg
                           const playerRecordList& players, const ratingRecord& weights);
 
 // Writes the whole report: heading, column groups, total lines and key as `options` choose.
-void writeTGReport(std::ostream& out, const gameReport& options, const tgReportData& data);
+void writeTGReport(std::string& out, const gameReport& options, const tgReportData& data);
 // The whole report as writeTGReport writes it, kept in memory for every destination.
 std::string tgReportText(const gameReport& options, const tgReportData& data);
 // The report's table as CSV: its selected columns, player rows and total lines.
@@ -38,10 +37,10 @@ namespace tg {
 
 // The heading: team names and final score, date, game type and location, season records,
 // quarter and half scores.
-void writeTGHd(std::ostream& out, const gameReportWords& words, const tgReportData& data);
+void writeTGHd(std::string& out, const gameReportWords& words, const tgReportData& data);
 
 // The column groups with their player rows, team total and opponent lines, then the key.
-void writeFields(std::ostream& out, const gameReportWords& words, const tgReportData& data,
+void writeFields(std::string& out, const gameReportWords& words, const tgReportData& data,
                  reportForm form = reportForm::text);
 
 }  // namespace tg

@@ -94,29 +94,29 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
     return data;
 }
 
-void writeTSGReport(std::ostream& out, const TSGReport& options, const tsgReportData& data) {
+void writeTSGReport(std::string& out, const TSGReport& options, const tsgReportData& data) {
     const tsgReportWords words = options.getTSGReport();
     tsg::writeTSGHd(out, words, data.heading);
     tsg::writeTSGFld(out, words, data);
 }
 
 std::string tsgReportText(const TSGReport& options, const tsgReportData& data) {
-    return reportText([&](std::ostream& out) { writeTSGReport(out, options, data); });
+    return reportText([&](std::string& out) { writeTSGReport(out, options, data); });
 }
 
 std::string tsgReportCsv(const TSGReport& options, const tsgReportData& data) {
-    return reportText([&](std::ostream& out) {
+    return reportText([&](std::string& out) {
         tsg::writeTSGFld(out, options.getTSGReport(), data, reportForm::csv);
     });
 }
 
 namespace tsg {
 
-void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHeading& heading) {
+void writeTSGHd(std::string& out, const tsgReportWords& words, const seasonHeading& heading) {
     writeSeasonHeading(out, words, tsgWord::teamName, heading);
 }
 
-void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
+void writeTSGFld(std::string& out, const tsgReportWords& words, const tsgReportData& data,
                  reportForm form) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
                             lineNames);
@@ -151,7 +151,7 @@ void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReport
         writeAbbreviationKey(out, abbreviationKey);
 }
 
-void writeTSGTotals(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
+void writeTSGTotals(std::string& out, const tsgReportWords& words, const tsgReportData& data,
                     const reportTable& table, const columnGroup& group) {
     writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
                       words[tsgWord::opponentTotals] != 0, words[tsgWord::opponentAverages] != 0);

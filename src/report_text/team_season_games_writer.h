@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
                             const ratingRecord& weights);
 
 // Writes the whole report: heading, column groups and key as `options` choose.
-void writeTSGReport(std::ostream& out, const TSGReport& options, const tsgReportData& data);
+void writeTSGReport(std::string& out, const TSGReport& options, const tsgReportData& data);
 // The whole report as writeTSGReport writes it, kept in memory for every destination.
 std::string tsgReportText(const TSGReport& options, const tsgReportData& data);
 // The report's table as CSV: its selected columns, game rows and total lines.
@@ -47,14 +46,14 @@ std::string tsgReportCsv(const TSGReport& options, const tsgReportData& data);
 namespace tsg {
 
 // Team name, title, won/lost records and the season's quarter and half scores.
-void writeTSGHd(std::ostream& out, const tsgReportWords& words, const seasonHeading& heading);
+void writeTSGHd(std::string& out, const tsgReportWords& words, const seasonHeading& heading);
 
 // The column groups with their game rows, team and opponent lines, then the key.
-void writeTSGFld(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
+void writeTSGFld(std::string& out, const tsgReportWords& words, const tsgReportData& data,
                  reportForm form = reportForm::text);
 
 // The Opponent Totals and Opponent Averages lines of one column group.
-void writeTSGTotals(std::ostream& out, const tsgReportWords& words, const tsgReportData& data,
+void writeTSGTotals(std::string& out, const tsgReportWords& words, const tsgReportData& data,
                     const reportTable& table, const columnGroup& group);
 
 }  // namespace tsg

@@ -117,7 +117,7 @@ tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedL
     return data;
 }
 
-void writeTSReport(std::ostream& out, const TSReport& options, const tsReportData& data) {
+void writeTSReport(std::string& out, const TSReport& options, const tsReportData& data) {
     const tsReportWords words = options.getTSReport();
     ts::writeTSHd(out, words, data.heading);
     ts::writeTSPFld(out, words, data);
@@ -125,22 +125,22 @@ void writeTSReport(std::ostream& out, const TSReport& options, const tsReportDat
 }
 
 std::string tsReportText(const TSReport& options, const tsReportData& data) {
-    return reportText([&](std::ostream& out) { writeTSReport(out, options, data); });
+    return reportText([&](std::string& out) { writeTSReport(out, options, data); });
 }
 
 std::string tsReportCsv(const TSReport& options, const tsReportData& data) {
-    return reportText([&](std::ostream& out) {
+    return reportText([&](std::string& out) {
         ts::writeTSPFld(out, options.getTSReport(), data, reportForm::csv);
     });
 }
 
 namespace ts {
 
-void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading) {
+void writeTSHd(std::string& out, const tsReportWords& words, const seasonHeading& heading) {
     writeSeasonHeading(out, words, tsWord::teamName, heading);
 }
 
-void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPFld(std::string& out, const tsReportWords& words, const tsReportData& data,
                  reportForm form) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
                             lineNames);
@@ -174,7 +174,7 @@ void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportDa
     }
 }
 
-void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPlTotals(std::string& out, const tsReportWords& words, const tsReportData& data,
                      const playerStats& teamSums, const reportTable& table,
                      const columnGroup& group) {
     if (words[tsWord::teamAverages] != 0) {
@@ -187,13 +187,13 @@ void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsRepo
     if (anyTotalsLine(words)) table.writeRule(out, group, '=', false);
 }
 
-void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPOpntTot(std::string& out, const tsReportWords& words, const tsReportData& data,
                      const reportTable& table, const columnGroup& group) {
     writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
                       words[tsWord::opponentTotals] != 0, words[tsWord::opponentAverages] != 0);
 }
 
-void writeTSPRAbbrev(std::ostream& out) {
+void writeTSPRAbbrev(std::string& out) {
     writeAbbreviationKey(out, abbreviationKey);
 }
 

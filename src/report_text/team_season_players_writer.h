@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,7 @@ tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedL
                           const std::vector<std::string>& playerNames, const ratingRecord& weights);
 
 // Writes the whole report: heading, column groups and key as `options` choose.
-void writeTSReport(std::ostream& out, const TSReport& options, const tsReportData& data);
+void writeTSReport(std::string& out, const TSReport& options, const tsReportData& data);
 // The whole report as writeTSReport writes it, kept in memory for every destination.
 std::string tsReportText(const TSReport& options, const tsReportData& data);
 // The report's table as CSV: its selected columns, player rows and total lines.
@@ -41,22 +40,22 @@ std::string tsReportCsv(const TSReport& options, const tsReportData& data);
 namespace ts {
 
 // Team name, title, won/lost records and the season's quarter and half scores.
-void writeTSHd(std::ostream& out, const tsReportWords& words, const seasonHeading& heading);
+void writeTSHd(std::string& out, const tsReportWords& words, const seasonHeading& heading);
 
 // The column groups with their player rows and Team Totals lines; each group closes through
 // writeTSPlTotals.
-void writeTSPFld(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPFld(std::string& out, const tsReportWords& words, const tsReportData& data,
                  reportForm form = reportForm::text);
 
 // The Team Averages line, the opponent lines and the closing rule of one column group.
-void writeTSPlTotals(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPlTotals(std::string& out, const tsReportWords& words, const tsReportData& data,
                      const playerStats& teamSums, const reportTable& table,
                      const columnGroup& group);
 
 // The Opponent Totals and Opponent Averages lines of one column group.
-void writeTSPOpntTot(std::ostream& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPOpntTot(std::string& out, const tsReportWords& words, const tsReportData& data,
                      const reportTable& table, const columnGroup& group);
 
-void writeTSPRAbbrev(std::ostream& out);
+void writeTSPRAbbrev(std::string& out);
 
 }  // namespace ts

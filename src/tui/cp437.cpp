@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cwchar>
 #include <utility>
 
@@ -111,6 +112,21 @@ const Utf8Table& utf8Table() {
     return table;
 }
 
+// The index of the first byte from `from` on that is not ASCII, or the text's size. Eight
+// bytes are tested at once: report texts are long and nearly always plain ASCII.
+std::size_t firstHighByte(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t i = from;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & highBits) != 0) break;
+    }
+    while (i < text.size() && static_cast<uint8_t>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 }  // namespace
 
 void appendUtf8(std::string& out, char32_t u) {
@@ -175,16 +191,17 @@ std::string cp437ToNative(std::string_view text) {
 }
 
 std::string cp437ToUtf8String(std::string_view text) {
+    std::size_t high = firstHighByte(text, 0);
+    if (high == text.size()) return std::string(text);  // the common case: all ASCII
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     // ASCII and control characters (line ends, form feeds) stay themselves, a run at a time.
     std::size_t plainFrom = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto b = static_cast<uint8_t>(text[i]);
-        if (b < 0x80) continue;
-        out.append(text.substr(plainFrom, i - plainFrom));
-        out.append(cp437ToUtf8(b));
-        plainFrom = i + 1;
+    while (high < text.size()) {
+        out.append(text.substr(plainFrom, high - plainFrom));
+        out.append(cp437ToUtf8(static_cast<uint8_t>(text[high])));
+        plainFrom = high + 1;
+        high = firstHighByte(text, plainFrom);
     }
     out.append(text.substr(plainFrom));
     return out;

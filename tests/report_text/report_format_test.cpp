@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
+#include <limits>
+#include <variant>
 #include <vector>
 
 #include "report_text/report_columns.h"
@@ -9,23 +10,36 @@
 
 namespace {
 
-std::string cellText(const cellValue& value, std::size_t width) {
+// A cell's value: a count, a rating, a figure, or none for a blank cell.
+using cell = std::variant<std::monostate, std::uint16_t, std::int16_t, float>;
+
+std::string cellText(const cell& value, std::size_t width) {
     std::string line;
-    appendCell(line, value, width);
+    if (const auto* count = std::get_if<std::uint16_t>(&value)) {
+        writeNumber(line, *count, width);
+    } else if (const auto* rating = std::get_if<std::int16_t>(&value)) {
+        writeNumber(line, *rating, width);
+    } else if (const auto* figure = std::get_if<float>(&value)) {
+        writeFigure(line, *figure, width);
+    } else {
+        writeChar(line, width, ' ');
+    }
     return line;
 }
 
 TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
     struct sample {
-        cellValue value;
+        cell value;
         std::size_t width;
         std::string text;
     };
     const std::vector<sample> samples = {
         {std::uint16_t{7}, 5, "    7"},
         {std::uint16_t{65535}, 5, "65535"},
+        {std::uint16_t{0}, 5, "    0"},
         {std::int16_t{-25536}, 6, "-25536"},
         {std::int16_t{-3}, 5, "   -3"},
+        {std::int16_t{0}, 6, "     0"},
         {percentage(1, 3), 6, "  33.3"},
         {percentage(2, 3), 6, "  66.7"},
         {percentage(4, 4), 6, " 100.0"},
@@ -43,7 +57,13 @@ TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
         // A value wider than its column is written whole.
         {quotient(123456, 1), 5, "123456.0"},
         {std::int16_t{-32768}, 5, "-32768"},
-        {cellValue{}, 6, "      "},
+        // Too long for the fast form of a figure, and not finite.
+        {1e15f, 5, "999999986991104.0"},
+        {std::numeric_limits<float>::infinity(), 5, "  inf"},
+        // A column wider than any number.
+        {std::uint16_t{42}, 40, std::string(38, ' ') + "42"},
+        {-1.25f, 40, std::string(36, ' ') + "-1.2"},
+        {cell{}, 6, "      "},
     };
     for (const sample& s : samples)
         EXPECT_EQ(cellText(s.value, s.width), s.text);
@@ -51,17 +71,17 @@ TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
 
 TEST(reportFormat, textsArePaddedCutAndCentred) {
     std::string labels;
-    appendLabel(labels, "Castellanos-Rivera, Alexandra", 17);
-    appendLabel(labels, "Hawks", 8);
-    std::ostringstream out;
+    writeLabel(labels, "Castellanos-Rivera, Alexandra", 17);
+    writeLabel(labels, "Hawks", 8);
+    std::string out;
     writeChar(out, 3, '=');
     writeChar(out, 0, '-');
-    out << labels;
+    out += labels;
     writeRight(out, "Eagles", 3);
     endLine(out);
     writeCentred(out, "January 12, 1994");
     writeIndented(out, -2, "never negative");
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(out,
               "===Castellanos-RiverHawks   Eagles\r\n"
               "                                January 12, 1994\r\n"
               "never negative\r\n");

@@ -39,11 +39,11 @@ fixtureSeason& seasonNamed(std::string_view name) {
 }
 
 template <typename Data, typename Options>
-std::string reportText(void (*writer)(std::ostream&, const Options&, const Data&),
+std::string reportText(void (*writer)(std::string&, const Options&, const Data&),
                        const Options& options, const Data& data) {
-    std::ostringstream out;
+    std::string out;
     writer(out, options, data);
-    return out.str();
+    return out;
 }
 
 // Team Game
@@ -292,9 +292,9 @@ std::string teamSeasonGamesReport(const caseSettings& c, bool headingOnly) {
     const TSGReport options = recordOf<TSGReport>(c.words);
     if (headingOnly) {
         EXPECT_EQ(c.data, "example") << "the heading alone is written for the example";
-        std::ostringstream out;
+        std::string out;
         tsg::writeTSGHd(out, options.getTSGReport(), tsgExample());
-        return out.str();
+        return out;
     }
     if (c.data == "wrapping") return tsg(options, tsgWrapping());
     fixtureSeason& s = seasonNamed(c.season);

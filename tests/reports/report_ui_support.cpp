@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 
 #include "report_text/team_game_writer.h"
 #include "reports/file_viewer.h"
@@ -81,9 +80,9 @@ std::string ReportUiTest::expectedTGReport(const std::vector<std::string>& playe
         rows.insert(*currentGameFile->getPlayerRecList().findPlayerRec(name));
     const tgReportData data =
         gatherTGData(currentTeamFile, *currentGameFile, *currentGFM, rows, rptMgr.getRteRec());
-    std::ostringstream out;
+    std::string out;
     writeTGReport(out, rptMgr.getGmRpt(), data);
-    return out.str();
+    return out;
 }
 
 std::string ReportUiTest::printerBytesOf(std::string reportText) {

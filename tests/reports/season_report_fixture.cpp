@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 
 #include "report_text/player_season_writer.h"
 #include "report_text/team_season_games_writer.h"
@@ -198,26 +197,26 @@ bool SeasonReportTest::windowShows(const std::string& title, const std::string& 
 std::string SeasonReportTest::expectedPS(const std::string& player, const schedList& games) {
     const psReportData data =
         gatherPSData(currentTeamFile, player, *currentGFM, games, rptMgr.getRteRec());
-    std::ostringstream out;
+    std::string out;
     writePSReport(out, rptMgr.getPSRpt(), data);
-    return out.str();
+    return out;
 }
 
 std::string SeasonReportTest::expectedTSG(const schedList& games) {
     const tsgReportData data =
         gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
-    std::ostringstream out;
+    std::string out;
     writeTSGReport(out, rptMgr.getTSGRpt(), data);
-    return out.str();
+    return out;
 }
 
 std::string SeasonReportTest::expectedTS(const schedList& games,
                                          const std::vector<std::string>& players) {
     const tsReportData data =
         gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
-    std::ostringstream out;
+    std::string out;
     writeTSReport(out, rptMgr.getTSRpt(), data);
-    return out.str();
+    return out;
 }
 
 std::string SeasonReportTest::asFile(const std::string& report) {
