@@ -59,10 +59,11 @@ std::string gamesTitle(std::string_view prefix, std::uint16_t gameWord) {
 void writeRecordLine(std::string& out, std::string_view label, std::size_t labelWidth,
                      std::uint16_t won, std::size_t wonWidth, std::uint16_t lost,
                      std::size_t lostWidth) {
-    writeRight(out, label, labelWidth);
-    writeNumber(out, won, wonWidth);
-    writeNumber(out, lost, lostWidth);
-    endLine(out);
+    textAppender line(out);
+    line.right(label, labelWidth);
+    line.number(won, wonWidth);
+    line.number(lost, lostWidth);
+    line.endLine();
 }
 
 void writeScoreHeader(std::string& out) {
@@ -85,10 +86,11 @@ void writeScoreLine(std::string& out, std::string_view label, const scoreRecord&
                                                  ot,
                                                  sum16(sum16(q3, q4), ot),
                                                  scores[scoreStat::teamFinal + s]};
-    writeRight(out, cutText(label, scoreLabelWidth), scoreLabelWidth);
+    textAppender line(out);
+    line.right(cutText(label, scoreLabelWidth), scoreLabelWidth);
     for (std::size_t i = 0; i < values.size(); ++i)
-        writeNumber(out, values[i], scoreWidths[i]);
-    endLine(out);
+        line.number(values[i], scoreWidths[i]);
+    line.endLine();
 }
 
 void writeSeasonHeading(std::string& out, std::span<const std::uint16_t> words,

@@ -237,31 +237,30 @@ bool reportTable::blankCell(std::size_t i, const tableLine& line) const {
 }
 
 // The cell of column `i` right-aligned in `width`, written by the kind of its figure.
-void reportTable::writeCell(std::string& out, std::size_t i, const tableLine& line,
+void reportTable::writeCell(textAppender& out, std::size_t i, const tableLine& line,
                             std::size_t width) const {
     if (blankCell(i, line)) {
-        writeChar(out, width, ' ');
+        out.blanks(width);
         return;
     }
     const reportColumn& column = columns_[i];
     const std::uint16_t value = tallyOf(column.counted, line.counters);
     switch (column.figure) {
         case columnFigure::count:
-            if (line.averages) return writeFigure(out, quotient(value, line.averageOver), width);
-            return writeNumber(out, value, width);
+            if (line.averages) return out.figure(quotient(value, line.averageOver), width);
+            return out.number(value, width);
         case columnFigure::games:
-            return writeNumber(out, line.games, width);
+            return out.number(line.games, width);
         case columnFigure::perGame:
-            return writeFigure(out, quotient(value, line.perGame), width);
+            return out.figure(quotient(value, line.perGame), width);
         case columnFigure::perQuarter:
-            return writeFigure(out, quotient(value, line.perQuarter), width);
+            return out.figure(quotient(value, line.perQuarter), width);
         case columnFigure::percent:
-            return writeFigure(
-                out, percentage(value, tallyOf(attemptsOf(column.counted), line.counters)), width);
+            return out.figure(percentage(value, tallyOf(attemptsOf(column.counted), line.counters)),
+                              width);
         case columnFigure::rating:
-            if (line.averages)
-                return writeFigure(out, quotient(line.rating, line.averageOver), width);
-            return writeNumber(out, line.rating, width);
+            if (line.averages) return out.figure(quotient(line.rating, line.averageOver), width);
+            return out.number(line.rating, width);
     }
 }
 
@@ -288,7 +287,10 @@ void reportTable::writeCsvLine(std::string& out, const tableLine& line) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (!selected(i)) continue;
         text.clear();
-        writeCell(text, i, line, 0);
+        {
+            textAppender cell(text);
+            writeCell(cell, i, line, 0);
+        }  // the text is whole once its appender has ended
         row.field(text);
     }
     row.endRow();
@@ -300,11 +302,12 @@ void reportTable::writeLine(std::string& out, const columnGroup& group,
         writeCsvLine(out, line);
         return;
     }
-    writeLabel(out, line.label, labelWidth_);
+    textAppender text(out);
+    text.label(line.label, labelWidth_);
     for (std::size_t i = group.first; i < group.end; ++i) {
-        if (selected(i)) writeCell(out, i, line, columns_[i].width);
+        if (selected(i)) writeCell(text, i, line, columns_[i].width);
     }
-    endLine(out);
+    text.endLine();
 }
 
 std::string columnName(const reportColumn& column) {

@@ -161,7 +161,7 @@ class reportTable {
     void writeCsvHeader(std::string& out) const;
     void writeCsvLine(std::string& out, const tableLine& line) const;
     bool blankCell(std::size_t column, const tableLine& line) const;
-    void writeCell(std::string& out, std::size_t column, const tableLine& line,
+    void writeCell(textAppender& out, std::size_t column, const tableLine& line,
                    std::size_t width) const;
 
     std::span<const reportColumn> columns_;

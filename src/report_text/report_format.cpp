@@ -5,46 +5,44 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
-// A number's text built from its last character backwards, so that the blanks that align it
-// to the right of its column go in front of it in the same buffer and the cell is appended at
-// once.
-class rightAligned {
-  public:
-    void put(char c) { *--first_ = c; }
-    void putDigits(std::uint64_t value) {
-        do {
-            put(static_cast<char>('0' + value % 10));
-            value /= 10;
-        } while (value != 0);
-    }
-    // Appends the text to `out` after the blanks that align it to the right of `width`.
-    void appendTo(std::string& out, std::size_t width) {
-        while (size() < width && first_ != chars_.data())
-            put(' ');
-        if (size() < width) out.append(width - size(), ' ');  // wider than the buffer
-        out.append(first_, size());
-    }
+// The room made at a time: a table line or more, so that most lines make room once.
+constexpr std::size_t roomStep = 512;
 
-  private:
-    std::size_t size() const {
-        return static_cast<std::size_t>(chars_.data() + chars_.size() - first_);
+int digitCount(std::uint64_t value) {
+    int count = 1;
+    for (; value >= 100; value /= 100)
+        count += 2;
+    return value >= 10 ? count + 1 : count;
+}
+
+// "00" to "99": numbers are written two digits a step.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}();
 
-    // The 20 digits of the largest 64-bit value, a sign, a point and a column's blanks.
-    std::array<char, 32> chars_;
-    char* first_ = chars_.data() + chars_.size();
-};
-
-// A figure whose tenths do not fit the fast form, as std::to_chars writes it.
-void writeFigureInFull(std::string& out, float value, std::size_t width) {
-    std::array<char, 64> buffer;  // any single-precision value in fixed notation
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 1);
-    writeRight(out, {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())}, width);
+// Writes the digits of `value` so that the last is just before `end`; returns the first.
+char* putDigitsBefore(char* end, std::uint64_t value) {
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        std::memcpy(end, &digitPairs[2 * (value % 100)], 2);
+    }
+    if (value < 10) {
+        *--end = static_cast<char>('0' + value);
+    } else {
+        end -= 2;
+        std::memcpy(end, &digitPairs[2 * value], 2);
+    }
+    return end;
 }
 
 }  // namespace
@@ -75,46 +73,78 @@ std::string_view cutText(std::string_view text, std::size_t width) {
     return text.substr(0, std::min(width, text.size()));
 }
 
-void writeRight(std::string& out, std::string_view text, std::size_t width) {
-    if (text.size() < width) writeChar(out, width - text.size(), ' ');
-    out += text;
+void textAppender::makeRoom(std::size_t count) {
+    out_.resize(used_ + std::max(count + blankRun.size(), roomStep));
 }
 
-void writeNumber(std::string& out, std::uint16_t value, std::size_t width) {
-    rightAligned text;
-    text.putDigits(value);
-    text.appendTo(out, width);
+// The blanks of a cell are nearly always fewer than eight, and eight are copied at once; what
+// is written past them is room that the next part overwrites.
+void textAppender::putBlanks(char* first, std::size_t count) {
+    std::memcpy(first, blankRun.data(), blankRun.size());
+    if (count > blankRun.size()) std::fill(first + blankRun.size(), first + count, ' ');
 }
 
-void writeNumber(std::string& out, std::int16_t value, std::size_t width) {
-    rightAligned text;
-    text.putDigits(static_cast<std::uint64_t>(std::abs(static_cast<int>(value))));
-    if (value < 0) text.put('-');
-    text.appendTo(out, width);
+void textAppender::text(std::string_view text) {
+    std::memcpy(room(text.size()), text.data(), text.size());
+    used_ += text.size();
+}
+
+void textAppender::blanks(std::size_t count) {
+    putBlanks(room(count), count);
+    used_ += count;
+}
+
+void textAppender::label(std::string_view text, std::size_t width) {
+    const std::string_view label = cutText(text, width);
+    this->text(label);
+    blanks(width - label.size());
+}
+
+void textAppender::right(std::string_view text, std::size_t width) {
+    if (text.size() < width) blanks(width - text.size());
+    this->text(text);
+}
+
+void textAppender::number(std::uint16_t value, std::size_t width) {
+    numberText(false, value, -1, width);
+}
+
+void textAppender::number(std::int16_t value, std::size_t width) {
+    numberText(value < 0, static_cast<std::uint64_t>(std::abs(static_cast<int>(value))), -1, width);
 }
 
 // Ten times a float is exact in a double, so rounding that to a whole number (ties to even,
 // the default mode) is the correctly rounded tenths that std::to_chars would print; to_chars
 // itself spends a microsecond per figure.
-void writeFigure(std::string& out, float value, std::size_t width) {
+void textAppender::figure(float value, std::size_t width) {
     const double tenths = std::nearbyint(static_cast<double>(value) * 10);
-    if (!(std::fabs(tenths) < 1e15)) {  // not finite, or too long for the fast form
-        writeFigureInFull(out, value, width);
+    if (std::fabs(tenths) < 1e15) {
+        const auto digits = static_cast<std::uint64_t>(std::fabs(tenths));
+        // "-0.0" too, as to_chars writes it
+        numberText(std::signbit(value), digits / 10, static_cast<int>(digits % 10), width);
         return;
     }
-    const auto digits = static_cast<std::uint64_t>(std::fabs(tenths));
-    rightAligned text;
-    text.putDigits(digits % 10);
-    text.put('.');
-    text.putDigits(digits / 10);
-    if (std::signbit(value)) text.put('-');  // "-0.0" too, as to_chars writes it
-    text.appendTo(out, width);
+    // Not finite, or too long for the fast form.
+    std::array<char, 64> buffer;  // any single-precision value in fixed notation
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 1);
+    right({buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())}, width);
 }
 
-void writeLabel(std::string& out, std::string_view text, std::size_t width) {
-    const std::string_view label = cutText(text, width);
-    out += label;
-    writeChar(out, width - label.size(), ' ');
+void textAppender::numberText(bool negative, std::uint64_t whole, int tenths, std::size_t width) {
+    const auto length =
+        static_cast<std::size_t>(negative + digitCount(whole) + (tenths >= 0 ? 2 : 0));
+    const std::size_t size = std::max(length, width);
+    char* const first = room(size);
+    putBlanks(first, size - length);
+    char* at = first + size;  // the number is written from its last character back
+    if (tenths >= 0) {
+        *--at = static_cast<char>('0' + tenths);
+        *--at = '.';
+    }
+    at = putDigitsBefore(at, whole);
+    if (negative) *--at = '-';
+    used_ += size;
 }
 
 float percentage(std::uint16_t made, std::uint16_t attempted) {

@@ -50,18 +50,48 @@ void writeCentred(std::string& out, std::string_view text);
 // The first `width` characters of `text`.
 std::string_view cutText(std::string_view text, std::size_t width);
 
-// Writes `text` right-aligned in `width`; a longer text is written whole.
-void writeRight(std::string& out, std::string_view text, std::size_t width);
+// Appends the parts of a line to a report text in place: room is made at the end of the text
+// now and then, the parts are written into it, and the room not used is given back when the
+// appender ends. A table line of many cells thus costs a few string calls, not several a cell.
+// Nothing else may change the text while an appender on it lives.
+class textAppender {
+  public:
+    explicit textAppender(std::string& out) : out_(out), used_(out.size()) {}
+    ~textAppender() { out_.resize(used_); }
+    textAppender(const textAppender&) = delete;
+    textAppender& operator=(const textAppender&) = delete;
 
-// Writes a table cell right-aligned in `width`: a count (unsigned), a rating (signed) or a
-// figure in fixed notation with exactly one decimal. A value wider than its column is written
-// whole and pushes the rest of the line to the right.
-void writeNumber(std::string& out, std::uint16_t value, std::size_t width);
-void writeNumber(std::string& out, std::int16_t value, std::size_t width);
-void writeFigure(std::string& out, float value, std::size_t width);
+    void text(std::string_view text);
+    void blanks(std::size_t count);
+    void endLine() { text(reportLineEnd); }
+    // The first `width` characters of `text`, padded with blanks to `width`.
+    void label(std::string_view text, std::size_t width);
+    // `text` right-aligned in `width`; a longer text is written whole.
+    void right(std::string_view text, std::size_t width);
+    // A table cell right-aligned in `width`: a count (unsigned), a rating (signed) or a figure
+    // in fixed notation with exactly one decimal. A value wider than its column is written
+    // whole and pushes the rest of the line to the right.
+    void number(std::uint16_t value, std::size_t width);
+    void number(std::int16_t value, std::size_t width);
+    void figure(float value, std::size_t width);
 
-// Writes the first `width` characters of `text`, padded with blanks to `width`.
-void writeLabel(std::string& out, std::string_view text, std::size_t width);
+  private:
+    // Where the next `count` characters go; there is room for eight more after them.
+    char* room(std::size_t count) {
+        if (out_.size() - used_ < count + blankRun.size()) makeRoom(count);
+        return out_.data() + used_;
+    }
+    void makeRoom(std::size_t count);
+    // Writes `count` blanks from `first`, which has room for eight more.
+    static void putBlanks(char* first, std::size_t count);
+    static constexpr std::string_view blankRun = "        ";
+    // The digits of `whole`, then a point and `tenths` when it is not negative, after a minus
+    // sign when `negative`, right-aligned in `width`.
+    void numberText(bool negative, std::uint64_t whole, int tenths, std::size_t width);
+
+    std::string& out_;
+    std::size_t used_;  // the characters of `out_` that are text; the rest is room
+};
 
 // made / attempted x 100, computed in extended precision and kept in single precision;
 // 0 when nothing was attempted.

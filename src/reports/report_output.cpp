@@ -252,6 +252,8 @@ void printReport(std::string_view text) {
 
 bool writeReportFile(std::string_view text, const std::string& fileName) {
     // Written beside the target and renamed over it: a failure leaves an old file as it was.
+    // Plain ASCII text, the common case, is written as it is.
+    if (isAscii(text)) return replaceFile(fileName, text) == replaceOutcome::done;
     return replaceFile(fileName, cp437ToUtf8String(text)) == replaceOutcome::done;
 }
 

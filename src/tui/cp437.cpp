@@ -112,15 +112,16 @@ const Utf8Table& utf8Table() {
     return table;
 }
 
-// The index of the first byte from `from` on that is not ASCII, or the text's size. Eight
-// bytes are tested at once: report texts are long and nearly always plain ASCII.
+// The index of the first byte from `from` on that is not ASCII, or the text's size. Report
+// texts are long and nearly always plain ASCII: 32 bytes are tested at once, 8 to a word.
 std::size_t firstHighByte(std::string_view text, std::size_t from) {
     constexpr std::uint64_t highBits = 0x8080808080808080;
+    constexpr std::size_t block = 4 * sizeof(std::uint64_t);
     std::size_t i = from;
-    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if ((word & highBits) != 0) break;
+    for (; i + block <= text.size(); i += block) {
+        std::array<std::uint64_t, 4> words;
+        std::memcpy(words.data(), text.data() + i, block);
+        if (((words[0] | words[1] | words[2] | words[3]) & highBits) != 0) break;
     }
     while (i < text.size() && static_cast<uint8_t>(text[i]) < 0x80)
         ++i;
@@ -188,6 +189,10 @@ std::string cp437ToNative(std::string_view text) {
         out.append(bytes, n);
     }
     return out;
+}
+
+bool isAscii(std::string_view text) {
+    return firstHighByte(text, 0) == text.size();
 }
 
 std::string cp437ToUtf8String(std::string_view text) {

@@ -20,6 +20,8 @@ int typedToCp437(char32_t u);
 // locale's character type (UTF-8 under a UTF-8 locale), or UTF-8 where the locale cannot
 // encode a character of it.
 std::string cp437ToNative(std::string_view text);
+// True when every byte of `text` is ASCII: the cp437 text is its own UTF-8 form.
+bool isAscii(std::string_view text);
 // A whole cp437 text as UTF-8.
 std::string cp437ToUtf8String(std::string_view text);
 // Appends the UTF-8 form of u.

@@ -13,17 +13,22 @@ namespace {
 // A cell's value: a count, a rating, a figure, or none for a blank cell.
 using cell = std::variant<std::monostate, std::uint16_t, std::int16_t, float>;
 
+void appendCell(std::string& line, const cell& value, std::size_t width) {
+    textAppender text(line);
+    if (const auto* count = std::get_if<std::uint16_t>(&value)) {
+        text.number(*count, width);
+    } else if (const auto* rating = std::get_if<std::int16_t>(&value)) {
+        text.number(*rating, width);
+    } else if (const auto* figure = std::get_if<float>(&value)) {
+        text.figure(*figure, width);
+    } else {
+        text.blanks(width);
+    }
+}
+
 std::string cellText(const cell& value, std::size_t width) {
     std::string line;
-    if (const auto* count = std::get_if<std::uint16_t>(&value)) {
-        writeNumber(line, *count, width);
-    } else if (const auto* rating = std::get_if<std::int16_t>(&value)) {
-        writeNumber(line, *rating, width);
-    } else if (const auto* figure = std::get_if<float>(&value)) {
-        writeFigure(line, *figure, width);
-    } else {
-        writeChar(line, width, ' ');
-    }
+    appendCell(line, value, width);
     return line;
 }
 
@@ -70,19 +75,21 @@ TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
 }
 
 TEST(reportFormat, textsArePaddedCutAndCentred) {
-    std::string labels;
-    writeLabel(labels, "Castellanos-Rivera, Alexandra", 17);
-    writeLabel(labels, "Hawks", 8);
     std::string out;
     writeChar(out, 3, '=');
     writeChar(out, 0, '-');
-    out += labels;
-    writeRight(out, "Eagles", 3);
-    endLine(out);
+    {
+        textAppender line(out);
+        line.label("Castellanos-Rivera, Alexandra", 17);
+        line.label("Hawks", 8);
+        line.right("Eagles", 3);
+        line.right("W", 3);
+        line.endLine();
+    }
     writeCentred(out, "January 12, 1994");
     writeIndented(out, -2, "never negative");
     EXPECT_EQ(out,
-              "===Castellanos-RiverHawks   Eagles\r\n"
+              "===Castellanos-RiverHawks   Eagles  W\r\n"
               "                                January 12, 1994\r\n"
               "never negative\r\n");
 }

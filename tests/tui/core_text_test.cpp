@@ -82,7 +82,7 @@ TEST(Cp437, NamesForTheFileSystemLeaveCodePage437) {
 
 TEST(Cp437, TextKeepsLineEndsAndConvertsTheRest) {
     EXPECT_EQ(cp437ToUtf8String("Caf\x82\r\n\x0c\xc4\xc4"), "Café\r\n\x0c──");
-    // A converted byte anywhere in or after a run of eight plain ones.
+    // A converted byte anywhere in or after a block of plain ones.
     const std::string plain = "Eagles 1994-95 Team Season Report\r\n";
     for (std::size_t at = 0; at <= plain.size(); ++at) {
         std::string text = plain;
@@ -90,7 +90,9 @@ TEST(Cp437, TextKeepsLineEndsAndConvertsTheRest) {
         std::string expected = plain;
         expected.insert(at, "─");
         EXPECT_EQ(cp437ToUtf8String(text), expected) << "at " << at;
+        EXPECT_FALSE(isAscii(text)) << "at " << at;
     }
+    EXPECT_TRUE(isAscii(plain));
     EXPECT_EQ(cp437ToUtf8String(plain), plain);
     EXPECT_EQ(cp437ToUtf8String(""), "");
 }
