@@ -104,7 +104,8 @@ template <bool allowMinus, long long low, long long high>
 // The common counter: at most one blank, then one to four digits, with room in the text to
 // look at them unchecked. Null where the number needs scanNumber (other white space, a sign,
 // five or more digits, no digit, or too near the end); else the number's end.
-const char* shortCounter(const char* p, const char* end, unsigned& value) {
+[[gnu::always_inline]] inline const char* shortCounter(const char* p, const char* end,
+                                                       unsigned& value) {
     constexpr std::ptrdiff_t room = 6;  // a blank, four digits and what follows them
     constexpr int mostDigits = 4;
     if (end - p < room) return nullptr;
@@ -177,6 +178,14 @@ bool textReader::skipNumber() {
 }
 
 bool textReader::readFlag(std::int16_t& out) {
+    const char* const begin = text_.data();
+    unsigned flag = 0;
+    const char* after = failed_ ? nullptr : shortCounter(begin + pos_, begin + text_.size(), flag);
+    if (after != nullptr && flag <= 1) {
+        out = static_cast<std::int16_t>(flag);
+        pos_ = static_cast<std::size_t>(after - begin);
+        return true;
+    }
     long long value = 0;
     if (!readDigits<false, 0, 1>(value)) return false;
     out = static_cast<std::int16_t>(value);

@@ -65,4 +65,26 @@ TEST(textReaderTest, ALineOfCountersReadsAsTheCountersOneByOne) {
     }
 }
 
+struct flagCase {
+    std::string text;
+    bool read;
+    std::int16_t value;
+};
+
+TEST(textReaderTest, AFlagIsZeroOrOneAndNothingElse) {
+    const std::vector<flagCase> cases = {
+        {"1 0\r\n", true, 1},     {"0 1\r\n", true, 0},  {" 1\r\nmore", true, 1},
+        {"\r\n1 1\r\n", true, 1}, {"2 1\r\n", false, 7}, {"10 1\r\n", false, 7},
+        {"01 1\r\n", true, 1},    {"+1 1\r\n", true, 1}, {"-1 1\r\n", false, 7},
+        {"1", true, 1},           {"x 1\r\n", false, 7}, {"", false, 7},
+    };
+    for (const flagCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        textReader in(c.text);
+        std::int16_t value = 7;
+        EXPECT_EQ(in.readFlag(value), c.read);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
 }  // namespace
