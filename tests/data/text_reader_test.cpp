@@ -78,12 +78,15 @@ TEST(textReaderTest, AFlagIsZeroOrOneAndNothingElse) {
         {"01 1\r\n", true, 1},    {"+1 1\r\n", true, 1}, {"-1 1\r\n", false, 7},
         {"1", true, 1},           {"x 1\r\n", false, 7}, {"", false, 7},
     };
+    // Each as it stands, and with the rest of a file after it.
     for (const flagCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        textReader in(c.text);
-        std::int16_t value = 7;
-        EXPECT_EQ(in.readFlag(value), c.read);
-        EXPECT_EQ(value, c.value);
+        for (const std::string& text : {c.text, c.text + "Adams\r\nBob\r\n"}) {
+            SCOPED_TRACE(text);
+            textReader in(text);
+            std::int16_t value = 7;
+            EXPECT_EQ(in.readFlag(value), c.read);
+            EXPECT_EQ(value, c.value);
+        }
     }
 }
 
