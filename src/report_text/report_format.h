@@ -93,13 +93,14 @@ class textAppender {
     std::size_t used_;  // the characters of `out_` that are text; the rest is room
 };
 
-// made / attempted x 100, computed in extended precision and kept in single precision;
-// 0 when nothing was attempted.
+// made / attempted x 100 in single precision, as computed in extended precision and kept in
+// single precision; 0 when nothing was attempted.
 float percentage(std::uint16_t made, std::uint16_t attempted);
 
-// numerator / divisor, computed in extended precision and kept in single precision; 0 for a
-// zero divisor.
-float quotient(long double numerator, long double divisor);
+// numerator / divisor in single precision, as computed in extended precision and kept in
+// single precision, for the numerators of the counters and ratings (16 bits) and divisors up to
+// 300000 (four quarters a game of 65535 games); 0 for a zero divisor.
+float quotient(std::int32_t numerator, std::uint32_t divisor);
 
 // Two line ends, "Abbreviation Key:", two line ends, then every line of the key.
 void writeAbbreviationKey(std::string& out, std::span<const std::string_view> lines);

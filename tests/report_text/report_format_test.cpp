@@ -74,6 +74,23 @@ TEST(reportFormat, cellsAreRightAlignedWithOneDecimal) {
         EXPECT_EQ(cellText(s.value, s.width), s.text);
 }
 
+// The figures are those of the division in extended precision, kept in single precision.
+TEST(reportFormat, figuresAreTheExtendedPrecisionQuotients) {
+    for (std::uint16_t attempted = 1; attempted < 1200; ++attempted) {
+        for (std::uint16_t made = 0; made <= attempted; ++made) {
+            const auto extended =
+                static_cast<float>(static_cast<long double>(made) / attempted * 100);
+            ASSERT_EQ(percentage(made, attempted), extended) << made << " / " << attempted;
+        }
+    }
+    for (std::int32_t numerator = -32768; numerator < 65536; numerator += 61) {
+        for (std::uint32_t divisor = 1; divisor < 300000; divisor += divisor < 2000 ? 1 : 997) {
+            const auto extended = static_cast<float>(static_cast<long double>(numerator) / divisor);
+            ASSERT_EQ(quotient(numerator, divisor), extended) << numerator << " / " << divisor;
+        }
+    }
+}
+
 TEST(reportFormat, textsArePaddedCutAndCentred) {
     std::string out;
     writeChar(out, 3, '=');
