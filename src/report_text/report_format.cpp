@@ -105,6 +105,24 @@ void textAppender::right(std::string_view text, std::size_t width) {
     this->text(text);
 }
 
+// Inline: each kind of number gets its own copy, without the branches it does not need.
+inline void textAppender::numberText(bool negative, std::uint64_t whole, int tenths,
+                                     std::size_t width) {
+    const auto length =
+        static_cast<std::size_t>(negative + digitCount(whole) + (tenths >= 0 ? 2 : 0));
+    const std::size_t size = std::max(length, width);
+    char* const first = room(size);
+    putBlanks(first, size - length);
+    char* at = first + size;  // the number is written from its last character back
+    if (tenths >= 0) {
+        *--at = static_cast<char>('0' + tenths);
+        *--at = '.';
+    }
+    at = putDigitsBefore(at, whole);
+    if (negative) *--at = '-';
+    used_ += size;
+}
+
 void textAppender::number(std::uint16_t value, std::size_t width) {
     numberText(false, value, -1, width);
 }
@@ -129,22 +147,6 @@ void textAppender::figure(float value, std::size_t width) {
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, 1);
     right({buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())}, width);
-}
-
-void textAppender::numberText(bool negative, std::uint64_t whole, int tenths, std::size_t width) {
-    const auto length =
-        static_cast<std::size_t>(negative + digitCount(whole) + (tenths >= 0 ? 2 : 0));
-    const std::size_t size = std::max(length, width);
-    char* const first = room(size);
-    putBlanks(first, size - length);
-    char* at = first + size;  // the number is written from its last character back
-    if (tenths >= 0) {
-        *--at = static_cast<char>('0' + tenths);
-        *--at = '.';
-    }
-    at = putDigitsBefore(at, whole);
-    if (negative) *--at = '-';
-    used_ += size;
 }
 
 // Both are one division in double precision, rounded to single precision: for operands below
