@@ -85,7 +85,7 @@ void textAppender::putBlanks(char* first, std::size_t count) {
 }
 
 void textAppender::text(std::string_view text) {
-    std::memcpy(room(text.size()), text.data(), text.size());
+    std::copy(text.begin(), text.end(), room(text.size()));  // nothing for an empty view
     used_ += text.size();
 }
 

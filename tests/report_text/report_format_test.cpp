@@ -101,12 +101,13 @@ TEST(reportFormat, textsArePaddedCutAndCentred) {
         line.label("Hawks", 8);
         line.right("Eagles", 3);
         line.right("W", 3);
+        line.label({}, 2);  // no text at all
         line.endLine();
     }
     writeCentred(out, "January 12, 1994");
     writeIndented(out, -2, "never negative");
     EXPECT_EQ(out,
-              "===Castellanos-RiverHawks   Eagles  W\r\n"
+              "===Castellanos-RiverHawks   Eagles  W  \r\n"
               "                                January 12, 1994\r\n"
               "never negative\r\n");
 }
