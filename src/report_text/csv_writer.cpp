@@ -1,9 +1,12 @@
 #include "report_text/csv_writer.h"
 
+#include <algorithm>
+
 namespace {
 
 bool needsQuotes(std::string_view text) {
-    return text.find_first_of(",\"\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 }  // namespace

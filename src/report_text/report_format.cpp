@@ -10,8 +10,9 @@
 
 namespace {
 
-// The room made at a time: a table line or more, so that most lines make room once.
-constexpr std::size_t roomStep = 512;
+// The room made at a time: more than a table line of a page's width, so that most lines make
+// room once.
+constexpr std::size_t roomStep = 2 * reportPageWidth;
 
 int digitCount(std::uint64_t value) {
     int count = 1;
