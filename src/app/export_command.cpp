@@ -82,11 +82,7 @@ void opponentRow(csvWriter& row, const opntStats& o) {
     row.endRow();
 }
 
-}  // namespace
-
-std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
-    std::string out;
-    csvWriter row(out);
+void writeRows(csvWriter& row, const teamFile& team, gameFileMgr& games, bool withHeader) {
     if (withHeader) {
         for (const std::string_view name : columnNames)
             row.field(name);
@@ -104,6 +100,16 @@ std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader
         gameFields(row, team.teamName(), i + 1, game.schedItem(), "opponent");
         opponentRow(row, game.opntRec().getOpntRecord());
     }
+}
+
+}  // namespace
+
+std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
+    std::string out;
+    {
+        csvWriter row(out);
+        writeRows(row, team, games, withHeader);
+    }  // the text is whole once its writer has ended
     return out;
 }
 

@@ -12,26 +12,33 @@ bool needsQuotes(std::string_view text) {
 }  // namespace
 
 void csvWriter::field(std::string_view text) {
-    if (rowStarted_) out_ += ',';
-    rowStarted_ = true;
+    plainField();
     if (!needsQuotes(text)) {
-        out_ += text;
+        out_.text(text);
         return;
     }
-    out_ += '"';
-    for (const char c : text) {
-        if (c == '"') out_ += '"';
-        out_ += c;
+    out_.text("\"");
+    for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+        out_.text(text.substr(0, quote + 1));
+        out_.text("\"");  // doubled
+        text.remove_prefix(quote + 1);
     }
-    out_ += '"';
+    out_.text(text);
+    out_.text("\"");
 }
 
 void csvWriter::field(unsigned value) {
     field(std::to_string(value));
 }
 
+textAppender& csvWriter::plainField() {
+    if (rowStarted_) out_.text(",");
+    rowStarted_ = true;
+    return out_;
+}
+
 void csvWriter::endRow() {
-    out_ += "\r\n";
+    out_.endLine();
     rowStarted_ = false;
 }
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
-// Appends rows to a text, field by field.
+#include "report_text/report_format.h"
+
+// Appends rows to a text, field by field, through a textAppender: the text is whole once the
+// writer has ended.
 class csvWriter {
   public:
     explicit csvWriter(std::string& out) : out_(out) {}
@@ -13,11 +16,13 @@ class csvWriter {
     // a carriage return or a line feed.
     void field(std::string_view text);
     void field(unsigned value);
+    // Starts a field that needs no quotes, such as a number, for the caller to write.
+    textAppender& plainField();
     // Ends the row with CR LF.
     void endRow();
 
   private:
-    std::string& out_;
+    textAppender out_;
     bool rowStarted_ = false;
 };
 

@@ -283,15 +283,8 @@ void reportTable::writeCsvLine(std::string& out, const tableLine& line) const {
     std::string_view label = trimBlanks(line.label);
     if (label.ends_with(':')) label.remove_suffix(1);  // "Totals:" is the label of a layout
     row.field(label);
-    std::string text;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        if (!selected(i)) continue;
-        text.clear();
-        {
-            textAppender cell(text);
-            writeCell(cell, i, line, 0);
-        }  // the text is whole once its appender has ended
-        row.field(text);
+        if (selected(i)) writeCell(row.plainField(), i, line, 0);
     }
     row.endRow();
 }

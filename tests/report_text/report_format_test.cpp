@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "report_text/csv_writer.h"
 #include "report_text/report_columns.h"
 #include "report_text/report_format.h"
 
@@ -152,3 +153,21 @@ TEST(reportColumns, groupsFollowEachReportsRule) {
 }
 
 }  // namespace
+
+TEST(csvWriter, quotesFieldsThatNeedItAndEndsRowsWithCrLf) {
+    std::string out;
+    {
+        csvWriter row(out);
+        for (const std::string_view field :
+             {"Eagles", "", "Jones, Mike", "6'2\"", "\"\"", "two\r\nlines", "a\nb"})
+            row.field(field);
+        row.endRow();
+        row.field(7u);
+        row.plainField().number(std::uint16_t{42}, 0);
+        row.plainField().figure(12.25f, 0);
+        row.endRow();
+    }  // the text is whole once its writer has ended
+    EXPECT_EQ(out,
+              "Eagles,,\"Jones, Mike\",\"6'2\"\"\",\"\"\"\"\"\",\"two\r\nlines\",\"a\nb\"\r\n"
+              "7,42,12.2\r\n");
+}
