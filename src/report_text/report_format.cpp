@@ -151,8 +151,9 @@ void textAppender::figure(float value, std::size_t width) {
 }
 
 // Both are one division in double precision, rounded to single precision: for operands below
-// 2^24 that is the correctly rounded quotient, which the extended-precision form gives too (every
-// pair of the ranges above was compared), and it spares the slow x87 division.
+// 2^24 that is the correctly rounded quotient. The extended-precision form gives the same for
+// every pair of the ranges the header names (all were compared), and the slow x87 division is
+// spared.
 float percentage(std::uint16_t made, std::uint16_t attempted) {
     if (attempted == 0) return 0.0f;
     return static_cast<float>(static_cast<double>(made) * 100 / attempted);
