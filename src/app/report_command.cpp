@@ -10,6 +10,7 @@
 #include "data/game_file.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "entry/report_messages.h"
 #include "report_text/csv_writer.h"
 #include "report_text/player_season_writer.h"
 #include "report_text/team_game_writer.h"
@@ -20,19 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The messages of the program that end a report command without a report.
-constexpr std::string_view noGames = "There are no games entered for this team.";
-constexpr std::string_view noGamesToSelect =
-    "There are no games entered for this team.  Games must be added before they can be "
-    "selected.";
-constexpr std::string_view noGameStats = "There are no stats entered for this game.";
-constexpr std::string_view noPlayedPlayers = "No player data is entered for this game.";
-constexpr std::string_view noPlayers = "There are no players entered for this team.";
-constexpr std::string_view noPlayerStats = "There are no stats entered for this player.";
-constexpr std::string_view noPlayerStatsInGames =
-    "For the games selected, there are no stats entered for this player.";
-constexpr std::string_view fileFailed = "Unable to write report to a disk file.  Check the disk.";
 
 // The Team Game players choice of the players who played (0 is all, above 1 those marked).
 constexpr std::uint16_t tgPlayedPlayers = 1;
@@ -167,7 +155,7 @@ int reportRun::chooseTGPlayers(gameFile& game, std::uint16_t savedChoice,
     }
     if (choice == tgPlayedPlayers) {
         game.playersWhoPlayed(players);
-        return players.empty() ? told(noPlayedPlayers) : exitDone;
+        return players.empty() ? told(noPlayedPlayersMessage) : exitDone;
     }
     if (!args_.players.given)
         return usage("the saved options cover selected players; give them with --players LIST");
@@ -205,7 +193,7 @@ int reportRun::chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::strin
 int reportRun::makeTG(std::string& text) {
     schedList all;
     games_->getDateOpntStrings(all);
-    if (all.empty()) return told(noGamesToSelect);
+    if (all.empty()) return told(noGamesToSelectMessage);
     fs::path path;
     if (const std::optional<unsigned> n = positiveNumber(args_.game)) {
         if (*n > all.size())
@@ -220,7 +208,7 @@ int reportRun::makeTG(std::string& text) {
     }
     gameFile game(path);
     if (game.readGame() != 0) return exitTold;  // the reader has told why
-    if (!game.dataEntered()) return told(noGameStats);
+    if (!game.dataEntered()) return told(noGameStatsMessage);
     const gameReport& options = settings_.getGmRpt();
     playerRecordList players;
     if (const int status = chooseTGPlayers(game, options.word(tgWord::players), players))
@@ -237,15 +225,15 @@ int reportRun::makeTG(std::string& text) {
 int reportRun::makePS(std::string& text) {
     std::vector<std::string> names;
     team_.getPlayerNames(names);
-    if (names.empty()) return told(noPlayers);
+    if (names.empty()) return told(noPlayersMessage);
     const std::string player = listedName(args_.player);
     if (player.empty()) return usage("no player '" + args_.player + "' on the roster");
-    if (team_.getDataEntered(player) == 0) return told(noPlayerStats);
+    if (team_.getDataEntered(player) == 0) return told(noPlayerStatsMessage);
     const PSReport& saved = settings_.getPSRpt();
     schedList list;
     if (const int status = chooseGames(saved.word(psWord::games), list)) return status;
     const psReportData data = gatherPSData(team_, player, *games_, list, settings_.getRteRec());
-    if (data.rows.empty()) return told(noPlayerStatsInGames);
+    if (data.rows.empty()) return told(noPlayerStatsInGamesMessage);
     PSReport used = saved;
     psReportWords words = used.getPSReport();
     if (args_.games.given) words[psWord::games] = args_.games.word;
@@ -255,7 +243,7 @@ int reportRun::makePS(std::string& text) {
 }
 
 int reportRun::makeTSG(std::string& text) {
-    if (games_->getScheduleList().empty()) return told(noGames);
+    if (games_->getScheduleList().empty()) return told(noGamesMessage);
     const TSGReport& saved = settings_.getTSGRpt();
     schedList list;
     if (const int status = chooseGames(saved.word(tsgWord::games), list)) return status;
@@ -269,7 +257,7 @@ int reportRun::makeTSG(std::string& text) {
 }
 
 int reportRun::makeTSP(std::string& text) {
-    if (games_->getScheduleList().empty()) return told(noGames);
+    if (games_->getScheduleList().empty()) return told(noGamesMessage);
     const TSReport& saved = settings_.getTSRpt();
     schedList list;
     if (const int status = chooseGames(saved.word(tsWord::games), list)) return status;
@@ -301,5 +289,5 @@ int runReportCommand(const reportArguments& arguments, std::string& out, std::st
     if (const int status = run.openTeam()) return status;
     std::string text;
     if (const int status = run.make(text)) return status;
-    return context.deliver(text, arguments.form, outPath, out, fileFailed);
+    return context.deliver(text, arguments.form, outPath, out, reportFileFailedMessage);
 }

@@ -12,6 +12,7 @@
 #include "data/fixed_text.h"
 #include "entry/date_input_line.h"
 #include "entry/help_contexts.h"
+#include "entry/report_messages.h"
 #include "entry/sel_list_box.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr uint16_t locationHome = 0;
 constexpr uint16_t locationAway = 1;
 
-const std::string noGamesMessage = "There are no games entered for this team.";
 const std::string noOpponentMessage = "A game cannot be added without an opponent name.";
 
 // What the game dialog holds.
@@ -230,8 +230,7 @@ uint16_t getGames(TDeskTop* deskTop, schedList& list) {
 void selectGame(TDeskTop* deskTop) {
     if (!currentGFM) return;
     if (!teamHasGames()) {
-        messageBox(noGamesMessage + "  Games must be added before they can be selected.",
-                   mfInformation | mfOKButton);
+        messageBox(noGamesToSelectMessage, mfInformation | mfOKButton);
         return;
     }
     std::string chosen;

@@ -8,6 +8,7 @@
 #include "data/change_journal.h"
 #include "data/fixed_text.h"
 #include "entry/help_contexts.h"
+#include "entry/report_messages.h"
 #include "entry/sel_list_box.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -221,7 +222,7 @@ uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
 }
 
 void tellNoPlayers() {
-    messageBox("There are no players entered for this team.", mfInformation | mfOKButton);
+    messageBox(noPlayersMessage, mfInformation | mfOKButton);
 }
 
 std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, const std::string& title,

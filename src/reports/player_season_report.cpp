@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entry/help_contexts.h"
+#include "entry/report_messages.h"
 #include "entry/roster_commands.h"
 #include "report_text/player_season_writer.h"
 #include "reports/report_output.h"
@@ -92,8 +93,7 @@ bool gatherRows(TDeskTop* deskTop, uint16_t gamesChoice, const std::string& play
     const uint16_t listed = listGames(deskTop, gamesChoice, games);
     data = gatherPSData(currentTeamFile, playerText, *currentGFM, games, rptMgr.getRteRec());
     if (data.rows.empty()) {
-        messageBox("For the games selected, there are no stats entered for this player.",
-                   mfInformation | mfOKButton);
+        messageBox(noPlayerStatsInGamesMessage, mfInformation | mfOKButton);
         return false;
     }
     return listed == cmOK;
@@ -155,7 +155,7 @@ void playerSeasonReport(TDeskTop* deskTop) {
     const std::string playerText = choosePlayer(deskTop);
     if (playerText.empty()) return;
     if (!statsEntered(playerText)) {
-        messageBox("There are no stats entered for this player.", mfInformation | mfOKButton);
+        messageBox(noPlayerStatsMessage, mfInformation | mfOKButton);
         return;
     }
     if (getPSRptSpec(deskTop, playerText) != cmOK) return;

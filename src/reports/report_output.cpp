@@ -20,6 +20,7 @@
 #include "data/report_mgr.h"
 #include "entry/help_contexts.h"
 #include "entry/msg.h"
+#include "entry/report_messages.h"
 #include "report_text/report_format.h"
 #include "reports/file_viewer.h"
 #include "state/globals.h"
@@ -258,8 +259,7 @@ bool writeReportFile(std::string_view text, const std::string& fileName) {
 }
 
 void copyReport(std::string_view text, const std::string& fileName) {
-    if (!writeReportFile(text, fileName))
-        showError("Unable to write report to a disk file.  Check the disk.");
+    if (!writeReportFile(text, fileName)) showError(reportFileFailedMessage);
 }
 
 bool fileWantsCsv(reportDestinations to, const std::string& fileName) {

@@ -2,6 +2,7 @@
 
 #include "entry/game_commands.h"
 #include "entry/rating_dialog.h"
+#include "entry/report_messages.h"
 #include "reports/report_output.h"
 #include "state/globals.h"
 #include "tui/desk_top.h"
@@ -66,7 +67,7 @@ uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination
 bool seasonHasGames() {
     if (!currentGFM) return false;
     if (currentGFM->getScheduleList().empty()) {
-        messageBox("There are no games entered for this team.", mfInformation | mfOKButton);
+        messageBox(noGamesMessage, mfInformation | mfOKButton);
         return false;
     }
     return true;

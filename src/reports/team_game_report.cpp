@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "entry/help_contexts.h"
+#include "entry/report_messages.h"
 #include "entry/roster_commands.h"
 #include "report_text/team_game_writer.h"
 #include "reports/report_output.h"
@@ -83,7 +84,7 @@ bool choosePlayers(TDeskTop* deskTop, uint16_t choice, playerRecordList& players
     if (choice == playersWhoPlayed) {
         currentGameFile->playersWhoPlayed(players);
         if (players.empty()) {
-            messageBox("No player data is entered for this game.", mfInformation | mfOKButton);
+            messageBox(noPlayedPlayersMessage, mfInformation | mfOKButton);
             return false;
         }
         return true;
@@ -143,7 +144,7 @@ void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRe
 void teamGameReport(TDeskTop* deskTop) {
     if (!currentGameFile || !currentGFM) return;
     if (!currentGameFile->dataEntered()) {
-        messageBox("There are no stats entered for this game.", mfInformation | mfOKButton);
+        messageBox(noGameStatsMessage, mfInformation | mfOKButton);
         return;
     }
     if (getReportSpec(deskTop) != cmOK) return;
