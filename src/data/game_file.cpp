@@ -293,7 +293,7 @@ void gameFileMgr::buildGameLists() {
     std::string text;  // one buffer for every file read
     for (const auto& name : findFiles(dir_, pattern)) {
         std::filesystem::path path = dir_ / name;
-        const gameFile* game = listedGame(path, text);
+        const gameFile* game = keptGame(path, text, gameFile::telling::later);
         const scheduleItem item = game != nullptr ? game->schedItem() : scheduleItem();
         scheduleList_.insert(
             scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
@@ -426,9 +426,10 @@ gameFileMgr::readBatch::~readBatch() {
 }
 
 const gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path) {
-    if (batch_ == nullptr) return parsedOrRead(path);
+    std::string text;
+    if (batch_ == nullptr) return keptGame(path, text, gameFile::telling::now);
     auto [at, added] = batch_->try_emplace(path.native(), nullptr);
-    if (added) at->second = parsedOrRead(path);
+    if (added) at->second = keptGame(path, text, gameFile::telling::now);
     return at->second;
 }
 
@@ -437,37 +438,25 @@ bool gameFileMgr::unchanged(const std::filesystem::path& path, const parsedGame&
     return keeping_ == keeping::asRead || (stampOf(path, now) && kept.stamp == now);
 }
 
-const gameFile* gameFileMgr::listedGame(const std::filesystem::path& path, std::string& text) {
+const gameFile* gameFileMgr::keptGame(const std::filesystem::path& path, std::string& text,
+                                      gameFile::telling tell) {
+    const bool telling = tell == gameFile::telling::now;
     auto [at, added] = parsed_.try_emplace(path.native());
     parsedGame& kept = at->second;
-    if (!added && unchanged(path, kept)) return kept.game.get();
+    if (!added && unchanged(path, kept)) {
+        if (telling && !kept.told) kept.game->tellHowRead();
+        kept.told = kept.told || telling;
+        return kept.game.get();
+    }
     // The stamp is the opened file's before the read: a change while reading only makes the
     // next look read again.
     fileStamp stamp;
     if (!readFile(path, text, &stamp)) {
+        if (telling) notify(notifyKind::error, accessGameMessage);
         parsed_.erase(at);
         return nullptr;
     }
-    kept = {stamp, std::make_unique<gameFile>(path, text, gameFile::telling::later), false};
-    return kept.game.get();
-}
-
-const gameFile* gameFileMgr::parsedOrRead(const std::filesystem::path& path) {
-    auto [at, added] = parsed_.try_emplace(path.native());
-    parsedGame& kept = at->second;
-    if (!added && unchanged(path, kept)) {
-        if (!kept.told) kept.game->tellHowRead();
-        kept.told = true;
-        return kept.game.get();
-    }
-    std::string text;
-    fileStamp stamp;
-    if (!readFile(path, text, &stamp)) {
-        notify(notifyKind::error, accessGameMessage);
-        parsed_.erase(at);
-        return nullptr;
-    }
-    kept = {stamp, std::make_unique<gameFile>(path, text), true};
+    kept = {stamp, std::make_unique<gameFile>(path, text, tell), telling};
     return kept.game.get();
 }
 

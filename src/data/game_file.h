@@ -215,11 +215,12 @@ class gameFileMgr {
     // The game at `path` for a season query: the kept one while its file is unchanged, else
     // read anew (or taken from the open batch); null when it cannot be read.
     const gameFile* seasonGame(const std::filesystem::path& path);
-    const gameFile* parsedOrRead(const std::filesystem::path& path);
-    // The game at `path` for the lists: the kept one while its file is unchanged, else read
-    // into `text` (a buffer reused from file to file) and parsed without telling; null when it
-    // cannot be read.
-    const gameFile* listedGame(const std::filesystem::path& path, std::string& text);
+    // The kept game at `path` while its file is unchanged, else the file read into `text` (a
+    // buffer the caller may reuse) and parsed; null when it cannot be read. Telling now, how
+    // the file read (damaged, unreadable) is told, once; later, for the lists, nothing is
+    // told until a query uses the game.
+    const gameFile* keptGame(const std::filesystem::path& path, std::string& text,
+                             gameFile::telling tell);
     // True when what is kept of `path` still holds: kept for good, or its stamp is the file's.
     bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
     void rebuildIfDirty();
