@@ -104,22 +104,7 @@ int reportRun::make(std::string& text) {
 
 int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
     const std::uint16_t choice = args_.games.given ? args_.games.word : savedChoice;
-    switch (choice) {
-        case gcAll:
-            games_->getDateOpntStrings(list);
-            return exitDone;
-        case gcConference:
-            games_->getConfDOStrings(list);
-            return exitDone;
-        case gcNonconference:
-            games_->getNConfDOStrings(list);
-            return exitDone;
-        case gcTournament:
-            games_->getTrmtDOStrings(list);
-            return exitDone;
-        default:
-            break;
-    }
+    if (listChosenGames(*games_, choice, list)) return exitDone;
     if (!args_.games.given)
         return usage("the saved options cover selected games; give them with --games LIST");
     schedList all;

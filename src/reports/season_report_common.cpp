@@ -23,24 +23,29 @@ void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t co
         words[first + k] = (bits >> k) & 1u;
 }
 
-uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list) {
+bool listChosenGames(gameFileMgr& games, uint16_t choice, schedList& list) {
     switch (choice) {
         case gcAll:
-            currentGFM->getDateOpntStrings(list);
-            return cmOK;
+            games.getDateOpntStrings(list);
+            return true;
         case gcConference:
-            currentGFM->getConfDOStrings(list);
-            return cmOK;
+            games.getConfDOStrings(list);
+            return true;
         case gcNonconference:
-            currentGFM->getNConfDOStrings(list);
-            return cmOK;
+            games.getNConfDOStrings(list);
+            return true;
         case gcTournament:
-            currentGFM->getTrmtDOStrings(list);
-            return cmOK;
+            games.getTrmtDOStrings(list);
+            return true;
         default:
-            currentGFM->getDateOpntStrings(list);
-            return getGames(deskTop, list);
+            return false;
     }
+}
+
+uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list) {
+    if (listChosenGames(*currentGFM, choice, list)) return cmOK;
+    currentGFM->getDateOpntStrings(list);
+    return getGames(deskTop, list);
 }
 
 uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination, void* data,

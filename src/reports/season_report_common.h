@@ -22,6 +22,11 @@ void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t co
 // games the user marks.
 enum gameChoice : uint16_t { gcAll, gcConference, gcNonconference, gcTournament };
 
+// Fills `list` with the display strings of `games`' games of `choice` in date order: all,
+// conference, nonconference or tournament games. False, with `list` unchanged, for the games
+// the user marks, which need asking.
+bool listChosenGames(gameFileMgr& games, uint16_t choice, schedList& list);
+
 // Fills `list` with the display strings of the chosen games in date order; for marked games,
 // lists every game and lets the user keep some. Returns cmOK, or the marking dialog's result
 // (cmCancel, cmError) with the list unchanged.

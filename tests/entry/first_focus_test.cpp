@@ -61,6 +61,10 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
     std::string fileName;
     std::vector<std::string> markedNames;
     schedList markedGames;
+    const auto markPlayers = [&] { getPlNames(TProgram::deskTop, markedNames); };
+    const auto theMarkedPlayer = [&] {
+        return markedNames.size() == 1 ? markedNames[0] : "not one";
+    };
     const firstFocusCase cases[] = {
         {"Add Team",
          nullptr,
@@ -111,8 +115,8 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
          twoPlayers,
          {kbDown, kbIns, kbEnter},
          "",
-         [&] { getPlNames(TProgram::deskTop, markedNames); },
-         [&] { return markedNames.size() == 1 ? markedNames[0] : "not one"; },
+         markPlayers,
+         theMarkedPlayer,
          "Baker, Al"},
         {"Select Game",
          twoGames,
@@ -150,8 +154,8 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
          twoPlayers,
          {kbDown, kbIns, kbEnter},
          "oc9",
-         [&] { getPlNames(TProgram::deskTop, markedNames); },
-         [&] { return markedNames.size() == 1 ? markedNames[0] : "not one"; },
+         markPlayers,
+         theMarkedPlayer,
          "Baker, Al"},
         {"Report File Name",
          nullptr,
