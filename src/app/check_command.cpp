@@ -57,7 +57,7 @@ std::set<entryName> rosterEntries(const teamFile& team) {
 
 void checkGame(const fs::path& path, const std::set<entryName>& roster, problemRecorder& record) {
     gameFile game(path);
-    if (game.readGame() != 0) return;  // told by the reader
+    if (game.needsReload()) return;  // unreadable: told by the reader
     std::set<entryName> players;
     for (const playerRecord& player : game.getPlayerRecList())
         players.emplace(player.name().lastName(), player.name().firstName());

@@ -92,7 +92,7 @@ void writeRows(csvWriter& row, const teamFile& team, gameFileMgr& games, bool wi
     games.getDateOpntStrings(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
         gameFile game(games.gamePathOf(list[i]));
-        if (game.readGame() != 0 || !game.dataEntered()) continue;
+        if (game.needsReload() || !game.dataEntered()) continue;  // unreadable: told
         for (const playerRecord& player : game.getPlayerRecList()) {
             gameFields(row, team.teamName(), i + 1, game.schedItem(), "player");
             playerRow(row, player);

@@ -192,7 +192,7 @@ int reportRun::makeTG(std::string& text) {
         if (path.empty()) return usage("no game file '" + args_.game + "' of the team");
     }
     gameFile game(path);
-    if (game.readGame() != 0) return exitTold;  // the reader has told why
+    if (game.needsReload()) return exitTold;  // unreadable: the reader has told why
     if (!game.dataEntered()) return told(noGameStatsMessage);
     const gameReport& options = settings_.getGmRpt();
     playerRecordList players;
