@@ -1,11 +1,17 @@
 #include "data/change_journal.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "data/atomic_file.h"
+#include "data/damaged_files.h"
+#include "data/file_faults.h"
 #include "data/game_file.h"
 #include "data/notify.h"
+#include "data/program_files.h"
 #include "data/team_file.h"
 #include "data/text_reader.h"
 
@@ -130,17 +136,73 @@ std::string finishedMessage(const pendingChange& change) {
     return start;
 }
 
-// Finishes the change noted in `dir`, if any; the note goes once it is done.
+// Moves `path` aside to a kept-copy name that no directory search lists, never replacing
+// anything; the name it got, or empty when it could not be moved.
+std::filesystem::path moveAside(const std::filesystem::path& path) {
+    constexpr int tries = 100;  // a name taken meanwhile moves on to the next
+    for (int i = 0; i < tries; ++i) {
+        const std::filesystem::path kept = keptCopyName(path);
+        if (fileCall::renameNoReplace(path.c_str(), kept.c_str()) == 0) return kept;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+// Sets the note at `path`, which cannot be trusted for `why`, aside and tells the user. False
+// when it could not be moved (`tellFailure` then tells that); it is never acted on.
+bool setAside(const std::filesystem::path& path, const std::string& why, bool tellFailure) {
+    const std::filesystem::path kept = moveAside(path);
+    if (kept.empty() && !tellFailure) return false;
+    notify(
+        notifyKind::warning,
+        "The file " + path.filename().string() +
+            " in this folder, a note of a change cut short, cannot be trusted: " + why +
+            ".  Nothing was done by it; " +
+            (kept.empty() ? "move it away." : "it is kept as " + kept.filename().string() + "."));
+    return !kept.empty();
+}
+
+// What at `path` makes it no note: empty when it is a regular file (not a link).
+std::string notANote(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    return S_ISLNK(info.st_mode) ? "it is a link" : "it is not a regular file";
+}
+
+// Why `change`, read from a note in `dir`, must not be done: it names something other than a
+// team file of that folder by its bare name. Empty when it may be done.
+std::string untrusted(const std::filesystem::path& dir, const pendingChange& change) {
+    const std::string named = "it names \"" + change.teamFile + "\", ";
+    if (!isTeamFileName(change.teamFile)) return named + "which is not a team file of this folder";
+    struct stat info {};
+    if (::lstat((dir / change.teamFile).c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return named + "which is not a regular file";
+    return {};
+}
+
+// Finishes the change noted in `dir`, if any; the note goes once it is done. A note that is
+// not a regular file, not whole, or names anything but a team file of `dir` by its bare name
+// was not written by this program: it is set aside and never acted on.
 void finishPendingChange(const std::filesystem::path& dir) {
     const std::filesystem::path path = dir / journalFileName;
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
+    if (std::filesystem::symlink_status(path, error).type() ==
+        std::filesystem::file_type::not_found)
+        return;
+    if (const std::string why = notANote(path); !why.empty()) {
+        setAside(path, why, true);
+        return;
+    }
     std::string note;
-    if (!readFile(path, note)) return;
+    if (!readFile(path, note)) return;  // left for a later try
+    // A note is written whole or not at all, so one that does not parse is not the program's.
     const std::optional<pendingChange> change = changeOf(note);
-    // A note cut short was never acted on: the change began only once it was whole.
     if (!change) {
-        removeFile(path);
+        setAside(path, "it is not a note this program wrote", true);
+        return;
+    }
+    if (const std::string why = untrusted(dir, *change); !why.empty()) {
+        setAside(path, why, true);
         return;
     }
     if (!redo(dir, *change)) return;
@@ -196,6 +258,14 @@ bool takeFolder(const std::filesystem::path& dir, folderLock& lock) {
 changeJournal::changeJournal(const std::filesystem::path& dir, const pendingChange& change)
     : path_(dir / journalFileName) {
     if (!takeFolder(dir, lock_)) return;
+    // Something else under the note's name (a folder, say) is set aside, or named.
+    if (const std::string why = notANote(path_); !why.empty() && !setAside(path_, why, false)) {
+        notify(notifyKind::error, "Unable to update team information.  " +
+                                      std::string(journalFileName) +
+                                      " in the team's folder is not a regular file: move it "
+                                      "away.");
+        return;
+    }
     written_ =
         rewriteFile(path_, noteOf(change), {journalFailedMessage, journalFailedMessage}) == 0;
 }

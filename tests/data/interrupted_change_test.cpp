@@ -1,5 +1,6 @@
 // One program per team folder, and changes to several files finished after a kill.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data/change_journal.h"
+#include "data/file_faults.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
 #include "data_test_support.h"
@@ -223,14 +225,115 @@ TEST_F(interruptedChangeTest, ReadingOnlyLeavesAChangeCutShortToTheNextProgram) 
     EXPECT_TRUE(std::filesystem::exists(dir / "T001G002.CBG"));
 }
 
-TEST_F(interruptedChangeTest, ANoteCutShortWhileBeingWrittenChangesNothing) {
+TEST_F(interruptedChangeTest, ANoteNamingAnythingButATeamFileOfItsFolderIsSetAsideUnused) {
+    // The team folder is `dir`/team; beside it lie a victim file and another folder's team.
+    struct planted {
+        const char* what;
+        std::function<void(const std::filesystem::path& journal)> plant;
+        const char* why;
+    };
+    const std::filesystem::path top = dir;
+    const std::string victim = (top / "victim.txt").string();
+    const auto note = [](std::string text) {
+        return [text](const std::filesystem::path& journal) { writeBytes(journal, text); };
+    };
+    const planted cases[] = {
+        {"relative with ..", note("remove team\r\n../victim.txt\r\n"),
+         "it names \"../victim.txt\", which is not a team file of this folder"},
+        {"absolute", note("remove team\r\n" + victim + "\r\n"), "which is not a team file"},
+        {"another folder's team", note("add player\r\n../other/TEAM001.CBT\r\nCole\r\nCy\r\n"),
+         "it names \"../other/TEAM001.CBT\""},
+        {"a folder within", note("remove team\r\n./TEAM001.CBT\r\n"), "which is not a team file"},
+        {"a wildcard", note("remove team\r\nTEAM00?.CBT\r\n"), "which is not a team file"},
+        {"a team file that is a link",
+         [&](const std::filesystem::path& journal) {
+             std::filesystem::create_symlink("../other/TEAM001.CBT", "TEAM002.CBT");
+             writeBytes(journal, "add player\r\nTEAM002.CBT\r\nCole\r\nCy\r\n");
+         },
+         "it names \"TEAM002.CBT\", which is not a regular file"},
+        {"a note that is a link",
+         [&](const std::filesystem::path& journal) {
+             writeBytes(top / "planted", "remove team\r\nTEAM001.CBT\r\n");
+             std::filesystem::create_symlink(top / "planted", journal);
+         },
+         "it is a link"},
+        {"a folder",
+         [](const std::filesystem::path& journal) { std::filesystem::create_directory(journal); },
+         "it is not a regular file"},
+        {"a FIFO", [](const std::filesystem::path& journal) { mkfifo(journal.c_str(), 0600); },
+         "it is not a regular file"},
+        {"cut short", note("add player\r\nTEAM001.CBT\r\nCole\r\n"),
+         "it is not a note this program wrote"},
+        {"no change at all", note("format disk\r\nTEAM001.CBT\r\n"),
+         "it is not a note this program wrote"},
+    };
+    for (const planted& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::current_path(top);
+        for (const auto& name : filesIn(top))
+            std::filesystem::remove_all(top / name);
+        std::filesystem::create_directories(top / "team");
+        std::filesystem::create_directories(top / "other");
+        writeBytes(top / "victim.txt", "keep me\r\n");
+        std::filesystem::current_path(top / "team");
+        makeSeason();
+        std::filesystem::copy_file("TEAM001.CBT", top / "other/TEAM001.CBT");
+        const std::string otherTeam = fileBytes(top / "other/TEAM001.CBT");
+        const std::vector<std::string> before = filesIn(".");
+        c.plant(journalFileName);
+        messages.clear();
+
+        {
+            teamFile team;
+            ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
+            EXPECT_EQ(namesIn(team), (std::vector<std::string>{"Adams, Bob", "Baker, Al"}));
+        }
+        EXPECT_EQ(fileBytes(top / "victim.txt"), "keep me\r\n");
+        EXPECT_EQ(fileBytes(top / "other/TEAM001.CBT"), otherTeam);
+        std::vector<std::string> after = filesIn(".");
+        std::erase(after, std::string(journalFileName) + ".damaged");
+        std::erase(after, "TEAM002.CBT");
+        EXPECT_EQ(after, before);
+        EXPECT_NE(std::filesystem::symlink_status(std::string(journalFileName) + ".damaged").type(),
+                  std::filesystem::file_type::not_found);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, notifyKind::warning);
+        EXPECT_NE(messages[0].second.find(c.why), std::string::npos) << messages[0].second;
+        EXPECT_NE(messages[0].second.find("it is kept as COURTBOOK.JNL.damaged."),
+                  std::string::npos)
+            << messages[0].second;
+
+        // Told once: the next program finds nothing to finish.
+        messages.clear();
+        teamFile again;
+        ASSERT_TRUE(again.openTeamFile("TEAM001.CBT"));
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+TEST_F(interruptedChangeTest, AFolderUnderTheNoteNameIsSetAsideOrNamed) {
     makeSeason();
-    writeBytes(dir / journalFileName, "add player\r\nTEAM001.CBT\r\nCole\r\n");
     teamFile team;
     ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
-    EXPECT_EQ(namesIn(team), (std::vector<std::string>{"Adams, Bob", "Baker, Al"}));
-    EXPECT_FALSE(std::filesystem::exists(dir / journalFileName));
-    EXPECT_TRUE(messages.empty());
+    std::filesystem::create_directory(journalFileName);
+    {
+        const changeJournal change(dir, pendingChange::removePlayer("TEAM001.CBT", "Baker, Al"));
+        EXPECT_TRUE(change.ok());
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find("it is kept as COURTBOOK.JNL.damaged"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(std::string(journalFileName) + ".damaged"));
+
+    // A folder that cannot be moved aside is named, not a bare disk failure.
+    messages.clear();
+    std::filesystem::create_directory(journalFileName);
+    failNext(fileOp::link, EACCES);
+    const changeJournal change(dir, pendingChange::removePlayer("TEAM001.CBT", "Baker, Al"));
+    EXPECT_FALSE(change.ok());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], message(notifyKind::error,
+                                   "Unable to update team information.  COURTBOOK.JNL in the "
+                                   "team's folder is not a regular file: move it away."));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "data/program_files.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "data/change_journal.h"
+#include "data/damaged_files.h"
+#include "data/dir_search.h"
+#include "data/report_mgr.h"
+
+namespace {
+
+constexpr std::string_view teamPattern = "TEAM???.CBT";
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The name without a kept copy's suffix (".damaged" or ".damaged.N").
+std::string_view withoutKeptSuffix(std::string_view name) {
+    const std::string_view suffix = damagedSuffix;
+    const std::size_t at = name.rfind(suffix);
+    if (at == std::string_view::npos || at == 0) return name;
+    const std::string_view rest = name.substr(at + suffix.size());
+    const bool numbered = rest.size() > 1 && rest.front() == '.' &&
+                          std::all_of(rest.begin() + 1, rest.end(), isDigit);
+    return rest.empty() || numbered ? name.substr(0, at) : name;
+}
+
+// The last name of `path` once "." and ".." are taken out, a trailing separator ignored.
+std::string lastNameOf(const std::filesystem::path& path) {
+    std::filesystem::path normal = path.lexically_normal();
+    if (!normal.has_filename()) normal = normal.parent_path();
+    return normal.filename().string();
+}
+
+}  // namespace
+
+bool isTeamFileName(std::string_view name) {
+    return matchesPattern(name, teamPattern) &&
+           std::all_of(name.begin() + 4, name.begin() + 7, isDigit);
+}
+
+bool isProgramFileName(std::string_view name) {
+    name = withoutKeptSuffix(name);
+    for (const std::string_view pattern :
+         {teamPattern, std::string_view("T???G???.CBG"), std::string_view(settingsFileName),
+          std::string_view("HELP.HLP"), std::string_view(journalFileName)}) {
+        if (matchesPattern(name, pattern)) return true;
+    }
+    return false;
+}
+
+bool namesProgramFile(const std::filesystem::path& path) {
+    if (isProgramFileName(lastNameOf(path))) return true;
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return !error && isProgramFileName(lastNameOf(resolved));
+}
