@@ -98,12 +98,18 @@ inline void writeSettings(const fs::path& dir) {
     settings.setTSRpt(ts);
 }
 
-// A temporary team folder with TEAM001.CBT, `games` game files and the report settings.
+// A team folder with TEAM001.CBT, `games` game files and the report settings: a temporary
+// one, removed with the object, or the new folder `at`, which stays.
 struct fullSeason {
-    explicit fullSeason(int games) {
-        std::string pattern = (fs::temp_directory_path() / "courtbook-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        dir = pattern;
+    explicit fullSeason(int games, const fs::path& at = {}) : owned(at.empty()) {
+        if (owned) {
+            std::string pattern = (fs::temp_directory_path() / "courtbook-bench-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+            dir = pattern;
+        } else {
+            fs::create_directories(at);
+            dir = at;
+        }
         std::string team = "Eagles\r\n";
         for (int p = 0; p < rosterSize; ++p) {
             playerName name(playerLast(p), "Pat");
@@ -121,11 +127,12 @@ struct fullSeason {
     }
     ~fullSeason() {
         std::error_code ec;
-        fs::remove_all(dir, ec);
+        if (owned) fs::remove_all(dir, ec);
     }
     fullSeason(const fullSeason&) = delete;
     fullSeason& operator=(const fullSeason&) = delete;
 
+    bool owned;
     fs::path dir;
     std::vector<fs::path> gameFiles;
 };

@@ -1,9 +1,15 @@
 // The four reports made as the program makes them (gather, write and the copy to a new file,
-// every column on, 25 players with every counter filled) against a floor that reads the same
-// game files and writes as many bytes to a new file: in one process with the game files warm
-// and with their pages dropped from the cache, at 1, 10 and 40 games, and as the first report
-// of a fresh process (the report maker, and the program's own "courtbook report") against a
-// floor process, warm and cold. Prints each ratio at the end.
+// every column on, 25 players with every counter filled) against floors in C (floor.c) that
+// make only the system calls the program must:
+// - in one process, with the team open and its games parsed: the report looks at the game
+//   files' stamps and writes its bytes to a new file, so its floor does the same; with the
+//   game files warm and with their pages dropped from the cache, at 1, 10 and 40 games;
+// - opening a team of 40 games (its file read, the folder listed, every game read and
+//   parsed) against a floor that lists the folder and reads the same files;
+// - the first report of a fresh process (the report maker, and the program's own
+//   "courtbook report") against a static floor process that lists the folder, reads the
+//   settings, team and game files and writes the report's bytes atomically, warm and cold.
+// Prints each ratio at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,9 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "floor.h"
 #include "full_season.h"
 #include "program_report.h"
-#include "report_floor.h"
 
 extern char** environ;
 
@@ -158,13 +164,59 @@ void registerInProcess(reportKind kind, int games, bool cold) {
                                          const std::string out = reportPath(games);
                                          timeEach(state, prepare, [&] {
                                              for (const fs::path& path : files)
-                                                 readWhole(path.c_str());
-                                             writeNew(out, bytes, atomic);
+                                                 floor_stamp(path.c_str());
+                                             floor_write(out.c_str(), bytes.data(), bytes.size(),
+                                                         atomic);
                                          });
                                      })
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
+}
+
+// The team opened as the program opens it (its file read and the folder locked, then the game
+// lists built, every game file read and parsed) against its floor, which lists the folder and
+// reads the team and game files; warm and cold. A season of its own, as the folder is locked
+// while its team is open.
+void registerTeamOpen(bool cold) {
+    static fullSeason season(freshGames);
+    const std::string tail = std::to_string(freshGames) + (cold ? "/cold" : "/warm");
+    auto prepare = [cold] {
+        if (cold) dropFromCache(season.gameFiles);
+    };
+    benchmark::RegisterBenchmark(
+        ("open/" + tail).c_str(),
+        [=](benchmark::State& state) {
+            const fs::path before = fs::current_path();
+            fs::current_path(season.dir);
+            for (auto _ : state) {
+                prepare();
+                const auto start = clockType::now();
+                teamFile team;
+                team.openTeamFile("TEAM001.CBT");
+                gameFileMgr games(team.dir(), team.fileName());
+                state.SetIterationTime(
+                    std::chrono::duration<double>(clockType::now() - start).count());
+                if (games.getDFList().size() != season.gameFiles.size())
+                    state.SkipWithError("the games were not all found");
+            }
+            fs::current_path(before);
+        })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("floor/open/" + tail).c_str(),
+                                 [=](benchmark::State& state) {
+                                     const std::string dir = season.dir.string();
+                                     const std::string team = (season.dir / "TEAM001.CBT").string();
+                                     timeEach(state, prepare, [&] {
+                                         floor_read(team.c_str());
+                                         floor_list(dir.c_str());
+                                         for (const fs::path& path : season.gameFiles)
+                                             floor_read(path.c_str());
+                                     });
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 fs::path besideThisProgram(const char* name) {
@@ -191,8 +243,8 @@ void prepareFresh(bool cold) {
 
 // The program's own command for the report: courtbook report KIND --dir DIR --out FILE, the
 // first game or the first player where the report needs one.
-std::vector<std::string> programArgs(reportKind kind) {
-    std::vector<std::string> args = {COURTBOOK_PROGRAM, "report"};
+std::vector<std::string> programArgs(reportKind kind, const char* program = COURTBOOK_PROGRAM) {
+    std::vector<std::string> args = {program, "report"};
     switch (kind) {
         case reportKind::teamGame:
             args.insert(args.end(), {"tg", "--game", "1"});
@@ -217,14 +269,15 @@ std::vector<std::string> makerArgs(reportKind kind) {
             reportPath(freshGames)};
 }
 
-// The floor's process: reads the files the program reads (settings, team and games) and writes
-// as many bytes as the report to a new file, plainly or atomically.
+// The floor's process: lists the team's folder, reads the files the program reads (settings,
+// team and games) and writes as many bytes as the report to a new file, plainly or atomically.
 std::vector<std::string> floorArgs(reportKind kind, bool atomic) {
     const fullSeason& season = freshSeason();
     std::vector<std::string> args = {besideThisProgram("bench_floor_once"),
                                      reportPath(freshGames),
                                      std::to_string(reportBytes(kind, freshGames)),
                                      atomic ? "atomic" : "plain",
+                                     season.dir,
                                      season.dir / settingsFileName,
                                      season.dir / "TEAM001.CBT"};
     for (const fs::path& path : season.gameFiles)
@@ -232,23 +285,33 @@ std::vector<std::string> floorArgs(reportKind kind, bool atomic) {
     return args;
 }
 
+// Another build of the program to pair with this one, COURTBOOK_BENCH_BASELINE (a path to its
+// courtbook), or null: its "courtbook report" runs in turn with the others, for a before and
+// after under the same load.
+const char* baselineProgram() {
+    const char* chosen = std::getenv("COURTBOOK_BENCH_BASELINE");
+    return chosen != nullptr && *chosen != '\0' ? chosen : nullptr;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Each iteration runs the floor, the report maker and the program's command once, in turn
-// (the order moves on each time), so that all three meet the same load on a busy machine; the
-// counters are each one's median and the makers' ratios to the floor's. The iteration time is
-// the program's command.
+// Each iteration runs the floor, the report maker and the program's command (and the baseline's,
+// when one is given) once, in turn (the order moves on each time), so that all meet the same
+// load on a busy machine; the counters are each one's median and the makers' ratios to the
+// floor's. The iteration time is the program's command.
 void registerFresh(reportKind kind, bool cold) {
     const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames) +
                              (cold ? "/cold" : "/warm");
     benchmark::RegisterBenchmark(
         ("fresh/" + tail).c_str(),
         [=](benchmark::State& state) {
-            const std::vector<std::vector<std::string>> processes = {
-                floorArgs(kind, true), makerArgs(kind), programArgs(kind)};
+            std::vector<std::vector<std::string>> processes = {floorArgs(kind, true),
+                                                               makerArgs(kind), programArgs(kind)};
+            if (const char* baseline = baselineProgram())
+                processes.push_back(programArgs(kind, baseline));
             std::vector<std::vector<double>> seconds(processes.size());
             std::size_t turn = 0;
             for (auto _ : state) {
@@ -269,6 +332,10 @@ void registerFresh(reportKind kind, bool cold) {
             state.counters["program_us"] = median(seconds[2]) * 1e6;
             state.counters["maker_x"] = floor > 0 ? median(seconds[1]) / floor : 0;
             state.counters["program_x"] = floor > 0 ? median(seconds[2]) / floor : 0;
+            if (processes.size() > 3) {
+                state.counters["baseline_us"] = median(seconds[3]) * 1e6;
+                state.counters["baseline_x"] = floor > 0 ? median(seconds[3]) / floor : 0;
+            }
         })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
@@ -304,6 +371,16 @@ class ratioReporter : public benchmark::ConsoleReporter {
                 }
             }
         }
+        std::printf("\n%-32s %12s %12s %8s\n", "team opening (median us)", "courtbook", "floor",
+                    "ratio");
+        for (const char* cache : {"warm", "cold"}) {
+            const std::string tail = std::to_string(freshGames) + "/" + cache;
+            const double opened = timeOf("open/" + tail);
+            const double floor = timeOf("floor/open/" + tail);
+            if (opened == 0) continue;
+            std::printf("%-32s %12.1f %12.1f %7.2fx\n", ("open/" + tail).c_str(), opened, floor,
+                        floor > 0 ? opened / floor : 0);
+        }
         std::printf("\n%-32s %12s %12s %8s %12s %8s\n", "fresh process (median us)", "floor",
                     "maker", "ratio", "courtbook", "ratio");
         for (const auto& [name, counters] : fresh_) {
@@ -311,11 +388,16 @@ class ratioReporter : public benchmark::ConsoleReporter {
                 const auto at = counters.find(counter);
                 return at != counters.end() ? static_cast<double>(at->second) : 0.0;
             };
-            std::printf("%-32s %12.1f %12.1f %7.2fx %12.1f %7.2fx\n", name.c_str(),
-                        value("floor_us"), value("maker_us"), value("maker_x"), value("program_us"),
+            std::printf("%-32s %12.1f %12.1f %7.2fx %12.1f %7.2fx", name.c_str(), value("floor_us"),
+                        value("maker_us"), value("maker_x"), value("program_us"),
                         value("program_x"));
+            if (counters.count("baseline_us"))
+                std::printf("   baseline %.1f %.2fx", value("baseline_us"), value("baseline_x"));
+            std::printf("\n");
         }
-        std::printf("goals: warm <= 1.5x at 40 games, <= 3x at 1 game; fresh process <= 1.5x\n");
+        std::printf(
+            "goals: warm <= 1.5x at 40 games, <= 3x at 1 game; team opening <= 2x; fresh "
+            "process <= 1.5x warm, <= 1.2x cold\n");
     }
 
   private:
@@ -364,6 +446,8 @@ int main(int argc, char** argv) {
         registerFresh(kind, false);
         registerFresh(kind, true);
     }
+    registerTeamOpen(false);
+    registerTeamOpen(true);
     dropFromCache(freshSeason().gameFiles);
     if (cachedPages(freshSeason().gameFiles.front()) != 0)
         std::printf("warning: the game files' pages could not be dropped from the cache\n");
