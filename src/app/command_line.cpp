@@ -33,6 +33,8 @@ constexpr std::string_view reportUsageText =
     "  ps    Player Season report (one player, game by game)\n"
     "  tsg   Team Season Games report (the season, game by game)\n"
     "  tsp   Team Season Players report (the season, player by player)\n"
+    "  adv   Advanced Figures (eFG%, TS%, AST/TO, Game Score per player; the team's and\n"
+    "        the opponents' four factors), over all games unless --games says otherwise\n"
     "\n"
     "Options:\n"
     "  --dir DIR          the team folder (default: the current directory)\n"
@@ -44,11 +46,12 @@ constexpr std::string_view reportUsageText =
     "  --game N|FILE      tg: the N-th game as Select Game lists it, or a game file name\n"
     "  --player NAME      ps: the player's name as the pickers show it, \"Last, First\"\n"
     "  --games all|conference|nonconference|tournament|LIST\n"
-    "                     ps, tsg, tsp: the games covered; LIST: game numbers as Select Game\n"
-    "                     lists them, separated by commas (\"1,3,7\")\n"
+    "                     ps, tsg, tsp, adv: the games covered; LIST: game numbers as\n"
+    "                     Select Game lists them, separated by commas (\"1,3,7\")\n"
     "  --players all|played|LIST\n"
-    "                     tg (all, played or LIST), tsp (all or LIST): the players covered;\n"
-    "                     LIST: names separated by semicolons (\"Jones, Mike;Smith, Al\")\n"
+    "                     tg (all, played or LIST), tsp and adv (all or LIST): the players\n"
+    "                     covered; LIST: names separated by semicolons\n"
+    "                     (\"Jones, Mike;Smith, Al\")\n"
     "  --format text|csv  the report's text (default), or its tables as CSV\n"
     "  --out FILE         writes the report file as the program's File destination does\n"
     "                     (UTF-8, CR LF line ends); without it the report goes to standard\n"
@@ -76,9 +79,10 @@ constexpr std::string_view exportUsageText =
     "Writes every player line of every game of the teams of DIR (default: the current\n"
     "directory) as one CSV table (RFC 4180, UTF-8, CR LF): team, game number, date\n"
     "(YYYY-MM-DD), opponent, home or away, game type, last name, first name, the 16\n"
-    "counters and the points, and one row per game for the opponent's line. --team N|FILE\n"
-    "exports one team only (the N-th as Select Team lists it, or a team file name);\n"
-    "--out - writes to standard output.\n"
+    "counters, the points and the line's eFG%, TS%, AST/TO and Game Score (empty where\n"
+    "there is nothing to divide by), and one row per game for the opponent's line (its\n"
+    "shooting figures only). --team N|FILE exports one team only (the N-th as Select Team\n"
+    "lists it, or a team file name); --out - writes to standard output.\n"
     "\n"
     "Exit status: 0 when written, 1 when the data cannot be read or the file cannot be\n"
     "written, 2 when the command line is not understood.\n";
@@ -187,6 +191,7 @@ std::optional<reportKind> reportKindOf(std::string_view text) {
     if (text == "ps") return reportKind::ps;
     if (text == "tsg") return reportKind::tsg;
     if (text == "tsp") return reportKind::tsp;
+    if (text == "adv") return reportKind::adv;
     return std::nullopt;
 }
 
@@ -224,11 +229,13 @@ void readReportOption(argumentReader& in, std::string_view arg, reportArguments&
     } else if (name == "--player") {
         if (onlyFor(kind == reportKind::ps, "ps")) report.player = value;
     } else if (name == "--games") {
-        if (onlyFor(kind != reportKind::tg, "ps, tsg and tsp") && !parseGames(value, report.games))
+        if (onlyFor(kind != reportKind::tg, "ps, tsg, tsp and adv") &&
+            !parseGames(value, report.games))
             in.fail("unknown games " + quoted +
                     "; give all, conference, nonconference, tournament or game numbers");
     } else if (name == "--players") {
-        if (onlyFor(kind == reportKind::tg || kind == reportKind::tsp, "tg and tsp") &&
+        if (onlyFor(kind == reportKind::tg || kind == reportKind::tsp || kind == reportKind::adv,
+                    "tg, tsp and adv") &&
             !parsePlayers(value, kind, report.players))
             in.fail(
                 "unknown players " + quoted +
@@ -256,8 +263,8 @@ void parseReport(std::span<const std::string_view> args, commandLine& line) {
             line.commandHelp = true;
         } else if (isOption(arg)) {
             if (!kindGiven) {
-                in.fail("give the report kind (tg, ps, tsg or tsp) before '" + std::string(arg) +
-                        "'");
+                in.fail("give the report kind (tg, ps, tsg, tsp or adv) before '" +
+                        std::string(arg) + "'");
             } else {
                 readReportOption(in, arg, line.report);
             }
@@ -267,11 +274,11 @@ void parseReport(std::span<const std::string_view> args, commandLine& line) {
             line.report.kind = *kind;
             kindGiven = true;
         } else {
-            in.fail("unknown report kind '" + std::string(arg) + "'; give tg, ps, tsg or tsp");
+            in.fail("unknown report kind '" + std::string(arg) + "'; give tg, ps, tsg, tsp or adv");
         }
     }
     if (line.commandHelp && !in.failed()) return;
-    if (!kindGiven) in.fail("give the report kind: tg, ps, tsg or tsp");
+    if (!kindGiven) in.fail("give the report kind: tg, ps, tsg, tsp or adv");
     if (kindGiven && line.report.kind == reportKind::tg && line.report.game.empty())
         in.fail("the tg report needs --game N|FILE");
     if (kindGiven && line.report.kind == reportKind::ps && line.report.player.empty())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_context.h"
+#include "report_text/advanced_figures.h"
 #include "report_text/csv_writer.h"
 #include "report_text/report_columns.h"
 
@@ -19,6 +20,8 @@ constexpr std::array<std::string_view, 26> columnNames = {
     "twoPtAtt",      "twoPtMade", "freeThrowAtt", "freeThrowMade",  "offRebounds",  "defRebounds",
     "fouls",         "assists",   "steals",       "turnovers",      "blockedShots", "chargesTaken",
     "pointsAgainst", "points"};
+// Then the line's figures in that game.
+constexpr std::array<std::string_view, 4> figureColumnNames = {"eFG%", "TS%", "AST/TO", "GmSc"};
 
 std::string_view gameTypeName(std::uint16_t type) {
     switch (type) {
@@ -51,6 +54,16 @@ void gameFields(csvWriter& row, const std::string& teamName, std::size_t number,
     row.field(line);
 }
 
+// The figures of one game's line: a zero denominator, or a figure the line lacks, leaves
+// its cell empty.
+void figureFields(csvWriter& row, const advancedFigures& figures) {
+    for (const advancedFigure f : {advancedFigure::effectiveFg, advancedFigure::trueShooting,
+                                   advancedFigure::assistTurnover, advancedFigure::gameScore}) {
+        const std::size_t i = static_cast<std::size_t>(f);
+        row.field(figures[i] ? figureText(*figures[i], advancedFigureDecimals[i], "") : "");
+    }
+}
+
 void playerRow(csvWriter& row, const playerRecord& player) {
     row.field(player.name().lastName());
     row.field(player.name().firstName());
@@ -58,6 +71,8 @@ void playerRow(csvWriter& row, const playerRecord& player) {
     for (const std::uint16_t counter : stats)
         row.field(counter);
     row.field(playerPoints(stats));
+    // The game counts for his Game Score as it counts in his season: when he played a quarter.
+    figureFields(row, playerFigures(stats, stats[playerStat::quartersPlayed] != 0 ? 1 : 0));
     row.endRow();
 }
 
@@ -78,13 +93,21 @@ void opponentRow(csvWriter& row, const opntStats& o) {
             row.field("");
         }
     }
-    row.field(playerPoints(asPlayerCounters(o)));
+    const playerStats asPlayer = asPlayerCounters(o);
+    row.field(playerPoints(asPlayer));
+    // The shooting figures; the opponent's assists and so its other figures are not kept.
+    advancedFigures figures;
+    figures[std::size_t(advancedFigure::effectiveFg)] = effectiveFgPct(asPlayer);
+    figures[std::size_t(advancedFigure::trueShooting)] = trueShootingPct(asPlayer);
+    figureFields(row, figures);
     row.endRow();
 }
 
 void writeRows(csvWriter& row, const teamFile& team, gameFileMgr& games, bool withHeader) {
     if (withHeader) {
         for (const std::string_view name : columnNames)
+            row.field(name);
+        for (const std::string_view name : figureColumnNames)
             row.field(name);
         row.endRow();
     }

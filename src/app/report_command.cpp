@@ -11,6 +11,7 @@
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "entry/report_messages.h"
+#include "report_text/advanced_writer.h"
 #include "report_text/csv_writer.h"
 #include "report_text/player_season_writer.h"
 #include "report_text/team_game_writer.h"
@@ -57,6 +58,7 @@ class reportRun {
     int makePS(std::string& text);
     int makeTSG(std::string& text);
     int makeTSP(std::string& text);
+    int makeADV(std::string& text);
 
     // The games of the report by word 3 or the command line's --games.
     int chooseGames(std::uint16_t savedChoice, schedList& list);
@@ -98,6 +100,8 @@ int reportRun::make(std::string& text) {
             return makeTSG(text);
         case reportKind::tsp:
             return makeTSP(text);
+        case reportKind::adv:
+            return makeADV(text);
     }
     return exitUsage;
 }
@@ -255,6 +259,22 @@ int reportRun::makeTSP(std::string& text) {
     used.setTSReport(words);
     const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
     text = formed(tsReportText, tsReportCsv, used, data);
+    return exitDone;
+}
+
+// The advanced figures keep no options of their own: all games and all players unless the
+// command line chooses.
+int reportRun::makeADV(std::string& text) {
+    if (games_->getScheduleList().empty()) return told(noGamesMessage);
+    constexpr std::uint16_t allGames = 0;
+    constexpr std::uint16_t allPlayers = 0;
+    schedList list;
+    if (const int status = chooseGames(allGames, list)) return status;
+    std::vector<std::string> players;
+    if (const int status = chooseTSPlayers(allPlayers, players)) return status;
+    const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
+    const std::uint16_t gameWord = args_.games.given ? args_.games.word : allGames;
+    text = args_.form == reportForm::csv ? advReportCsv(data) : advReportText(data, gameWord);
     return exitDone;
 }
 

@@ -105,13 +105,13 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
         {{"--help", "--version"},
          "courtbook: unexpected argument '--version' (try 'courtbook --help')"},
         {{"report"},
-         "courtbook report: give the report kind: tg, ps, tsg or tsp (try 'courtbook report "
+         "courtbook report: give the report kind: tg, ps, tsg, tsp or adv (try 'courtbook report "
          "--help')"},
         {{"report", "season"},
-         "courtbook report: unknown report kind 'season'; give tg, ps, tsg or tsp (try "
+         "courtbook report: unknown report kind 'season'; give tg, ps, tsg, tsp or adv (try "
          "'courtbook report --help')"},
         {{"report", "--dir", "d", "tsg"},
-         "courtbook report: give the report kind (tg, ps, tsg or tsp) before '--dir' (try "
+         "courtbook report: give the report kind (tg, ps, tsg, tsp or adv) before '--dir' (try "
          "'courtbook report --help')"},
         {{"report", "tsg", "--fast"},
          "courtbook report: unknown option '--fast' (try 'courtbook report --help')"},
@@ -129,10 +129,10 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
          "courtbook report: option '--game' is for the tg report (try 'courtbook report "
          "--help')"},
         {{"report", "tg", "--game", "1", "--games", "all"},
-         "courtbook report: option '--games' is for the ps, tsg and tsp report (try 'courtbook "
+         "courtbook report: option '--games' is for the ps, tsg, tsp and adv report (try 'courtbook "
          "report --help')"},
         {{"report", "tsg", "--players", "all"},
-         "courtbook report: option '--players' is for the tg and tsp report (try 'courtbook "
+         "courtbook report: option '--players' is for the tg, tsp and adv report (try 'courtbook "
          "report --help')"},
         {{"report", "tsg", "--games", "1,x"},
          "courtbook report: unknown games '--games 1,x'; give all, conference, nonconference, "

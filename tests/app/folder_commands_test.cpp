@@ -241,7 +241,7 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
         if (!game.dataEntered()) continue;
         const scheduleItem& item = game.schedItem();
         const auto expectGame = [&](const std::vector<std::string>& row, const char* line) {
-            ASSERT_EQ(row.size(), 26u);
+            ASSERT_EQ(row.size(), 30u);  // and the figures, held by cli_advanced_figures
             EXPECT_EQ(row[0], "Eagles");
             EXPECT_EQ(row[1], std::to_string(g + 1));
             EXPECT_EQ(row[3], item.opponent());

@@ -108,6 +108,8 @@ class ReportCommandTest : public testing::Test {
                 rptMgr.setTSRpt(
                     withWords<TSReport>(words, &TSReport::getTSReport, &TSReport::setTSReport));
                 break;
+            case reportKind::adv:  // keeps no options
+                break;
         }
     }
 
@@ -178,6 +180,9 @@ class ReportCommandTest : public testing::Test {
                              players);
                 break;
             }
+            case reportKind::adv:
+                ADD_FAILURE() << "the program's report window has no advanced figures";
+                break;
         }
     }
 

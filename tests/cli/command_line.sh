@@ -58,6 +58,16 @@ expect 0 "" "$courtbook" report tsp --format csv --players "Anderson, Marcus"
 head -1 "$work/out" | grep -q "^Line,Name,Games," || fail "CSV header row"
 grep -q '^player,"Anderson, Marcus",20,' "$work/out" || fail "CSV row of a quoted name"
 
+# The advanced figures: the header row named exactly, a row per player, the team, the opponent.
+expect 0 "" "$courtbook" report adv --format csv --games conference
+[ "$(head -1 "$work/out")" = $'Line,Name,G,PTS,eFG%,TS%,AST/TO,GmSc,TOV%,ORB%,FT/FGA\r' ] ||
+  fail "adv CSV header row"
+[ "$(grep -c '^player,' "$work/out")" -eq 12 ] || fail "an adv row per player"
+grep -q '^team,Central Eagles,' "$work/out" || fail "the adv team row"
+grep -q '^opponent,Opponent,' "$work/out" || fail "the adv opponent row"
+expect 0 "" "$courtbook" report adv
+grep -q "Advanced Figures:  All Games" "$work/out" || fail "the adv text title"
+
 # A season for a spreadsheet: one row per player line and one per opponent line.
 expect 0 "" "$courtbook" export --out "$work/season.csv"
 [ "$(head -1 "$work/season.csv" | cut -d, -f1-3)" = "team,game,date" ] || fail "export header"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "report_golden.h"
+#include "report_text/advanced_writer.h"
 #include "report_text/player_season_writer.h"
 #include "report_text/team_game_writer.h"
 #include "report_text/team_season_games_writer.h"
@@ -317,6 +318,14 @@ std::string reportOf(const caseSettings& c, bool headingOnly) {
             c.players == "roster" ? roster(s) : quotedNames(c.players);
         return ts(recordOf<TSReport>(c.words),
                   tsData(s, gamesOf(s, c.games), players, weightsOf(c.weights)));
+    }
+    if (c.report == "advanced" || c.report == "advanced csv") {
+        fixtureSeason& s = seasonNamed(c.season);
+        const std::vector<std::string> players =
+            c.players == "roster" ? roster(s) : quotedNames(c.players);
+        const tsReportData data = tsData(s, gamesOf(s, c.games), players, weightsOf(c.weights));
+        const std::uint16_t gameWord = c.games == "conference" ? 1 : c.games == "all" ? 0 : 4;
+        return c.report == "advanced" ? advReportText(data, gameWord) : advReportCsv(data);
     }
     ADD_FAILURE() << "no report \"" << c.report << "\"";
     return {};
