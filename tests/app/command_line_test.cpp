@@ -129,8 +129,8 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
          "courtbook report: option '--game' is for the tg report (try 'courtbook report "
          "--help')"},
         {{"report", "tg", "--game", "1", "--games", "all"},
-         "courtbook report: option '--games' is for the ps, tsg, tsp and adv report (try 'courtbook "
-         "report --help')"},
+         "courtbook report: option '--games' is for the ps, tsg, tsp and adv report (try "
+         "'courtbook report --help')"},
         {{"report", "tsg", "--players", "all"},
          "courtbook report: option '--players' is for the tg, tsp and adv report (try 'courtbook "
          "report --help')"},
