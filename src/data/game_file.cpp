@@ -213,6 +213,28 @@ int gameFile::setOpntRec(const opntRecord& rec) {
     return storeAndWrite(opntRec_, rec);
 }
 
+int gameFile::setBoxScore(const scoreRecord& scores, const opntRecord& rec,
+                          const playerRecordList& stats) {
+    if (!reloadIfStale()) return 2;
+    const scoreRecord oldScores = scores_;
+    const opntRecord oldOpnt = opntRec_;
+    const playerRecordList oldPlayers = players_;
+    scores_ = scores;
+    opntRec_ = rec;
+    playerRecordList players;
+    for (playerRecord record : players_) {
+        const playerRecord* given = stats.find(record.name());
+        record.setStatRecord(given != nullptr ? given->getStatRecord() : playerStats{});
+        players.insert(record);
+    }
+    players_ = std::move(players);
+    if (writeGame() == 0) return 0;
+    scores_ = oldScores;  // what is in memory stays what is on disk
+    opntRec_ = oldOpnt;
+    players_ = oldPlayers;
+    return 2;
+}
+
 template <class T>
 int gameFile::storeAndWrite(T& field, const T& value) {
     if (!reloadIfStale()) return 2;

@@ -86,6 +86,10 @@ class gameFile {
     int setScores(const scoreRecord& scores);
     int setSchedItem(const scheduleItem& item);
     int setOpntRec(const opntRecord& rec);
+    // Stores a whole box score with one rewrite: the scores, the opponent record, and each
+    // record's counters as `stats` holds them for its names (zeros when it holds none).
+    int setBoxScore(const scoreRecord& scores, const opntRecord& rec,
+                    const playerRecordList& stats);
 
   private:
     void parse(std::string_view text, telling tell);
