@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "data/notify.h"
+#include "data/program_files.h"
 #include "data/team_file.h"
 #include "reports/report_output.h"
 #include "tui/cp437.h"
@@ -35,6 +36,13 @@ bool commandContext::enter(const std::string& dir) {
 
 fs::path commandContext::fromStart(const std::string& name) const {
     return fs::path(name).is_absolute() ? fs::path(name) : start_ / name;
+}
+
+int commandContext::outputPath(const std::string& typed, std::string& path) {
+    path = fromStart(typed).string();
+    if (!namesProgramFile(path)) return exitDone;
+    err_ += programFileMessage(typed) + '\n';
+    return exitTold;
 }
 
 int commandContext::usage(const std::string& what) {

@@ -28,6 +28,10 @@ class commandContext {
     bool enter(const std::string& dir);
     // `name` as seen from the directory the command started in.
     std::filesystem::path fromStart(const std::string& name) const;
+    // The report file `typed` as seen from the start into `path`: exitDone, or exitTold (and
+    // told) when it would replace one of the program's own files, as the File destination
+    // refuses them.
+    int outputPath(const std::string& typed, std::string& path);
 
     // Tells `what` as a usage error of the command; returns the usage exit status.
     int usage(const std::string& what);

@@ -138,8 +138,10 @@ std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader
 
 int runExportCommand(const folderArguments& arguments, std::string& out, std::string& err) {
     commandContext context("export", err);
-    const bool toStandardOutput = arguments.out == "-";
-    const std::string outPath = toStandardOutput ? "" : context.fromStart(arguments.out).string();
+    std::string outPath;  // empty for standard output, "-"
+    if (arguments.out != "-") {
+        if (const int status = context.outputPath(arguments.out, outPath)) return status;
+    }
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
     std::vector<std::string> choices;
     if (!arguments.team.empty()) {

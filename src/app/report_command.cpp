@@ -287,8 +287,10 @@ int runReportCommand(const reportArguments& arguments, std::string& out, std::st
     const fs::path settingsPath = arguments.settings.empty()
                                       ? context.fromStart(arguments.dir) / settingsFileName
                                       : context.fromStart(arguments.settings);
-    const std::string outPath =
-        arguments.out.empty() ? std::string() : context.fromStart(arguments.out).string();
+    std::string outPath;
+    if (!arguments.out.empty()) {
+        if (const int status = context.outputPath(arguments.out, outPath)) return status;
+    }
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
     reportRun run(arguments, context, err, settingsPath);
     if (const int status = run.openTeam()) return status;

@@ -58,3 +58,8 @@ bool namesProgramFile(const std::filesystem::path& path) {
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
     return !error && isProgramFileName(lastNameOf(resolved));
 }
+
+std::string programFileMessage(std::string_view typed) {
+    return "The name \"" + std::string(typed) +
+           "\" is one of the program's own files.  Use a different file name.";
+}

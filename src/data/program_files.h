@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // True when `name` is a bare team file name, "TEAM" with three digits and ".CBT", in any
@@ -17,3 +18,6 @@ bool isProgramFileName(std::string_view name);
 // True when writing to `path` would replace one of the program's own files: its last name,
 // or the name it leads to through links, is one (in whatever folder, however it is written).
 bool namesProgramFile(const std::filesystem::path& path);
+
+// The refusal of a report file named `typed` that namesProgramFile.
+std::string programFileMessage(std::string_view typed);

@@ -16,8 +16,7 @@
 #include <system_error>
 
 #include "data/atomic_file.h"
-#include "data/dir_search.h"
-#include "data/report_mgr.h"
+#include "data/program_files.h"
 #include "entry/help_contexts.h"
 #include "entry/msg.h"
 #include "entry/report_messages.h"
@@ -216,16 +215,6 @@ bool isDirectory(const std::string& name) {
     return std::filesystem::is_directory(name, ec);
 }
 
-// A name the program itself reads or writes (team, game, settings and help files): a report
-// copied there would replace the program's data.
-bool isProgramFileName(const std::string& name) {
-    const std::string file = std::filesystem::path(name).filename().string();
-    for (const char* pattern : {"TEAM???.CBT", "T???G???.CBG", settingsFileName, "HELP.HLP"}) {
-        if (matchesPattern(file, pattern)) return true;
-    }
-    return false;
-}
-
 // Proves that the file can be made and leaves nothing behind. Never touches an existing file.
 bool canCreate(const std::string& name) {
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -292,9 +281,8 @@ uint16_t getFileName(TDeskTop* deskTop, std::string& fileName) {
             result = cmOK;
             break;
         }
-        if (isProgramFileName(fileName)) {
-            showError("The name \"" + typed +
-                      "\" is one of the program's own files.  Use a different file name.");
+        if (namesProgramFile(fileName)) {
+            showError(programFileMessage(typed));
         } else if (!isDirectory(fileName) && existsButNotRegular(fileName)) {
             showError("The name \"" + typed +
                       "\" is not a regular file.  Use a different file name.");

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/command_runner.h"
 #include "data/notify.h"
 #include "report_text/csv_writer.h"
 #include "report_text/player_season_writer.h"
@@ -366,6 +368,55 @@ TEST_F(ReportCommandTest, AReportChangesNothingInEitherFolder) {
     EXPECT_FALSE(out.empty());
     for (const fs::path& dir : {folder, dir_})
         EXPECT_TRUE(fs::exists(dir / stale)) << dir;
+}
+
+// Every file and link under `root`, each with its bytes or where it leads.
+std::map<std::string, std::string> filesUnder(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_symlink()) {
+            files[name] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            files[name] = fileBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+// The report file of a report or an export is never one of the program's own files, however
+// it is named: the command is refused as the File destination refuses it, and nothing changes.
+TEST_F(ReportCommandTest, NoReportOrExportReplacesTheProgramsOwnFiles) {
+    const fs::path folder = openSeason(fixtureSeason);
+    std::ofstream(folder / "HELP.HLP") << "help";
+    fs::create_directory_symlink(folder, dir_ / "linked");
+    fs::create_symlink(folder / "TEAM001.CBT", dir_ / "report.txt");
+    const std::map<std::string, std::string> before = filesUnder(dir_);
+    const std::string outs[] = {"team/TEAM001.CBT",          "./team/team001.cbt",
+                                "team/../team/T001G001.CBG", (folder / "T001G002.CBG").string(),
+                                "linked/TEAM001.CBT",        "report.txt",
+                                "team/CBOPTS.RPT",           "team/help.hlp",
+                                "team/COURTBOOK.JNL",        "team/TEAM001.CBT.damaged"};
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"report", "tsp", "--dir", "team"},
+          std::vector<std::string>{"export", "team"}}) {
+        for (const std::string& name : outs) {
+            SCOPED_TRACE(command[0] + " --out " + name);
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"--out", name});
+            std::vector<std::string_view> views(args.begin(), args.end());
+            const commandLine line = parseCommandLine(views);
+            ASSERT_EQ(line.error, "");
+            std::string out;
+            std::string err;
+            EXPECT_EQ(::runCommand(line, out, err), exitTold);
+            EXPECT_EQ(err, "The name \"" + name +
+                               "\" is one of the program's own files.  Use a different file "
+                               "name.\n");
+            EXPECT_EQ(out, "");
+            EXPECT_EQ(filesUnder(dir_), before);
+        }
+    }
 }
 
 struct toldCase {

@@ -271,6 +271,7 @@ TEST_F(ReportOutputTest, ACopyNeverWritesThroughALinkPlantedAtATemporaryName) {
 TEST_F(ReportOutputTest, ReportNamesThatAreNoPlaceForAReportAreRefusedAtOnce) {
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     std::ofstream(dir / "TEAM001.CBT", std::ios::binary) << "Eagles\r\n";
+    std::filesystem::create_symlink("TEAM001.CBT", dir / "link.txt");
     struct nameCase {
         const char* name;
         const char* message;
@@ -283,6 +284,8 @@ TEST_F(ReportOutputTest, ReportNamesThatAreNoPlaceForAReportAreRefusedAtOnce) {
         {"T001G001.CBG", "\"T001G001.CBG\" is one of the program's"},
         {"CBOPTS.RPT", "\"CBOPTS.RPT\" is one of the program's"},
         {"help.hlp", "\"help.hlp\" is one of the program's"},
+        {"courtbook.jnl", "\"courtbook.jnl\" is one of the program's"},
+        {"link.txt", "\"link.txt\" is one of the program's"},
     };
     for (const nameCase& c : cases) {
         SCOPED_TRACE(c.name);
