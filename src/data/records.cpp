@@ -280,18 +280,10 @@ void scheduleItem::write(std::string& out) const {
 playerGameStats::playerGameStats(std::string_view opponent, const playerRecord& record)
     : opponent_(fixedText(opponent, gameLabelWidth)), stats_(record.getStatRecord()) {}
 
-void playerGameStats::setName(std::string_view opponent) {
-    opponent_ = fixedText(opponent, gameLabelWidth);
-}
-
 // seasonRecord
 
 seasonRecord::seasonRecord(const playerName& player)
     : name_(player.fullName()), player_(player.lastName(), player.firstName()) {}
-
-void seasonRecord::setName(std::string_view name) {
-    name_ = fixedText(name, fullNameWidth);
-}
 
 void seasonRecord::incStatRec(const playerStats& in) {
     ++games_;

@@ -250,7 +250,6 @@ class playerGameStats {
     playerGameStats(std::string_view opponent, const playerRecord& record);
 
     const std::string& opponent() const { return opponent_; }
-    void setName(std::string_view opponent);
     const playerStats& getPlStats() const { return stats_; }
     void setPlStats(const playerStats& in) { stats_ = in; }
 
@@ -268,7 +267,6 @@ class seasonRecord {
 
     const std::string& name() const { return name_; }
     const playerName& player() const { return player_; }
-    void setName(std::string_view name);
     std::uint16_t games() const { return games_; }
     const playerStats& getStatRec() const { return totals_; }
     void setStatRec(const playerStats& in) { totals_ = in; }

@@ -20,18 +20,18 @@
 namespace {
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> gameItems{"~A~ll", "Con~f~erence", "~N~onconference", "~T~ournament",
-                                         "~S~elect..."};
-const std::vector<std::string> headingItems{"~T~itle", "Team ~N~ame", "~P~layer Name"};
-const std::vector<std::string> firstColumnItems{
-    "Q~u~arters", "Tota~l~ Pts", "Pts/~Q~tr",  "~3~pt Att",   "3pt ~M~ade",
-    "3pt ~%~",    "~2~pt Att",   "2~p~t Made", "2p~t~ %",     "2&3 ~A~tt",
-    "2&3 Ma~d~e", "2~&~3 %",     "~F~r T Att", "Fr T Mad~e~", "F~r~ T %"};
+const std::vector<std::string> gameItems{"~A~ll", "Co~n~ference", "Nonconf~e~rence", "~T~ournament",
+                                         "Se~l~ect..."};
+const std::vector<std::string> headingItems{"T~i~tle", "Tea~m~ Name", "Pla~y~er Name"};
+const std::vector<std::string> firstColumnItems{"Q~u~arters", "Total Pts", "Pts/~Q~tr", "~3~pt Att",
+                                                "3pt Ma~d~e", "3pt ~%~",   "~2~pt Att", "2pt Made",
+                                                "2pt %",      "2&3 Att",   "2&3 Made",  "2~&~3 %",
+                                                "F~r~ T Att", "Fr T Made", "Fr T %"};
 const std::vector<std::string> secondColumnItems{
-    "~A~ssists",   "Off R~e~b",   "~D~ef Reb", "~T~ot Reb",   "~F~ouls",    "~S~teals",
-    "T~u~rnovers", "~B~lk Shots", "C~h~g Tkn", "~P~ts Agnst", "~R~ating..."};
-const std::vector<std::string> totalItems{"~T~otals", "~A~verages"};
-const std::vector<std::string> keyItems{"~A~bbr Key"};
+    "Assists",     "Off Re~b~",   "Def Reb",   "Tot Reb",     "Fouls",    "Steals",
+    "Turno~v~ers", "Bl~k~ Shots", "C~h~g Tkn", "Pts A~g~nst", "Rating..."};
+const std::vector<std::string> totalItems{"Totals", "Averages"};
+const std::vector<std::string> keyItems{"Abbr Key"};
 
 // The player's display name centred on the dialog's second row.
 TRect playerTextBounds(std::string_view playerText) {

@@ -25,20 +25,18 @@ constexpr uint16_t playersWhoPlayed = 1;
 constexpr uint16_t selectedPlayers = 2;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> playerItems{"~A~ll", "~P~layed", "~S~elect..."};
+const std::vector<std::string> playerItems{"~A~ll", "P~l~ayed", "S~e~lect..."};
 const std::vector<std::string> headingItems{
-    "~T~eam Names",      "~D~ate",           "C/~N~C/Tournmt",
-    "~H~ome/Away",       "~F~inal Score",    "Team ~R~ecord",
-    "O~p~ponent Record", "~Q~uarter Scores", "~S~eason Qtr Scores"};
-const std::vector<std::string> firstColumnItems{
-    "~Q~uarters", "Tota~l~ Pts", "Pt~s~/Qtr", "3pt ~A~tt", "3pt ~M~ade", "~3~pt %",
-    "2~p~t Att",  "2pt Ma~d~e",  "~2~pt %",   "2&3 A~t~t", "2~&~3 Made", "2&3 ~%~"};
+    "~T~eam Names",  "~D~ate",          "C/~N~C/Tournmt",   "~H~ome/Away",      "F~i~nal Score",
+    "Team ~R~ecord", "Opponent Record", "~Q~uarter Scores", "Season Qtr Scores"};
+const std::vector<std::string> firstColumnItems{"Q~u~arters", "Total Pts", "Pts/Qtr",    "3pt Att",
+                                                "3pt ~M~ade", "~3~pt %",   "2pt Att",    "2pt Made",
+                                                "~2~pt %",    "2&3 Att",   "2~&~3 Made", "2&3 ~%~"};
 const std::vector<std::string> secondColumnItems{
-    "~F~T Att",    "FT ~M~ade", "FT ~%~",      "~A~ssists",  "Off R~e~b",
-    "~D~ef Reb",   "~T~ot Reb", "Fou~l~s",     "~S~teals",   "T~u~rnovers",
-    "~B~lk Shots", "C~h~g Tkn", "~P~ts Agnst", "~R~ating..."};
-const std::vector<std::string> totalItems{"~T~eam", "O~p~ponent"};
-const std::vector<std::string> keyItems{"~A~bbr Key"};
+    "FT Att", "FT Made", "FT %",        "Assists",     "Off Re~b~", "Def Reb",   "Tot Reb",
+    "Fouls",  "Steals",  "Turno~v~ers", "Bl~k~ Shots", "Ch~g~ Tkn", "Pts Agnst", "Rating..."};
+const std::vector<std::string> totalItems{"Team", "Opponent"};
+const std::vector<std::string> keyItems{"Abbr Ke~y~"};
 
 // The dialog and its destination cluster, which gets the focus whenever the dialog runs.
 struct optionsDialog {

@@ -17,21 +17,19 @@
 namespace {
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> gameItems{"~A~ll", "Con~f~erence", "~N~onconf", "~T~ournament",
-                                         "~S~elect..."};
+const std::vector<std::string> gameItems{"~A~ll", "Co~n~ference", "Nonconf", "~T~ournament",
+                                         "S~e~lect..."};
 const std::vector<std::string> headingItems{
-    "Team ~N~ame",      "~T~itle",        "Con~f~ Record", "Nonconf R~e~cord",
-    "To~u~rnmt Record", "Total ~R~ecord", "Team ~Q~tr Sc", "O~p~nt Qtr Sc"};
+    "Tea~m~ Name",      "T~i~tle",        "Conf ~R~ecord", "Nonconf Recor~d~",
+    "To~u~rnmt Record", "Tota~l~ Record", "Team ~Q~tr Sc", "Opnt Qtr Sc"};
 const std::vector<std::string> firstColumnItems{
-    "Tota~l~ Pts", "3pt ~A~tt",   "3pt ~M~ade",  "~3~pt %",      "2~p~t Att",
-    "2pt Ma~d~e",  "~2~pt %",     "2&3pt A~t~t", "2&3pt Mad~e~", "2~&~3pt %",
-    "~F~r T Att",  "F~r~ T Made", "Fr T ~%~"};
+    "Total Pts", "3pt Att",    "3pt Made",  "~3~pt %",  "2pt Att",   "2pt Made", "~2~pt %",
+    "2&3pt Att", "2&3pt Made", "2~&~3pt %", "Fr T Att", "Fr T Made", "Fr T ~%~"};
 const std::vector<std::string> secondColumnItems{
-    "~A~ssists", "Off R~e~b",   "~D~ef Reb",   "~T~ot Reb", "~F~ouls",
-    "~S~teals",  "T~u~rnovers", "~B~lk Shots", "C~h~g Tkn", "~R~ating..."};
-const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "Op~n~t Totals",
-                                          "O~p~nt Avgs"};
-const std::vector<std::string> keyItems{"~A~bbr Key"};
+    "Assists", "Off Re~b~",   "Def Reb",     "Tot Reb",   "Fouls",
+    "Steals",  "Turno~v~ers", "Bl~k~ Shots", "C~h~g Tkn", "Ratin~g~..."};
+const std::vector<std::string> totalItems{"Team Totals", "Team Avgs", "Opnt Totals", "Opnt Avgs"};
+const std::vector<std::string> keyItems{"Abbr Ke~y~"};
 
 TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
     auto* d = new TDialog(TRect(3, 1, 77, 22), "Team Season Games Report Options");

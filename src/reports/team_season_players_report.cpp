@@ -19,25 +19,24 @@ namespace {
 constexpr uint16_t allPlayers = 0;
 
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
-const std::vector<std::string> gameItems{"~A~ll", "Con~f~", "~N~onconf", "~T~ournament",
-                                         "~S~elect..."};
-const std::vector<std::string> playerItems{"~A~ll", "~S~elect..."};
-const std::vector<std::string> headingItems{
-    "~T~eam Name",      "~R~eport Title", "Con~f~ Record", "~N~onconf Record",
-    "To~u~rnmt Record", "Tota~l~ Record", "Team ~Q~tr Sc", "O~p~nt Qtr Sc"};
-const std::vector<std::string> columnItemsA{"~G~ames",    "~Q~uarters", "~T~otal Pts", "~P~ts/Qtr",
-                                            "Pts~/~Game", "~3~pt Att",  "3pt ~M~ade",  "3pt ~%~"};
-const std::vector<std::string> columnItemsB{"~2~pt Att", "2pt ~M~ade", "2~p~t %",
-                                            "2&3 ~A~tt", "2~&~3 Made", "2&~3~ %",
-                                            "~F~T Att",  "F~T~ Made",  "FT ~%~"};
-const std::vector<std::string> columnItemsC{"~A~ssists", "Ast/~G~ame", "Off R~e~b", "~D~ef Reb",
-                                            "~T~ot Reb", "~R~eb/Game", "~F~ouls",   "~S~teals"};
-const std::vector<std::string> columnItemsD{"~S~tl/Game",     "~T~urnovers", "TrnOvr/~G~ame",
-                                            "~B~lk Shots",    "C~h~g Tkn",   "~P~ts Agnst",
-                                            "Pts ~A~gn/Game", "~R~ating..."};
-const std::vector<std::string> totalItems{"~T~eam Totals", "Team ~A~vgs", "Op~n~t Totals",
-                                          "O~p~nt Avgs"};
-const std::vector<std::string> keyItems{"~A~bbr Key"};
+const std::vector<std::string> gameItems{"~A~ll", "Co~n~f", "Nonconf", "~T~ournament",
+                                         "S~e~lect..."};
+const std::vector<std::string> playerItems{"A~l~l", "Select..."};
+const std::vector<std::string> headingItems{"Tea~m~ Name",    "~R~eport Title",   "Conf Recor~d~",
+                                            "Nonconf Record", "To~u~rnmt Record", "Total Record",
+                                            "Team ~Q~tr Sc",  "Opnt Qtr Sc"};
+const std::vector<std::string> columnItemsA{"~G~ames",    "Quarters",  "Total Pts", "Pts/Qtr",
+                                            "Pts~/~Game", "~3~pt Att", "3pt Made",  "3pt ~%~"};
+const std::vector<std::string> columnItemsB{"~2~pt Att", "2pt Made",   "2pt %",
+                                            "2&3 Att",   "2~&~3 Made", "2&3 %",
+                                            "FT Att",    "FT Made",    "FT %"};
+const std::vector<std::string> columnItemsC{"Ass~i~sts", "Ast/Game", "Off Re~b~", "Def Reb",
+                                            "Tot Reb",   "Reb/Game", "Fouls",     "Steals"};
+const std::vector<std::string> columnItemsD{"Stl/Game",     "Turno~v~ers", "TrnOvr/Game",
+                                            "Bl~k~ Shots",  "C~h~g Tkn",   "Pts Agnst",
+                                            "Pts Agn/Game", "Rating..."};
+const std::vector<std::string> totalItems{"Team Totals", "Team Avgs", "Opnt Totals", "Opnt Avgs"};
+const std::vector<std::string> keyItems{"Abbr Ke~y~"};
 
 TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
     auto* d = new TDialog(TRect(3, 0, 77, 23), "Team Season Players Report Options");

@@ -72,11 +72,6 @@ TView* TGroup::nextOf(const TView* p) const {
     return i + 1 < subviews_.size() ? subviews_[i + 1] : nullptr;
 }
 
-TView* TGroup::prevOf(const TView* p) const {
-    size_t i = indexOf(subviews_, p);
-    return i > 0 && i < subviews_.size() ? subviews_[i - 1] : nullptr;
-}
-
 void TGroup::bringAbove(TView* p, TView* target) {
     std::erase(zOrder_, p);
     if (!target) {

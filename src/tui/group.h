@@ -29,7 +29,6 @@ class TGroup : public TView {
     TView* first() const { return subviews_.empty() ? nullptr : subviews_.front(); }
     TView* last() const { return subviews_.empty() ? nullptr : subviews_.back(); }
     TView* nextOf(const TView* p) const;  // next in insertion order, else null
-    TView* prevOf(const TView* p) const;  // previous in insertion order, else null
 
     // Whether v can take the focus: visible, selectable and enabled.
     static bool selectable(const TView* v);

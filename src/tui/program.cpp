@@ -137,10 +137,6 @@ void TProgram::putEvent(TEvent& event) {
     pending_ = event;
 }
 
-bool TProgram::pendingInput() {
-    return pending_.what != evNothing || terminal_->pending();
-}
-
 void TProgram::fetchEvent(TEvent& event) {
     for (;;) {
         checkSize();

@@ -105,7 +105,6 @@ class TProgram : public TGroup {
     // Repaints now what changed and shows the frame.
     void redraw();
     bool screenTooSmall() const { return tooSmall_; }
-    bool pendingInput();  // an event is waiting (put back or at the terminal)
 
     TScreenBuffer& screen() { return screen_; }
     TTerminal& terminal() { return *terminal_; }

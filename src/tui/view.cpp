@@ -225,18 +225,6 @@ void TView::showCursor() {
     setState(sfCursorVis, true);
 }
 
-void TView::hideCursor() {
-    setState(sfCursorVis, false);
-}
-
-void TView::normalCursor() {
-    setState(sfCursorIns, false);
-}
-
-void TView::blockCursor() {
-    setState(sfCursorIns, true);
-}
-
 // State
 
 void TView::setState(uint16_t aState, bool enable) {
@@ -279,10 +267,6 @@ void TView::makeFirst() {
     if (owner) owner->bringAbove(this, owner->zOrder_.back());
 }
 
-void TView::putInFrontOf(TView* target) {
-    if (owner && target != this) owner->bringAbove(this, target);
-}
-
 TView* TView::topView() {
     TView* p = this;
     while (p && !(p->state & sfModal))
@@ -292,10 +276,6 @@ TView* TView::topView() {
 
 TView* TView::next() const {
     return owner ? owner->nextOf(this) : nullptr;
-}
-
-TView* TView::prev() const {
-    return owner ? owner->prevOf(this) : nullptr;
 }
 
 // Events
@@ -309,10 +289,6 @@ void TView::getEvent(TEvent& event) {
 
 void TView::putEvent(TEvent& event) {
     if (owner) owner->putEvent(event);
-}
-
-bool TView::eventAvail() {
-    return TProgram::application && TProgram::application->pendingInput();
 }
 
 void TView::handleEvent(TEvent&) {}

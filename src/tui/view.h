@@ -109,25 +109,19 @@ class TView {
     // Cursor.
     void setCursor(int x, int y);
     void showCursor();
-    void hideCursor();
-    void normalCursor();
-    void blockCursor();
 
     // State.
     virtual void setState(uint16_t aState, bool enable);
     bool getState(uint16_t aState) const { return (state & aState) == aState; }
     void select();
-    bool focus();      // selects the view and its owners if the current views let go
-    void makeFirst();  // to the top of the owner's z-order
-    void putInFrontOf(TView* target);  // directly above target in z-order (null: the bottom)
-    TView* topView();                  // the innermost modal view this view is in
-    TView* next() const;               // next in the owner's insertion order, else null
-    TView* prev() const;               // previous in the owner's insertion order, else null
+    bool focus();         // selects the view and its owners if the current views let go
+    void makeFirst();     // to the top of the owner's z-order
+    TView* topView();     // the innermost modal view this view is in
+    TView* next() const;  // next in the owner's insertion order, else null
 
     // Events. All fetching goes up the owner chain to TProgram::getEvent.
     virtual void getEvent(TEvent& event);
     virtual void putEvent(TEvent& event);
-    bool eventAvail();
     virtual void handleEvent(TEvent& event);
     void clearEvent(TEvent& event);
     // Tracking loop: fetches until an event of mask or a button release; false on release.

@@ -17,30 +17,25 @@
 
 namespace {
 
-// Buttons and labels answer their letter (with Alt) anywhere in the dialog; a cluster answers
-// its items' letters first while it has the focus. So the letters of buttons and labels must
-// differ from one another, the items of one cluster must differ from one another, and no item
-// may carry a button's or a label's letter (Alt would press the button instead).
+// Alt with a hot letter reaches its control from anywhere in the dialog, whichever control has
+// the focus: buttons, labels and the items of every cluster alike. So no letter may appear
+// twice in one dialog, or Alt would reach another control than the one the user sees.
 std::vector<std::string> hotLetterClashes(const TDialog& dialog) {
-    std::map<char, std::string> dialogWide;
+    std::map<char, std::string> taken;
     std::vector<std::string> clashes;
-    auto claim = [&](std::map<char, std::string>& taken, char letter, const std::string& owner) {
+    auto claim = [&](char letter, const std::string& owner) {
         if (letter == 0) return;
         const auto [at, fresh] = taken.emplace(letter, owner);
         if (!fresh) clashes.push_back(std::string(1, letter) + ": " + at->second + " / " + owner);
     };
     for (TView* view : dialog.subviews()) {
         if (auto* button = dynamic_cast<TButton*>(view))
-            claim(dialogWide, THotKeyText(button->title).hotChar(), "button " + button->title);
+            claim(THotKeyText(button->title).hotChar(), "button " + button->title);
         else if (auto* label = dynamic_cast<TLabel*>(view))
-            claim(dialogWide, THotKeyText(label->text).hotChar(), "label " + label->text);
-    }
-    for (TView* view : dialog.subviews()) {
-        auto* cluster = dynamic_cast<TCluster*>(view);
-        if (cluster == nullptr) continue;
-        std::map<char, std::string> items = dialogWide;
-        for (const THotKeyText& item : cluster->strings)
-            claim(items, item.hotChar(), "item " + item.plain());
+            claim(THotKeyText(label->text).hotChar(), "label " + label->text);
+        else if (auto* cluster = dynamic_cast<TCluster*>(view))
+            for (const THotKeyText& item : cluster->strings)
+                claim(item.hotChar(), "item " + item.plain());
     }
     return clashes;
 }

@@ -127,7 +127,7 @@ TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAl
     checkpoint([&] {
         ASSERT_NE(interior(), nullptr);
         EXPECT_EQ(interior()->lineCount, 190);
-        EXPECT_EQ(interior()->limit, TPoint(82, 190));
+        EXPECT_EQ(interior()->limit, (TPoint{82, 190}));
         EXPECT_EQ(rawText(1, 2, 7), "line 1 ");
         EXPECT_EQ(rawText(1, 3, 78), numberedReport(2).substr(8, 78)) << "cut at the window";
     });
@@ -136,7 +136,7 @@ TEST_F(ReportOutputTest, LongReportShowsItsFirst190LinesWhilePrinterAndFileGetAl
         term->key(kbRight);
     term->key(kbCtrlPgDn);
     checkpoint([&] {
-        EXPECT_EQ(interior()->delta, TPoint(4, 190 - 21));
+        EXPECT_EQ(interior()->delta, (TPoint{4, 190 - 21}));
         EXPECT_EQ(rawText(1, 22, 6), " 190  ") << "the last line shown is the 190th";
     });
     term->key(kbCtrlPgUp);
@@ -419,7 +419,7 @@ TEST_F(ReportOutputTest, WindowCoversTheWholeDesktopOfALargerTerminal) {
     checkpoint([&] {
         ASSERT_NE(reportWindow, nullptr);
         EXPECT_EQ(reportWindow->getBounds(), TRect(0, 0, 100, 38));
-        EXPECT_EQ(interior()->size, TPoint(98, 36));
+        EXPECT_EQ(interior()->size, (TPoint{98, 36}));
     });
     run();
 }

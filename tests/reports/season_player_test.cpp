@@ -216,7 +216,7 @@ TEST_F(PlayerSeasonTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     toggleDestinations(false, true, true);
     chooseGames(1);  // Conference
     term->keys({kbTab, kbTab, kbTab});
-    term->type("r");  // Rating off in the second column cluster
+    term->keys({kbUp, kbSpace});  // Rating, the last item of the second column cluster, off
     acceptReportOptions(4);
     term->type("conf.txt");
     term->key(kbEnter);

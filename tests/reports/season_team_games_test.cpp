@@ -141,7 +141,7 @@ TEST_F(TeamSeasonGamesTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     toggleDestinations(false, true, true);
     chooseGames(3);  // Tournament: none in this season, so the table has no rows
     term->keys({kbTab, kbTab, kbTab});
-    term->type("r");  // Rating off in the second column cluster
+    term->keys({kbUp, kbSpace});  // Rating, the last item of the second column cluster, off
     acceptReportOptions(4);
     term->type("none.txt");
     term->key(kbEnter);

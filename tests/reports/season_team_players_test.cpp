@@ -155,7 +155,7 @@ TEST_F(TeamSeasonPlayersTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     toggleDestinations(false, true, true);
     for (int i = 0; i < 7; ++i)
         term->key(kbTab);
-    term->type("r");  // Rating off in the last column cluster
+    term->keys({kbUp, kbSpace});  // Rating, the last item of the last column cluster, off
     acceptReportOptions(7);
     term->type("all.txt");
     term->key(kbEnter);

@@ -124,6 +124,25 @@ TEST_F(TeamGameReportTest, OptionsNeedADestinationAndAreStoredOnOK) {
     EXPECT_EQ(printed(), "");
 }
 
+// Each hot letter of the dialog belongs to one control: Alt-H reaches Home/Away, not Chg Tkn
+// of a later group, and Alt-P the Printer, not the Opponent totals.
+TEST_F(TeamGameReportTest, AltLettersReachTheirOwnItem) {
+    makeTeam(dir);
+    setTGOptions(true, true, false);
+    start();
+    runTeamGameReport();
+    term->keys({kbAltH, kbAltP});
+    acceptOptions();
+    run();
+    const gameReportWords words = rptMgr.getGmRpt().getGameReport();
+    EXPECT_EQ(words[tgWord::location], 0) << "Home/Away unticked";
+    EXPECT_EQ(words[tgWord::printer], 0) << "Printer unticked";
+    EXPECT_EQ(words[tgWord::chargesTaken], 1);
+    EXPECT_EQ(words[tgWord::pointsAgainst], 1);
+    EXPECT_EQ(words[tgWord::opponentLine], 1);
+    EXPECT_EQ(words[tgWord::opponentRecord], 1);
+}
+
 TEST_F(TeamGameReportTest, ScreenAndPrinterGetTheWholeReport) {
     makeTeam(dir);
     setTGOptions(true, true, false);

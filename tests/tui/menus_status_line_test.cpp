@@ -85,7 +85,7 @@ TEST_F(StatusLineTest, DisabledCommandIsDrawnDisabledAndItsKeyDoesNothing) {
     });
     key(kbAltX);
     click({12, statusY});
-    checkpoint([this] { TView::enableCommand(cmQuit); });
+    checkpoint([] { TView::enableCommand(cmQuit); });
     key(kbAltX);
     key(kbF3);  // not reached
     run();

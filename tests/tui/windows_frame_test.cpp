@@ -154,7 +154,7 @@ TEST_F(WindowTest, ResizingStopsAtTheMinimumWindowSize) {
     drag({44, 14}, {0, 1});
     run();
     EXPECT_EQ(window->size, TWindow::minWinSize);
-    EXPECT_EQ(window->origin, TPoint(5, 2));
+    EXPECT_EQ(window->origin, (TPoint{5, 2}));
 }
 
 TEST_F(WindowTest, MovingKeepsTheTitleLineInsideTheDesktop) {
@@ -274,9 +274,9 @@ TEST_F(WindowTest, CloseAsksValidFirst) {
 TEST_F(WindowTest, MenuBarAndStatusLineStretchWithTheTerminal) {
     term->resizeTo({100, 30});
     checkpoint([this] {
-        EXPECT_EQ(TProgram::menuBar->size, TPoint(100, 1));
+        EXPECT_EQ(TProgram::menuBar->size, (TPoint{100, 1}));
         EXPECT_EQ(line(29).substr(0, 8), " F1 Help");
-        EXPECT_EQ(TProgram::statusLine->size, TPoint(100, 1));
+        EXPECT_EQ(TProgram::statusLine->size, (TPoint{100, 1}));
         // The window grows in proportion with the desktop (80x23 to 100x28).
         EXPECT_EQ(window->getBounds(), TRect(6, 2, 56, 17));
         EXPECT_EQ(term->text(6, 3, 5), "╔═[■]");
