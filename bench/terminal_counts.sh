@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # The program at the real terminal against the smallest ncursesw programs that make the same
-# change: instructions per typed letter in Add Team and per Down in a report window (callgrind;
+# change: instructions per typed letter in Add Team, per Down in a report window and per Down in
+# the list of Select Game with 40 games (callgrind;
 # every case runs with N and with 2N keys, and the difference over N is one key's work, so
 # start-up, the way to the dialog and the exit cancel out), instructions per second while idle
 # with a dialog open, and the wake-ups and system calls of 5 idle seconds (native run, the
 # process's context switches and strace). Each figure is the median of REPEATS runs.
 #
-# Usage: bench/terminal_counts.sh [BUILD_DIR [FIGURE...]]  with FIGURE letters, downs, idle or
-#        wake (default all); COURTBOOK=path measures another binary, REPEATS=n (default 3).
+# Usage: bench/terminal_counts.sh [BUILD_DIR [FIGURE...]]  with FIGURE letters, downs, list,
+#        idle or wake (default all); COURTBOOK=path measures another binary, REPEATS=n (default 3).
 #        Needs tmux, valgrind and strace.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
 shift || true
-figures=${*:-letters downs idle wake}
+figures=${*:-letters downs list idle wake}
 source_dir=$(realpath "$(dirname "$0")/..")
 courtbook=$(realpath "${COURTBOOK:-$build/src/app/courtbook}")
 peers=$build/bench
@@ -155,6 +156,52 @@ peer_downs() {
     stop_session
     total
 }
+# The sample season with 40 games (its 20 once more, in April), and the items of its Select
+# Game list (date, opponent, home or away, in schedule order) for the peer.
+make_forty() {
+    local dir=$work/forty i
+    rm -rf "$dir" && cp -r "$source_dir/examples/season" "$dir"
+    for ((i = 1; i <= 20; i++)); do
+        sed "1s/^.*\r$/4 $i 6\r/" "$(printf '%s/T001G%03d.CBG' "$dir" $i)" \
+            >"$(printf '%s/T001G%03d.CBG' "$dir" $((i + 20)))"
+    done
+    for ((i = 1; i <= 40; i++)); do
+        awk 'BEGIN { split("Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec", month) }
+             { sub(/\r$/, "") } NR == 1 { m = $1; d = $2; y = $3 } NR == 2 { name = $0 }
+             NR == 3 { printf "%02d %02d %02d %s %2d  %-33s%s\n", y, m, d, month[m], d, name,
+                              ($1 == 1 ? "HOME" : "AWAY"); exit }' \
+            "$(printf '%s/T001G%03d.CBG' "$dir" $i)"
+    done | sort | cut -c10- >"$work/items.txt"
+}
+courtbook_list() {
+    [[ -d $work/forty ]] || make_forty
+    # shellcheck disable=SC2046
+    start "$work/forty" $(counted "$courtbook")
+    wait_for "Alt-X Exit"
+    keys M-t && wait_for "Change Dir..."
+    keys s && wait_for "Central Eagles"
+    keys Enter && wait_for "Team: Central Eagles"
+    keys M-g && wait_for "Select..."
+    keys s && wait_for "Select game:"
+    sleep $gap
+    press_down "$1"
+    sleep 0.5
+    keys Escape && wait_gone "Select game:"
+    keys M-x && wait_ended
+    stop_session
+    total
+}
+peer_list() {
+    [[ -s $work/items.txt ]] || make_forty
+    # shellcheck disable=SC2046
+    start "$work" $(counted "$peers/peer_list" "$work/items.txt")
+    wait_for "Alt-X Exit"
+    press_down "$1"
+    sleep 0.5
+    keys q && wait_ended
+    stop_session
+    total
+}
 # Instructions while Add Team stays open for SECONDS.
 courtbook_idle() {
     # shellcheck disable=SC2046
@@ -188,6 +235,13 @@ figure_downs() {
     peer_down=$(per_key peer_downs $downs)
     printf '%-58s %9d  peer %9d  %s (goal <= 1.2x)\n' "instructions per Down in the report window" \
         "$courtbook_down" "$peer_down" "$(ratio "$courtbook_down" "$peer_down")"
+}
+
+figure_list() {
+    courtbook_item=$(per_key courtbook_list $downs)
+    peer_item=$(per_key peer_list $downs)
+    printf '%-58s %9d  peer %9d  %s (goal <= 1.2x)\n' "instructions per Down in Select Game (40 games)" \
+        "$courtbook_item" "$peer_item" "$(ratio "$courtbook_item" "$peer_item")"
 }
 
 figure_idle() {
