@@ -195,8 +195,10 @@ int reportRun::makeTG(std::string& text) {
         }
         if (path.empty()) return usage("no game file '" + args_.game + "' of the team");
     }
-    gameFile game(path);
-    if (game.needsReload()) return exitTold;  // unreadable: the reader has told why
+    // The game as the list building read it: its file is not opened again.
+    const gameFile* kept = games_->gameAt(path);
+    if (kept == nullptr) return exitTold;  // unreadable: the reader has told why
+    gameFile game = *kept;
     if (!game.dataEntered()) return told(noGameStatsMessage);
     const gameReport& options = settings_.getGmRpt();
     playerRecordList players;

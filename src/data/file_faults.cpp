@@ -16,6 +16,7 @@ struct pendingFaults {
     std::array<int, opCount> count{};
     std::array<int, opCount> error{};
     std::size_t shortWrite = noLimit;
+    std::array<std::size_t, opCount> made{};
 };
 
 pendingFaults& pending() {
@@ -26,6 +27,7 @@ pendingFaults& pending() {
 // True (once) when a failure of `op` is pending; errno is then set to its error.
 bool consume(fileOp op) {
     const auto i = static_cast<std::size_t>(op);
+    ++pending().made[i];
     if (pending().count[i] == 0) return false;
     --pending().count[i];
     errno = pending().error[i];
@@ -46,6 +48,10 @@ void shortenNextWrite(std::size_t bytes) {
 
 void clearFaults() {
     pending() = pendingFaults{};
+}
+
+std::size_t callsMade(fileOp op) {
+    return pending().made[static_cast<std::size_t>(op)];
 }
 
 namespace fileCall {

@@ -15,8 +15,11 @@ void failNext(fileOp op, int error = EIO);
 // The next write writes at most `bytes` bytes and returns that count, as a short write does.
 void shortenNextWrite(std::size_t bytes);
 
-// Forgets every pending failure.
+// Forgets every pending failure and sets the counts of calls made back to 0.
 void clearFaults();
+
+// The calls of `op` made (or failed as asked) since the last clearFaults().
+std::size_t callsMade(fileOp op);
 
 // The calls the file routines make. Each returns what the system call returns, or the
 // failure a test asked for (-1 with errno set, or the short count).

@@ -196,7 +196,12 @@ std::string reportMgr::content() const {
 }
 
 int reportMgr::write() {
-    return rewriteFile(settingsPath_, content(), {updateReportMessage, updateReportMessage});
+    const std::string bytes = content();
+    // Confirming a dialog with nothing changed would write the same bytes again, with two
+    // syncs; the file keeps them instead.
+    std::string stored;
+    if (readFile(settingsPath_, stored) && stored == bytes) return 0;
+    return rewriteFile(settingsPath_, bytes, {updateReportMessage, updateReportMessage});
 }
 
 template <class Record>

@@ -376,7 +376,8 @@ class reportMgr {
     int setTSRpt(const TSReport& rpt);
     int setRteRec(const ratingRecord& rec);
 
-    // Rewrites the whole settings file. 0 = written, 2 = failed.
+    // Rewrites the whole settings file, unless it holds these bytes already (then nothing is
+    // written). 0 = written or unchanged, 2 = failed.
     int write();
     // The file's five lines as write() stores them.
     std::string content() const;

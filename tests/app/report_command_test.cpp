@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/command_runner.h"
+#include "data/file_faults.h"
 #include "data/notify.h"
 #include "report_text/csv_writer.h"
 #include "report_text/player_season_writer.h"
@@ -535,6 +536,26 @@ TEST_F(ReportCommandTest, EmptyFoldersAndTeamsAreToldAsTheProgramTellsThem) {
         EXPECT_EQ(err, c.err);
         EXPECT_FALSE(fs::exists(dir_ / "missing.RPT")) << "nothing is written";
     }
+}
+
+// A report command opens each file it reads once: the Team Game report opens no more files
+// than a season report over every game (the game chosen is the one the list building read).
+TEST_F(ReportCommandTest, EachFileIsOpenedOnce) {
+    const fs::path folder = openSeason(fixtureSeason);
+    const fs::path settings = dir_ / "CBOPTS.RPT";
+    storeOptions(settings, reportKind::tg, {});
+    const auto opensOf = [&](std::vector<std::string> args) {
+        args.insert(args.end(), {"--dir", folder.string(), "--settings", settings.string()});
+        std::string out;
+        std::string err;
+        clearFaults();
+        EXPECT_EQ(runCommand(args, out, err), exitDone) << err;
+        return callsMade(fileOp::open);
+    };
+    const std::size_t season = opensOf({"report", "tsg"});
+    EXPECT_EQ(opensOf({"report", "tg", "--game", "3"}), season);
+    EXPECT_EQ(opensOf({"report", "tg", "--game", "T001G002.CBG"}), season);
+    EXPECT_GE(season, currentGFM->getDFList().size());
 }
 
 TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {

@@ -120,8 +120,11 @@ TEST_F(fileSystemFaultTest, ARewriteOverTheFileSizeLimitFailsAndTheProgramGoesOn
 
     EXPECT_TRUE(underFileSizeLimit(40, [&] {
         messages.clear();
+        ratingRecord weights;
+        weights.stealWt = 5;
         const bool failed = team.addPlayer(playerName("Baker", "Al")) == 0 &&
-                            game->setScores(scoreRecord{50, 40}) == 2 && settings.write() == 2;
+                            game->setScores(scoreRecord{50, 40}) == 2 &&
+                            settings.setRteRec(weights) == 2;
         const bool told =
             messages.size() == 3 &&
             messages[0].second == "Unable to update team information.  Check the disk." &&

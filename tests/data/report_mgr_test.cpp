@@ -141,6 +141,44 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     EXPECT_EQ(reportMgr().getTSRpt().word(tsWord::key), 1);
 }
 
+// Confirming the rating weights or an options dialog with nothing changed stores the same
+// words: the file keeps its bytes and nothing is created, written or synced. A change, or a
+// file gone or unlike what would be written, is written as before.
+TEST_F(reportMgrTest, SameBytesAreNotWrittenAgain) {
+    writeBytes("CBOPTS.RPT", fixtureBytes("custom.RPT"));
+    reportMgr mgr;
+    auto writes = [] {
+        return callsMade(fileOp::create) + callsMade(fileOp::write) + callsMade(fileOp::sync);
+    };
+    EXPECT_EQ(mgr.write(), 0);  // the loaded words, written as they were read
+    clearFaults();
+    EXPECT_EQ(mgr.setRteRec(mgr.getRteRec()), 0);
+    EXPECT_EQ(mgr.setGmRpt(mgr.getGmRpt()), 0);
+    EXPECT_EQ(mgr.setPSRpt(mgr.getPSRpt()), 0);
+    EXPECT_EQ(mgr.setTSGRpt(mgr.getTSGRpt()), 0);
+    EXPECT_EQ(mgr.setTSRpt(mgr.getTSRpt()), 0);
+    EXPECT_EQ(writes(), 0u);
+    EXPECT_TRUE(messages.empty());
+
+    ratingRecord weights = mgr.getRteRec();
+    weights.stealWt = static_cast<std::int16_t>(weights.stealWt + 1);
+    EXPECT_EQ(mgr.setRteRec(weights), 0);
+    EXPECT_EQ(callsMade(fileOp::create), 1u);
+    EXPECT_EQ(reportMgr().getRteRec().stealWt, weights.stealWt);
+
+    for (const std::string& onDisk : {std::string(), fixtureBytes("custom.RPT")}) {
+        if (onDisk.empty()) {
+            std::filesystem::remove("CBOPTS.RPT");
+        } else {
+            writeBytes("CBOPTS.RPT", onDisk);
+        }
+        clearFaults();
+        EXPECT_EQ(mgr.setRteRec(weights), 0);
+        EXPECT_EQ(callsMade(fileOp::create), 1u);
+        EXPECT_EQ(fileBytes("CBOPTS.RPT"), mgr.content());
+    }
+}
+
 TEST_F(reportMgrTest, SettingsStayInTheStartDirectory) {
     reportMgr mgr;
     std::filesystem::create_directories("teams/elsewhere");

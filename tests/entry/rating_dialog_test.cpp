@@ -70,7 +70,7 @@ TEST_F(RatingDialogTest, APenalisingWeightAboveZeroIsRefusedAndAnEmptyFieldTaken
               std::string::npos);
 }
 
-TEST_F(RatingDialogTest, OkWithoutChangesRewritesTheSettingsFileWithTheSameValues) {
+TEST_F(RatingDialogTest, OkWithoutChangesLeavesTheSettingsFileAsItIs) {
     {
         reportMgr custom(settingsFile());
         ratingRecord weights;
@@ -88,8 +88,8 @@ TEST_F(RatingDialogTest, OkWithoutChangesRewritesTheSettingsFileWithTheSameValue
     term->key(kbAltO);
     EXPECT_EQ(runGetRating(), cmOK);
     EXPECT_EQ(fileBytes(settingsFile()), before);
-    EXPECT_NE(std::filesystem::last_write_time(settingsFile()), std::filesystem::file_time_type{})
-        << "the file was written again";
+    EXPECT_EQ(std::filesystem::last_write_time(settingsFile()), std::filesystem::file_time_type{})
+        << "the file was written again with the same bytes";
 }
 
 // The 17 weights typed as digits and Enter: the last Enter moves to OK, the next one stores.
