@@ -2,17 +2,18 @@
 # of the source tree is no known layer:
 #   cmake -DSOURCE_DIR=<dir> -P check_layers.cmake
 # Each layer may include itself and the layers listed for it (design: tui, data, state, live, entry,
-# the report text, reports, app). ncursesw belongs to the curses backend files only.
+# the report text, site, reports, app). ncursesw belongs to the curses backend files only.
 cmake_minimum_required(VERSION 3.20)
-set(layers tui data state live entry report_text reports app)
+set(layers tui data state live entry report_text site reports app)
 set(allowed_tui tui)
 set(allowed_data data)
 set(allowed_state state data)
 set(allowed_live live data)
 set(allowed_entry entry live state data tui)
 set(allowed_report_text report_text data)
+set(allowed_site site report_text live state data)
 set(allowed_reports reports report_text entry live state data tui)
-set(allowed_app app reports report_text entry live state data tui)
+set(allowed_app app reports site report_text entry live state data tui)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "check_layers: no source folder '${SOURCE_DIR}'")

@@ -12,6 +12,7 @@ constexpr std::string_view programUsageText =
     "       courtbook report KIND [OPTIONS]   (see courtbook report --help)\n"
     "       courtbook check [DIR]\n"
     "       courtbook export [DIR] --out FILE [--team N|FILE]\n"
+    "       courtbook site [DIR] --out FOLDER [--team N|FILE]\n"
     "       courtbook --help | --version\n"
     "\n"
     "COURTBOOK keeps the statistics of basketball teams: rosters, schedules, scores and\n"
@@ -22,7 +23,8 @@ constexpr std::string_view programUsageText =
     "\n"
     "The commands work without a terminal: 'report' makes a report from the saved report\n"
     "options, 'check' lists what is wrong with the team and game files of a folder, 'export'\n"
-    "writes every player line of every game as one CSV table.\n";
+    "writes every player line of every game as one CSV table, 'site' writes the season as a\n"
+    "static web site.\n";
 
 constexpr std::string_view reportUsageText =
     "Usage: courtbook report KIND [OPTIONS]\n"
@@ -85,6 +87,20 @@ constexpr std::string_view exportUsageText =
     "lists it, or a team file name); --out - writes to standard output.\n"
     "\n"
     "Exit status: 0 when written, 1 when the data cannot be read or the file cannot be\n"
+    "written, 2 when the command line is not understood.\n";
+
+constexpr std::string_view siteUsageText =
+    "Usage: courtbook site [DIR] --out FOLDER [--team N|FILE]\n"
+    "\n"
+    "Writes the season of the team of DIR (default: the current directory) as a static web\n"
+    "site into FOLDER (made when missing): index.html with the record, the schedule and\n"
+    "results, the season table per player with the advanced figures and charts; a page per\n"
+    "game and per player; one stylesheet. The pages need no server and no network: open\n"
+    "index.html from the disk or copy FOLDER to any web server. A file whose bytes are\n"
+    "unchanged is not rewritten; the pages of removed games and players are removed.\n"
+    "--team N|FILE chooses the team (the N-th as Select Team lists it, or a team file name).\n"
+    "\n"
+    "Exit status: 0 when written, 1 when the data cannot be read or a file cannot be\n"
     "written, 2 when the command line is not understood.\n";
 
 // Reads the arguments of one command: options with values (`--name VALUE` or `--name=VALUE`),
@@ -290,7 +306,8 @@ void parseReport(std::span<const std::string_view> args, commandLine& line) {
 void parseFolderCommand(std::string_view command, std::span<const std::string_view> args,
                         commandLine& line) {
     argumentReader in(command, args);
-    const bool exporting = line.command == commandKind::exportSeason;
+    const bool exporting =
+        line.command == commandKind::exportSeason || line.command == commandKind::site;
     bool dirGiven = false;
     while (!in.done()) {
         const std::string_view arg = in.next();
@@ -317,8 +334,11 @@ void parseFolderCommand(std::string_view command, std::span<const std::string_vi
             dirGiven = true;
         }
     }
-    if (exporting && !line.commandHelp && !in.failed() && line.folder.out.empty())
-        in.fail("give the CSV file with --out FILE (or --out - for standard output)");
+    if (exporting && !line.commandHelp && !in.failed() && line.folder.out.empty()) {
+        in.fail(line.command == commandKind::site
+                    ? "give the site's folder with --out FOLDER"
+                    : "give the CSV file with --out FILE (or --out - for standard output)");
+    }
     line.error = in.error();
 }
 
@@ -337,6 +357,9 @@ commandLine parseCommandLine(std::span<const std::string_view> args) {
         parseFolderCommand(first, rest, line);
     } else if (first == "export") {
         line.command = commandKind::exportSeason;
+        parseFolderCommand(first, rest, line);
+    } else if (first == "site") {
+        line.command = commandKind::site;
         parseFolderCommand(first, rest, line);
     } else if (args.size() > 1) {
         line.error = "courtbook: unexpected argument '" + std::string(args[1]) +
@@ -375,4 +398,8 @@ std::string_view checkUsage() {
 
 std::string_view exportUsage() {
     return exportUsageText;
+}
+
+std::string_view siteUsage() {
+    return siteUsageText;
 }

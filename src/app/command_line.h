@@ -39,14 +39,15 @@ struct reportArguments {
     reportForm form = reportForm::text;
 };
 
-// `courtbook check [DIR]` and `courtbook export [DIR] --out FILE [--team N|FILE]`.
+// `courtbook check [DIR]`, `courtbook export [DIR] --out FILE [--team N|FILE]` and
+// `courtbook site [DIR] --out FOLDER [--team N|FILE]`.
 struct folderArguments {
     std::string dir;
     std::string team;
     std::string out;
 };
 
-enum class commandKind : std::uint8_t { program, help, version, report, check, exportSeason };
+enum class commandKind : std::uint8_t { program, help, version, report, check, exportSeason, site };
 
 struct commandLine {
     commandKind command = commandKind::program;
@@ -68,3 +69,4 @@ std::string_view programUsage();
 std::string_view reportUsage();
 std::string_view checkUsage();
 std::string_view exportUsage();
+std::string_view siteUsage();

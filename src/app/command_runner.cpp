@@ -3,6 +3,7 @@
 #include "app/check_command.h"
 #include "app/export_command.h"
 #include "app/report_command.h"
+#include "app/site_command.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ int runCommand(const commandLine& line, std::string& out, std::string& err) {
         case commandKind::exportSeason:
             if (line.commandHelp) return usage(out, exportUsage());
             return runExportCommand(line.folder, out, err);
+        case commandKind::site:
+            if (line.commandHelp) return usage(out, siteUsage());
+            return runSiteCommand(line.folder, out, err);
     }
     return exitUsage;
 }

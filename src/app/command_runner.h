@@ -1,5 +1,5 @@
 // Runs the commands of the command line that need no terminal: help, version, report, check,
-// export.
+// export, site.
 #pragma once
 
 #include <string>

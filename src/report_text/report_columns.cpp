@@ -144,12 +144,13 @@ void writeOpponentSums(std::string& out, const reportTable& table, const columnG
 reportTable::reportTable(std::span<const reportColumn> columns,
                          std::span<const std::uint16_t> words, std::uint16_t labelWidth,
                          groupingRule rule, reportForm form,
-                         std::span<const std::string_view> lineNames)
+                         std::span<const std::string_view> lineNames, tableCells* cells)
     : columns_(columns),
       words_(words),
       labelWidth_(labelWidth),
       form_(form),
-      lineNames_(lineNames) {
+      lineNames_(lineNames),
+      cells_(cells) {
     if (!csv()) {
         splitGroups(rule);
         return;
@@ -267,6 +268,12 @@ void reportTable::writeCell(textAppender& out, std::size_t i, const tableLine& l
 void reportTable::writeCsvHeader(std::string& out) const {
     if (csvHeaderWritten_) return;
     csvHeaderWritten_ = true;
+    if (cells_) {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (selected(i)) cells_->header.push_back(columnName(columns_[i]));
+        }
+        return;
+    }
     csvWriter row(out);
     row.field("Line");
     row.field("Name");
@@ -278,10 +285,24 @@ void reportTable::writeCsvHeader(std::string& out) const {
 
 void reportTable::writeCsvLine(std::string& out, const tableLine& line) const {
     writeCsvHeader(out);
-    csvWriter row(out);
-    row.field(line.kind < lineNames_.size() ? lineNames_[line.kind] : std::string_view{});
+    const std::string_view kind =
+        line.kind < lineNames_.size() ? lineNames_[line.kind] : std::string_view{};
     std::string_view label = trimBlanks(line.label);
     if (label.ends_with(':')) label.remove_suffix(1);  // "Totals:" is the label of a layout
+    if (cells_) {
+        tableCells::row& row = cells_->rows.emplace_back();
+        row.line = kind;
+        row.label = label;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (!selected(i)) continue;
+            std::string& cell = row.cells.emplace_back();
+            textAppender text(cell);
+            writeCell(text, i, line, 0);
+        }
+        return;
+    }
+    csvWriter row(out);
+    row.field(kind);
     row.field(label);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (selected(i)) writeCell(row.plainField(), i, line, 0);

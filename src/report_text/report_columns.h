@@ -130,15 +130,29 @@ namespace seasonLine {
 enum kind : std::size_t { row, teamTotals, teamAverages, opponentTotals, opponentAverages };
 }
 
+// A report table's lines as cells, for the writers of other forms (the web site): the CSV
+// form's header and rows, each row its kind of line, its label and its cells (empty where the
+// CSV cell is empty).
+struct tableCells {
+    struct row {
+        std::string line;
+        std::string label;
+        std::vector<std::string> cells;
+    };
+    std::vector<std::string> header;  // the column names, without "Line" and "Name"
+    std::vector<row> rows;
+};
+
 // A report's table: its columns, the option words that select them and its label width.
 // In the CSV form the whole table is one column group whose header block is one header row
 // ("Line", "Name" and the selected columns' names) and whose lines are rows that start with
-// the name of their kind of line and their label; rules and empty lines are left out.
+// the name of their kind of line and their label; rules and empty lines are left out. Given
+// `cells`, the CSV form's header and rows go there instead of into the text.
 class reportTable {
   public:
     reportTable(std::span<const reportColumn> columns, std::span<const std::uint16_t> words,
                 std::uint16_t labelWidth, groupingRule rule, reportForm form = reportForm::text,
-                std::span<const std::string_view> lineNames = {});
+                std::span<const std::string_view> lineNames = {}, tableCells* cells = nullptr);
 
     // The column groups in order; none when no column is selected.
     const std::vector<columnGroup>& groups() const { return groups_; }
@@ -170,6 +184,7 @@ class reportTable {
     reportForm form_;
     std::span<const std::string_view> lineNames_;
     std::vector<columnGroup> groups_;
+    tableCells* cells_;
     mutable bool csvHeaderWritten_ = false;
 };
 

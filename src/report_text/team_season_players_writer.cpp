@@ -134,6 +134,13 @@ std::string tsReportCsv(const TSReport& options, const tsReportData& data) {
     });
 }
 
+tableCells tsReportCells(const TSReport& options, const tsReportData& data) {
+    tableCells cells;
+    std::string unused;
+    ts::writeTSPFld(unused, options.getTSReport(), data, reportForm::csv, &cells);
+    return cells;
+}
+
 namespace ts {
 
 void writeTSHd(std::string& out, const tsReportWords& words, const seasonHeading& heading) {
@@ -141,9 +148,9 @@ void writeTSHd(std::string& out, const tsReportWords& words, const seasonHeading
 }
 
 void writeTSPFld(std::string& out, const tsReportWords& words, const tsReportData& data,
-                 reportForm form) {
+                 reportForm form, tableCells* cells) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
-                            lineNames);
+                            lineNames, cells);
     const bool withPlayers = !data.players.empty();
     playerStats teamSums{};
     for (const seasonRecord& player : data.players)

@@ -10,6 +10,7 @@
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "report_text/heading_writer.h"
+#include "report_text/report_columns.h"
 #include "report_text/report_format.h"
 
 class reportTable;
@@ -36,6 +37,8 @@ void writeTSReport(std::string& out, const TSReport& options, const tsReportData
 std::string tsReportText(const TSReport& options, const tsReportData& data);
 // The report's table as CSV: its selected columns, player rows and total lines.
 std::string tsReportCsv(const TSReport& options, const tsReportData& data);
+// The same table as cells.
+tableCells tsReportCells(const TSReport& options, const tsReportData& data);
 
 namespace ts {
 
@@ -45,7 +48,7 @@ void writeTSHd(std::string& out, const tsReportWords& words, const seasonHeading
 // The column groups with their player rows and Team Totals lines; each group closes through
 // writeTSPlTotals.
 void writeTSPFld(std::string& out, const tsReportWords& words, const tsReportData& data,
-                 reportForm form = reportForm::text);
+                 reportForm form = reportForm::text, tableCells* cells = nullptr);
 
 // The Team Averages line, the opponent lines and the closing rule of one column group.
 void writeTSPlTotals(std::string& out, const tsReportWords& words, const tsReportData& data,

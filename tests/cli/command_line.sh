@@ -76,6 +76,22 @@ expect 0 "" "$courtbook" export --out "$work/season.csv"
 grep -q '^Central Eagles,1,2005-11-18,Westfield Wolves,home,nonconference,player,Anderson,Marcus,' \
   "$work/season.csv" || fail "the first player row"
 
+# The season as a web site: a second run rewrites nothing, a removed game's page goes.
+expect 0 - "$courtbook" site --out "$work/site"
+[ "$(ls "$work/site" | grep -c '^game-')" -eq 20 ] || fail "a page per game"
+[ "$(ls "$work/site" | grep -c '^player-')" -eq 12 ] || fail "a page per player"
+ls -l --time-style=full-iso "$work/site" >"$work/site-times"
+sleep 0.01
+expect 0 - "$courtbook" site --out "$work/site"
+grep -q " 0 written, 35 unchanged, 0 removed" "$work/out" || fail "a second run writes nothing"
+ls -l --time-style=full-iso "$work/site" | cmp -s - "$work/site-times" || fail "the same times"
+mv "$work/season/T001G020.CBG" "$work/T001G020.CBG"
+expect 0 - "$courtbook" site --out "$work/site"
+[ ! -e "$work/site/game-t001g020.html" ] || fail "the removed game's page is removed"
+mv "$work/T001G020.CBG" "$work/season/T001G020.CBG"
+expect 2 "courtbook site: give the site's folder with --out FOLDER (try 'courtbook site --help')" \
+  "$courtbook" site
+
 # A clean folder, then a damaged game file and a game file of no team.
 expect 0 "" "$courtbook" check
 [ ! -s "$work/out" ] || fail "a clean folder has nothing to list"
