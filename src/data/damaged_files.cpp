@@ -13,8 +13,9 @@
 namespace {
 
 struct damage {
-    bool told = false;  // the user was told (a message with no handler installed is not)
-    bool kept = false;  // the original bytes are kept beside the file
+    bool told = false;          // the user was told (a message with no handler installed is not)
+    bool kept = false;          // the original bytes are kept beside the file
+    std::size_t stoppedAt = 0;  // where reading stopped short of the end; 0: read to its end
 };
 
 std::map<std::string, damage>& marks() {
@@ -54,34 +55,51 @@ std::filesystem::path keptCopyName(const std::filesystem::path& path) {
     return keptName(path, number);
 }
 
-void markDamaged(const std::filesystem::path& path, std::size_t line) {
+namespace {
+
+// Marks `path` damaged; the first time tells the user `what` is wrong with it.
+void markAs(const std::filesystem::path& path, const std::string& what, std::size_t stoppedAt) {
     damage& mark = marks()[keyOf(path)];
+    mark.stoppedAt = stoppedAt;
     if (mark.told) return;
     mark.told = notifyHandlerInstalled();
-    const std::string name = path.filename().string();
-    notify(notifyKind::warning, "The file " + name +
-                                    " is damaged: it could be read only up to line " +
-                                    std::to_string(line) +
+    notify(notifyKind::warning, "The file " + path.filename().string() + " is damaged: " + what +
                                     ".  What was read is used; before the file is next changed, "
                                     "its original is kept as " +
                                     keptCopyName(path).filename().string() + ".");
 }
 
-void noteRead(const std::filesystem::path& path, bool whole, std::size_t line) {
-    if (whole) {
-        unmark(path);
-    } else {
+}  // namespace
+
+void markDamaged(const std::filesystem::path& path, std::size_t line) {
+    markAs(path, "it could be read only up to line " + std::to_string(line), line);
+}
+
+void noteRead(const std::filesystem::path& path, bool whole, std::size_t line,
+              std::size_t nulLine) {
+    if (!whole) {
         markDamaged(path, line);
+    } else if (nulLine != 0) {
+        markAs(path, "line " + std::to_string(nulLine) + " holds NUL bytes, which were left out",
+               0);
+    } else {
+        unmark(path);
     }
 }
 
-void noteRead(const std::filesystem::path& path, const textReader& in) {
+void noteRead(const std::filesystem::path& path, const textReader& in, std::size_t nulLine) {
     const bool whole = in.readWhole();
-    noteRead(path, whole, whole ? 0 : in.lineNumber());
+    noteRead(path, whole, whole ? 0 : in.lineNumber(), nulLine);
 }
 
 bool isDamaged(const std::filesystem::path& path) {
     return !marks().empty() && marks().count(keyOf(path)) != 0;
+}
+
+std::size_t readOnlyUpTo(const std::filesystem::path& path) {
+    if (marks().empty()) return 0;
+    const auto at = marks().find(keyOf(path));
+    return at == marks().end() ? 0 : at->second.stoppedAt;
 }
 
 bool keepDamagedOriginal(const std::filesystem::path& path) {

@@ -10,18 +10,23 @@ class textReader;
 // The suffix of a damaged file's kept copy: "TEAM001.CBT.damaged", then ".damaged.1", ...
 inline constexpr const char* damagedSuffix = ".damaged";
 
-// After a reader is done with the text of `path`: a text not read to its end marks the file
-// damaged and, the first time, tells the user the file's name and the line where reading
-// stopped. A whole read takes the mark away.
-void noteRead(const std::filesystem::path& path, const textReader& in);
+// After a reader is done with the text of `path`: a text not read to its end, or one that
+// held NUL bytes (left out of it; `nulLine` is the line of the first, 0 for none), marks the
+// file damaged and, the first time, tells the user the file's name and the line. A whole,
+// clean read takes the mark away.
+void noteRead(const std::filesystem::path& path, const textReader& in, std::size_t nulLine = 0);
 // The same for a read already done: whole, or stopped at `line`.
-void noteRead(const std::filesystem::path& path, bool whole, std::size_t line);
+void noteRead(const std::filesystem::path& path, bool whole, std::size_t line,
+              std::size_t nulLine = 0);
 
 // Marks `path` damaged at `line` (for a fault the reader itself cannot see) and tells the
 // user as noteRead does.
 void markDamaged(const std::filesystem::path& path, std::size_t line);
 
 bool isDamaged(const std::filesystem::path& path);
+// The line where the last read of `path` stopped short of its end; 0 when it was read to its
+// end (or is not marked).
+std::size_t readOnlyUpTo(const std::filesystem::path& path);
 
 // Before `path` is rewritten: when it is marked damaged and its original is not yet kept,
 // keeps its bytes under the first free kept-copy name (an earlier copy is never replaced).

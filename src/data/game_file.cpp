@@ -78,11 +78,12 @@ gameFile::gameFile(std::filesystem::path path, std::string_view text, telling te
 }
 
 void gameFile::tellHowRead() const {
-    noteRead(path_, readWhole_, stoppedAt_);
+    noteRead(path_, readWhole_, stoppedAt_, nulLine_);
 }
 
 void gameFile::parse(std::string_view text, telling tell) {
-    textReader in(text);
+    std::string cleaned;
+    textReader in(withoutNulBytes(text, cleaned, nulLine_));
     schedItem_.read(in);
     in.readNumbers(scores_);
     in.skipLine();

@@ -103,6 +103,7 @@ class gameFile {
     bool reload_ = true;
     bool readWhole_ = true;
     std::size_t stoppedAt_ = 0;  // the line where a read that was not whole stopped
+    std::size_t nulLine_ = 0;    // the first line that held NUL bytes, left out; 0 for none
     scheduleItem schedItem_;
     scoreRecord scores_{};
     opntRecord opntRec_;

@@ -368,6 +368,7 @@ void nameOrderedList<Entry>::read(textReader& in) {
     while (!in.nothingMoreToRead()) {
         Entry entry;
         entry.read(in);
+        if (in.failed()) break;  // an entry read in part is none
         if (!nameOf(entry).lastName().empty()) insert(std::move(entry));
     }
 }

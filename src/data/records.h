@@ -304,7 +304,7 @@ class nameOrderedList {
     void clear() { entries_.clear(); }
 
     // Empties the list, then reads entries until a read fails or only white space is left,
-    // dropping any entry whose last name is empty.
+    // dropping any entry whose last name is empty and the entry whose read failed.
     void read(textReader& in);
     void write(std::string& out) const;
 

@@ -100,6 +100,7 @@ void teamFileMgr::buildTeamLists() {
         if (readFile(dir / fileName, content)) {
             textReader in(content);
             in.readLine(teamName, teamNameWidth);
+            std::erase(teamName, '\0');  // as the team reads it
         }
         // A file without a team name is still listed, by its file name, so that choosing it
         // says what is wrong with it.
@@ -155,7 +156,9 @@ bool teamFile::readTeamFile(std::string_view fileName) {
             notify(notifyKind::error, updateTeamMessage);
             return false;
     }
-    textReader in(content);
+    std::string cleaned;
+    std::size_t nulLine = 0;
+    textReader in(withoutNulBytes(content, cleaned, nulLine));
     std::string name;
     in.readLine(name, teamNameWidth);
     if (name.empty()) {
@@ -164,7 +167,7 @@ bool teamFile::readTeamFile(std::string_view fileName) {
     }
     playerList roster;
     roster.read(in);
-    noteRead(path, in);
+    noteRead(path, in, nulLine);
     teamName_ = std::move(name);
     roster_ = std::move(roster);
     fileName_ = std::string(fileName);

@@ -1,6 +1,7 @@
 #include "data/text_reader.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -14,7 +15,32 @@ unsigned digitValue(char c) {
     return static_cast<unsigned char>(c - '0');
 }
 
+// The line (counted from 1) that `text[pos]` stands in.
+std::size_t lineAt(std::string_view text, std::size_t pos) {
+    std::size_t line = 1;
+    const std::size_t end = std::min(pos, text.size());
+    for (std::size_t at = 0; at < end; ++at) {
+        if (text[at] == '\n' ||
+            (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 }  // namespace
+
+std::string_view withoutNulBytes(std::string_view text, std::string& cleaned,
+                                 std::size_t& nulLine) {
+    const std::size_t first = text.find('\0');
+    if (first == std::string_view::npos) {
+        nulLine = 0;
+        return text;
+    }
+    nulLine = lineAt(text, first);
+    cleaned.assign(text);
+    std::erase(cleaned, '\0');
+    return cleaned;
+}
 
 textReader::textReader(std::string_view text) : text_(text) {
     if (text_.substr(0, byteOrderMark.size()) == byteOrderMark) pos_ = byteOrderMark.size();
@@ -29,14 +55,7 @@ bool textReader::nothingMoreToRead() const {
 }
 
 std::size_t textReader::lineNumber() const {
-    std::size_t line = 1;
-    const std::size_t end = std::min(pos_, text_.size());
-    for (std::size_t at = 0; at < end; ++at) {
-        if (text_[at] == '\n' ||
-            (text_[at] == '\r' && (at + 1 >= text_.size() || text_[at + 1] != '\n')))
-            ++line;
-    }
-    return line;
+    return lineAt(text_, pos_);
 }
 
 std::size_t textReader::lineEnd() const {

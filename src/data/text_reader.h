@@ -10,6 +10,11 @@
 // The UTF-8 byte-order mark, skipped at the start of a text.
 inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+// `text` without its NUL bytes: no data file holds them, so they are damage. Returns `text`
+// itself when it has none, else `cleaned` filled with the rest; `nulLine` gets the line
+// (counted from 1) of the first NUL byte, or 0.
+std::string_view withoutNulBytes(std::string_view text, std::string& cleaned, std::size_t& nulLine);
+
 // A cursor over a whole file's text. Once a read fails, every later read fails too and
 // leaves its target unchanged, the way a stream in its failed state does. A line ends at
 // CR LF, LF or a lone CR; a UTF-8 byte-order mark at the start is skipped.

@@ -145,6 +145,15 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
              std::ofstream(dir / "TEAM001.CBT", std::ios::binary) << text;
          },
          ""},  // filled in below from what the reader tells
+        {"NUL bytes in a player's name",
+         [](const fs::path& dir) {
+             std::string text = fileBytes(dir / "TEAM001.CBT");
+             text.replace(text.find("Baker"), 5, std::string("Ba\0\0\0ker", 8));
+             std::ofstream(dir / "TEAM001.CBT", std::ios::binary) << text;
+         },
+         "TEAM001.CBT: The file TEAM001.CBT is damaged: line 5 holds NUL bytes, which were left "
+         "out.  What was read is used; before the file is next changed, its original is kept as "
+         "TEAM001.CBT.damaged.\n"},
         {"game file of no team",
          [](const fs::path& dir) { fs::copy_file(dir / "T001G001.CBG", dir / "T004G001.CBG"); },
          "T004G001.CBG: a game file of no team: there is no team file TEAM004.CBT\n"},

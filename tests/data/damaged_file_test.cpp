@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class damagedFileTest : public dataTest {
   protected:
     void SetUp() override {
@@ -25,30 +27,43 @@ const std::string adams = "Wildcats\r\nAdams\r\nBob\r\n1 1\r\n";
 struct teamCase {
     const char* kind;
     std::string bytes;
-    std::size_t stopLine;             // 0: the file reads whole
-    std::vector<std::string> roster;  // what was read, the entry where reading stopped included
+    std::string told;                 // what is wrong with it; empty: the file reads whole
+    std::vector<std::string> roster;  // the entries read whole: where reading stopped is none
 };
+
+std::string stoppedAt(int line) {
+    return "it could be read only up to line " + std::to_string(line) + ".";
+}
 
 const teamCase teamCases[] = {
     {"bad number",
      adams + "Baker\r\nAl\r\nx 0\r\nClark\r\nCy\r\n1 0\r\n",
-     7,
-     {"Adams, Bob", "Baker, Al"}},
-    {"number out of range", adams + "Baker\r\nAl\r\n1 70000\r\n", 7, {"Adams, Bob", "Baker, Al"}},
+     stoppedAt(7),
+     {"Adams, Bob"}},
+    {"number out of range", adams + "Baker\r\nAl\r\n1 70000\r\n", stoppedAt(7), {"Adams, Bob"}},
     {"bad flag",
      adams + "Baker\r\nAl\r\n2 0\r\nClark\r\nCy\r\n1 0\r\n",
-     7,
-     {"Adams, Bob", "Baker, Al"}},
-    {"junk", adams + "\x01\x02junk", 5, {"\x01\x02junk, ", "Adams, Bob"}},
-    {"half line", "Wildcats\r\nAdams\r\nBob\r\n1", 4, {"Adams, Bob"}},
-    {"byte-order mark", "\xEF\xBB\xBF" + adams, 0, {"Adams, Bob"}},
+     stoppedAt(7),
+     {"Adams, Bob"}},
+    {"junk", adams + "\x01\x02junk", stoppedAt(5), {"Adams, Bob"}},
+    {"a half-read record", adams + "@@junk@@\r\nAnderson\r\n", stoppedAt(7), {"Adams, Bob"}},
+    {"half line", "Wildcats\r\nAdams\r\nBob\r\n1", stoppedAt(4), {}},
+    {"NUL bytes in a name",
+     adams + "Br\0\0\0ooks\r\nAl\r\n1 0\r\n"s,
+     "line 5 holds NUL bytes, which were left out.",
+     {"Adams, Bob", "Brooks, Al"}},
+    {"NUL bytes in the team name",
+     "Wild\0cats\r\n"s + "Adams\r\nBob\r\n1 1\r\n",
+     "line 1 holds NUL bytes, which were left out.",
+     {"Adams, Bob"}},
+    {"byte-order mark", "\xEF\xBB\xBF" + adams, "", {"Adams, Bob"}},
     {"CR-only line ends",
      "Wildcats\rAdams\rBob\r1 1\rBaker\rAl\r1 0\r",
-     0,
+     "",
      {"Adams, Bob", "Baker, Al"}},
     {"LF line ends and a blank line at the end",
      "Wildcats\nAdams\nBob\n1 1\n\n",
-     0,
+     "",
      {"Adams, Bob"}},
 };
 
@@ -71,25 +86,24 @@ TEST_F(damagedFileTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextRewrite) 
         ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
         EXPECT_EQ(team.teamName(), "Wildcats");
         EXPECT_EQ(rosterOf(team), c.roster);
-        if (c.stopLine == 0) {
+        const bool damaged = !c.told.empty();
+        if (!damaged) {
             EXPECT_TRUE(messages.empty());
         } else {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].first, notifyKind::warning);
-            EXPECT_NE(messages[0].second.find("TEAM001.CBT is damaged: it could be read only up "
-                                              "to line " +
-                                              std::to_string(c.stopLine) + "."),
+            EXPECT_NE(messages[0].second.find("TEAM001.CBT is damaged: " + c.told),
                       std::string::npos)
                 << messages[0].second;
             EXPECT_NE(messages[0].second.find("kept as TEAM001.CBT.damaged"), std::string::npos);
         }
         // Opened again: told once only.
         ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
-        EXPECT_EQ(messages.size(), c.stopLine == 0 ? 0u : 1u);
+        EXPECT_EQ(messages.size(), damaged ? 1u : 0u);
 
         ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), 1);
-        EXPECT_EQ(fileBytes("TEAM001.CBT.damaged"), c.stopLine == 0 ? "" : c.bytes);
-        EXPECT_EQ(std::filesystem::exists("TEAM001.CBT.damaged"), c.stopLine != 0);
+        EXPECT_EQ(fileBytes("TEAM001.CBT.damaged"), damaged ? c.bytes : "");
+        EXPECT_EQ(std::filesystem::exists("TEAM001.CBT.damaged"), damaged);
 
         // The rewritten file is whole: it holds all that was read, and reads without a word.
         std::vector<std::string> expected = c.roster;
@@ -97,7 +111,8 @@ TEST_F(damagedFileTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextRewrite) 
         teamFile again;
         ASSERT_TRUE(again.openTeamFile("TEAM001.CBT"));
         EXPECT_EQ(rosterOf(again), expected);
-        EXPECT_EQ(messages.size(), c.stopLine == 0 ? 0u : 1u);
+        EXPECT_EQ(messages.size(), damaged ? 1u : 0u);
+        EXPECT_EQ(again.teamName(), "Wildcats");
         EXPECT_FALSE(isDamaged(dir / "TEAM001.CBT"));
     }
 }
@@ -141,7 +156,8 @@ TEST_F(damagedFileTest, AGameReadOnlyInPartIsKeptBeforeAPlayerIsAdded) {
               "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"});
     writeBytes("T001G001.CBG", original);
     gameFile game(dir / "T001G001.CBG");
-    EXPECT_EQ(game.getPlayerRecList().size(), 2u);  // Clark, after the fault, is not read
+    // Baker, where the fault is, and Clark after it are not read.
+    EXPECT_EQ(game.getPlayerRecList().size(), 1u);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].second.find("T001G001.CBG is damaged: it could be read only up to "
                                       "line 13."),
@@ -151,6 +167,23 @@ TEST_F(damagedFileTest, AGameReadOnlyInPartIsKeptBeforeAPlayerIsAdded) {
     EXPECT_EQ(fileBytes("T001G001.CBG.damaged"), original);
     gameFileMgr games(dir, "TEAM001.CBT");
     EXPECT_EQ(games.getDFList().size(), 1u);
+}
+
+TEST_F(damagedFileTest, NulBytesInAGameAreLeftOutToldAndKept) {
+    const std::string original =
+        crlf({"1 5 95", "Central", "1 0", "60 50 0 0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0 0 0 0 0",
+              "Br\0\0\0ooks"s, "Al", "1 1", "4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"});
+    writeBytes("T001G001.CBG", original);
+    gameFile game(dir / "T001G001.CBG");
+    ASSERT_EQ(game.getPlayerRecList().size(), 1u);
+    EXPECT_EQ(game.getPlayerRecList()[0].name().fullName(), "Brooks, Al");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find("T001G001.CBG is damaged: line 6 holds NUL bytes"),
+              std::string::npos)
+        << messages[0].second;
+    ASSERT_EQ(game.addPlayer(playerName("Zed", "Zack")), 0);
+    EXPECT_EQ(fileBytes("T001G001.CBG.damaged"), original);
+    EXPECT_EQ(fileBytes("T001G001.CBG").find('\0'), std::string::npos);
 }
 
 }  // namespace
