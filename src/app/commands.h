@@ -26,3 +26,6 @@ constexpr uint16_t cmPlayerSeasonReport = 220;
 constexpr uint16_t cmCloseReport = 221;
 constexpr uint16_t cmHelpIndex = 222;
 constexpr uint16_t cmHelpOnHelp = 223;
+// Live entry: Enter > Live Game, Player > Numbers.
+constexpr uint16_t cmEnterLiveGame = 240;
+constexpr uint16_t cmPlayerNumbers = 241;

@@ -31,7 +31,7 @@ struct commandEntry {
     commandOperation operation;
 };
 
-constexpr std::array<commandEntry, 20> commandTable{{
+constexpr std::array<commandEntry, 22> commandTable{{
     {cmSelectTeam, &StatApp::selectTeam},
     {cmEditTeamName, &StatApp::editTeamName},
     {cmAddTeam, &StatApp::addTeam},
@@ -48,6 +48,8 @@ constexpr std::array<commandEntry, 20> commandTable{{
     {cmEnterOpntStats, &StatApp::enterOpntStats},
     {cmEnterPlayerStats, &StatApp::enterPlayerStats},
     {cmEnterTeamStats, &StatApp::enterTeamStats},
+    {cmEnterLiveGame, &StatApp::enterLiveGame},
+    {cmPlayerNumbers, &StatApp::playerNumbers},
     {cmTeamGameReport, &StatApp::teamGameReport},
     {cmTeamSeasonGmRpt, &StatApp::teamSeasonGmRpt},
     {cmTeamSeasonReport, &StatApp::teamSeasonReport},
@@ -55,11 +57,13 @@ constexpr std::array<commandEntry, 20> commandTable{{
 }};
 
 // Offered while a team is open.
-constexpr std::array<uint16_t, 10> teamCommands{
-    cmEditTeamName, cmSelectGame,     cmAddGame,         cmRemoveGame,       cmAddPlayer,
-    cmRemovePlayer, cmEditPlayerName, cmTeamSeasonGmRpt, cmTeamSeasonReport, cmPlayerSeasonReport};
+constexpr std::array<uint16_t, 11> teamCommands{
+    cmPlayerNumbers,   cmEditTeamName,     cmSelectGame,        cmAddGame,
+    cmRemoveGame,      cmAddPlayer,        cmRemovePlayer,      cmEditPlayerName,
+    cmTeamSeasonGmRpt, cmTeamSeasonReport, cmPlayerSeasonReport};
 // Offered while a game is selected.
-constexpr std::array<uint16_t, 3> gameCommands{cmEditGame, cmEnterGameScore, cmTeamGameReport};
+constexpr std::array<uint16_t, 4> gameCommands{cmEditGame, cmEnterGameScore, cmTeamGameReport,
+                                               cmEnterLiveGame};
 // Offered once the selected game has a final score.
 constexpr std::array<uint16_t, 3> scoredGameCommands{cmEnterOpntStats, cmEnterPlayerStats,
                                                      cmEnterTeamStats};
@@ -151,12 +155,14 @@ TMenuBar* StatApp::initMenuBar(TRect r) {
             TMenuItem("~A~dd...", cmAddPlayer, kbNoKey, hcMenuAddPlayer, "") +
             TMenuItem("~R~emove...", cmRemovePlayer, kbNoKey, hcMenuRemovePlayer, "") + newLine() +
             TMenuItem("~E~dit Name...", cmEditPlayerName, kbNoKey, hcMenuEditPlayerName, "") +
+            TMenuItem("~N~umbers...", cmPlayerNumbers, kbNoKey, hcMenuNumbers, "") +
             TSubMenu("~E~nter    ", kbAltE) +
             TMenuItem("~G~ame Score...", cmEnterGameScore, kbNoKey, hcMenuGameScore, "") +
             TMenuItem("~O~pponent Stats...", cmEnterOpntStats, kbNoKey, hcMenuOpntStats, "") +
             newLine() +
             TMenuItem("By ~P~layer...", cmEnterPlayerStats, kbNoKey, hcMenuPlayerStats, "") +
-            TMenuItem("By ~T~eam...", cmEnterTeamStats, kbNoKey, hcMenuTeamStats, "") +
+            TMenuItem("By ~T~eam...", cmEnterTeamStats, kbNoKey, hcMenuTeamStats, "") + newLine() +
+            TMenuItem("~L~ive Game...", cmEnterLiveGame, kbNoKey, hcMenuLiveGame, "") +
             TSubMenu("~R~eport    ", kbAltR) +
             TMenuItem("Team ~G~ame...", cmTeamGameReport, kbNoKey, hcMenuTeamGameReport, "") +
             TMenuItem("Team ~S~eason Games...", cmTeamSeasonGmRpt, kbNoKey, hcMenuTeamSeasonGames,

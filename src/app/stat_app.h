@@ -49,6 +49,8 @@ class StatApp : public TApplication {
     void enterOpntStats(TDeskTop* deskTop);
     void enterPlayerStats(TDeskTop* deskTop);
     void enterTeamStats(TDeskTop* deskTop);
+    void enterLiveGame(TDeskTop* deskTop);
+    void playerNumbers(TDeskTop* deskTop);
     // Report menu.
     void teamGameReport(TDeskTop* deskTop);
     void teamSeasonGmRpt(TDeskTop* deskTop);

@@ -14,6 +14,7 @@
 #include "entry/help_contexts.h"
 #include "entry/report_messages.h"
 #include "entry/sel_list_box.h"
+#include "live/play_log.h"
 #include "state/globals.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -307,5 +308,8 @@ void removeGame(TDeskTop* deskTop) {
         messageBox("Unable to remove game.  Check the disk.", mfWarning | mfOKButton);
         return;
     }
+    // Its plays go with it: a new game may get its number.
+    const std::filesystem::path log = playLogPath(path);
+    if (std::filesystem::is_regular_file(log)) removeFile(log);
     currentGFM->markDirty();
 }

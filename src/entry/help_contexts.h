@@ -57,3 +57,9 @@ inline constexpr uint16_t hcReportFileName = 53;
 inline constexpr uint16_t hcEnterRating = 54;
 inline constexpr uint16_t hcSelectGames = 55;
 inline constexpr uint16_t hcSelectPlayers = 56;
+
+// Live entry: the menu items, the live view (its commands), Player > Numbers.
+inline constexpr uint16_t hcMenuLiveGame = 60;
+inline constexpr uint16_t hcLiveGame = 61;
+inline constexpr uint16_t hcMenuNumbers = 62;
+inline constexpr uint16_t hcNumbers = 63;

@@ -10,6 +10,7 @@
 #include "entry/help_contexts.h"
 #include "entry/report_messages.h"
 #include "entry/sel_list_box.h"
+#include "live/jersey_numbers.h"
 #include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -38,6 +39,17 @@ void copyText(std::string_view text, std::array<char, N>& field) {
 template <std::size_t N>
 std::string textOf(const std::array<char, N>& field) {
     return std::string(field.begin(), std::find(field.begin(), field.end(), '\0'));
+}
+
+// A renamed player keeps his jersey number.
+void carryJerseyNumber(const playerName& oldName, const playerName& newName) {
+    jerseyNumbers numbers;
+    numbers.read(currentTeamFile.path());
+    const std::string number = numbers.numberOf(oldName);
+    if (number.empty()) return;
+    numbers.set(oldName, "");
+    numbers.set(newName, number);
+    numbers.write(currentTeamFile.path());
 }
 
 struct playerNameDialog {
@@ -194,6 +206,7 @@ void editPlayerName(TDeskTop* deskTop) {
         if (change.ok()) {
             if (currentGFM) currentGFM->editPlayerName(*oldName, *newName, currentGameFile.get());
             currentTeamFile.editPlayerName(*oldName, *newName);
+            carryJerseyNumber(*oldName, *newName);
         }
     }
     TView::destroy(d.dialog);

@@ -12,6 +12,7 @@
 #include "data/change_journal.h"
 #include "data/fixed_text.h"
 #include "entry/help_contexts.h"
+#include "live/play_log.h"
 #include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -209,6 +210,7 @@ void removeTeam(TDeskTop* deskTop) {
     const changeJournal change(dir, pendingChange::removeTeam(fileName));
     if (!change.ok()) return;
     if (!removeGamesOf(dir, fileName)) return;
+    removeTeamLiveFiles(dir, fileName);
     if (isCurrentTeam(dir, fileName)) {
         currentTeamFile.closeTeamFile();
         stateChanged(stateChange::team);

@@ -75,6 +75,14 @@ bool boxDiffers(const boxScore& box, const gameFile& game) {
     return false;
 }
 
+boxStanding standingOf(const gamePlays& plays, const gameFile& game) {
+    if (!boxDiffers(plays.game.state.box(), game)) return boxStanding::same;
+    if (plays.log.entries.empty()) return boxStanding::corrected;
+    const std::vector<logEntry> before(plays.log.entries.begin(), plays.log.entries.end() - 1);
+    const replayedGame earlier = replay(plays.log.start ? &*plays.log.start : nullptr, before);
+    return boxDiffers(earlier.state.box(), game) ? boxStanding::corrected : boxStanding::behind;
+}
+
 std::string periodName(int period) {
     if (period >= 1 && period <= quarterCount) return periodNames[period - 1];
     if (period == quarterCount + 1) return "OT";
@@ -112,6 +120,10 @@ liveGame::liveGame(std::filesystem::path gamePath)
     : logPath_(playLogPath(gamePath)),
       read_(readPlayLog(logPath_)),
       game_(replay(read_.start ? &*read_.start : nullptr, read_.entries)) {}
+
+boxStanding liveGame::standing(const gameFile& game) const {
+    return standingOf(gamePlays{read_, game_}, game);
+}
 
 bool liveGame::begin(const std::optional<startingBox>& start) {
     if (read_.exists) return writer_.open(logPath_, read_.wholeBytes);

@@ -36,6 +36,12 @@ gameFileBox boxForGame(const boxScore& box, const gameFile& game);
 // entry dialogs after the plays were kept.
 bool boxDiffers(const boxScore& box, const gameFile& game);
 
+// How a game file stands to the plays kept for it: equal to their box; one play behind (the
+// program stopped between keeping a play and rewriting the game file); or changed by the
+// entry dialogs after the plays were kept.
+enum class boxStanding { same, behind, corrected };
+boxStanding standingOf(const gamePlays& plays, const gameFile& game);
+
 // "1st" to "4th", then "OT", "OT2", ...
 std::string periodName(int period);
 // The play in words: "3-pt made, foul", "In: Smith, John.  Out: Jones, Mike.", "End of 1st".
@@ -50,6 +56,7 @@ class liveGame {
     const playLogRead& log() const { return read_; }
     bool hasLog() const { return read_.exists; }
     const replayedGame& game() const { return game_; }
+    boxStanding standing(const gameFile& game) const;
 
     // Opens the log for appending; a game without one gets a new log that begins with
     // `start` when given. False (message shown) when it cannot be.

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "data/atomic_file.h"
+#include "data/dir_search.h"
 #include "data/file_faults.h"
 #include "data/notify.h"
 
@@ -25,6 +26,16 @@ std::filesystem::path playLogPath(const std::filesystem::path& gamePath) {
     std::filesystem::path log = gamePath;
     log.replace_extension(".CBP");
     return log;
+}
+
+void removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName) {
+    // TEAM007.CBT: the logs T007G???.CBP and the numbers TEAM007.CBN.
+    if (teamFileName.size() != 11) return;
+    const std::string number(teamFileName.substr(4, 3));
+    for (const std::string& name : findFiles(dir, "T" + number + "G???.CBP"))
+        removeFile(dir / name);
+    for (const std::string& name : findFiles(dir, "TEAM" + number + ".CBN"))
+        removeFile(dir / name);
 }
 
 playLogRead readPlayLog(const std::filesystem::path& path) {

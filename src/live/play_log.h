@@ -13,6 +13,10 @@
 // The log of the game file "T007G001.CBG" is "T007G001.CBP" beside it.
 std::filesystem::path playLogPath(const std::filesystem::path& gamePath);
 
+// Deletes the logs of the games of team file `teamFileName` in `dir` (its games are gone, and
+// their numbers will be given to new games), and the team's jersey numbers.
+void removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName);
+
 // What reading a log found.
 struct playLogRead {
     bool exists = false;

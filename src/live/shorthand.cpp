@@ -193,7 +193,54 @@ shorthandLine numberLine(const std::vector<std::string_view>& tokens,
     return line;
 }
 
+std::string_view firstWord(std::string_view text) {
+    return text.substr(0, text.find(' '));
+}
+
+// The word that names the player: his number, his last name, or his last and first name.
+std::string playerWord(const playerName& name, const std::vector<rosterPlayer>& roster) {
+    for (const rosterPlayer& p : roster) {
+        if (p.name.sameName(name) && !p.number.empty()) return p.number;
+    }
+    const std::string last(firstWord(name.lastName()));
+    const std::string both = last + "," + std::string(firstWord(name.firstName()));
+    for (const std::string& word : {last, both}) {
+        const found who = byName(word, roster);
+        if (who.player != nullptr && who.player->name.sameName(name)) return word;
+    }
+    return both;
+}
+
 }  // namespace
+
+std::string shorthandOf(const play& p, const std::vector<rosterPlayer>& roster) {
+    std::string out;
+    auto add = [&](std::string_view word) {
+        if (!out.empty()) out += ' ';
+        out += word;
+    };
+    switch (p.kind) {
+        case playKind::ours:
+            add(playerWord(p.player, roster));
+            break;
+        case playKind::theirs:
+            add("o");
+            break;
+        case playKind::substitute:
+            if (!p.in.empty()) add("in");
+            for (const playerName& name : p.in)
+                add(playerWord(name, roster));
+            if (!p.out.empty()) add("out");
+            for (const playerName& name : p.out)
+                add(playerWord(name, roster));
+            return out;
+        case playKind::endPeriod:
+            return "end";
+    }
+    for (playCode code : p.codes)
+        add(codeWord(code));
+    return out;
+}
 
 bool validNumber(std::string_view text) {
     return text.size() >= 1 && text.size() <= 2 && allDigits(text);

@@ -29,6 +29,9 @@ struct shorthandLine {
 // "num PLAYER [N]". An empty line is nothing.
 shorthandLine readShorthand(std::string_view line, const std::vector<rosterPlayer>& roster);
 
+// The line that types `p` again for this roster: players by number, else by last name.
+std::string shorthandOf(const play& p, const std::vector<rosterPlayer>& roster);
+
 // True when `text` is a jersey number: one or two digits.
 bool validNumber(std::string_view text);
 

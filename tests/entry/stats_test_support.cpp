@@ -17,16 +17,6 @@ std::vector<TNumInputLine*> numberFields(const TDialog& dialog) {
     return fields;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 }  // namespace
 
 void StatsEntryTest::SetUp() {
@@ -102,6 +92,16 @@ void StatsEntryTest::expectNothingOpen() {
         TDialog* d = frontDialog();
         EXPECT_EQ(d, nullptr) << "still open: " << d->title;
     });
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 std::vector<std::string> StatsEntryTest::gameLines() const {

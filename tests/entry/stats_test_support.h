@@ -11,6 +11,9 @@
 #include "data/report_mgr.h"
 #include "team_roster_support.h"
 
+// The lines of a text, line ends taken off.
+std::vector<std::string> splitLines(const std::string& text);
+
 class StatsEntryTest : public DialogTest {
   protected:
     void SetUp() override;
