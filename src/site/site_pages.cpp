@@ -411,10 +411,24 @@ std::string gamePage(const siteSeason& season, const siteGame& game, const tsRep
     advancedTable(out, "advanced", "Advanced figures of the game", advancedRows(totals), pages);
     out.raw("</section>\n");
     if (!game.plays.empty()) {
-        out.raw("<section>\n<h2>Play by play</h2>\n<ol class=\"plays\">\n");
-        for (const std::string& play : game.plays)
-            out.raw("<li>").text(play).raw("</li>\n");
-        out.raw("</ol>\n</section>\n");
+        out.raw("<section>\n<h2>Play by play</h2>\n");
+        openTable(out, "plays", "Plays in order", false);
+        headerRow(out, "Period", {"Score", "Who", "Play"});
+        out.raw("<tbody>\n");
+        for (const sitePlay& p : game.plays) {
+            out.raw("<tr data-line=\"play\"><th scope=\"row\">")
+                .text(p.period)
+                .raw("</th><td>")
+                .text(p.score)
+                .raw("</td><td class=\"text\">")
+                .text(p.who)
+                .raw("</td><td class=\"text\">")
+                .text(p.text)
+                .raw("</td></tr>\n");
+        }
+        out.raw("</tbody>\n");
+        closeTable(out);
+        out.raw("</section>\n");
     }
     closePage(out);
     return out.take();

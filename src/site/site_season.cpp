@@ -3,12 +3,31 @@
 #include <algorithm>
 #include <cctype>
 
+#include "live/live_game.h"
+
 namespace {
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The plays in force of the game's log, in their order; none without a log.
+std::vector<sitePlay> playsOf(const std::filesystem::path& gamePath) {
+    std::vector<sitePlay> plays;
+    const std::optional<gamePlays> kept = readGamePlays(gamePath);
+    if (!kept) return plays;
+    for (const playLine& line : kept->game.lines) {
+        const play& p = line.thePlay;
+        std::string who = p.kind == playKind::ours     ? p.player.fullName()
+                          : p.kind == playKind::theirs ? "Opponent"
+                                                       : "";
+        plays.push_back({periodName(line.period),
+                         std::to_string(line.teamScore) + "-" + std::to_string(line.opntScore),
+                         std::move(who), playText(line)});
+    }
+    return plays;
 }
 
 }  // namespace
@@ -49,6 +68,7 @@ siteSeason gatherSeason(const teamFile& team, gameFileMgr& games, const ratingRe
         g.game = std::make_unique<gameFile>(path);
         g.readable = !g.game->needsReload();
         g.hasData = g.readable && g.game->dataEntered();
+        g.plays = playsOf(path);
     }
     // The players in the order of the Team Season Players report, whose rows they get.
     std::vector<std::string> names;

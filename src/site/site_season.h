@@ -12,14 +12,22 @@
 #include "report_text/report_columns.h"
 #include "report_text/team_season_players_writer.h"
 
+// One play of a game kept live, as the play-by-play shows it.
+struct sitePlay {
+    std::string period;  // "1st", "OT"
+    std::string score;   // the score after it, ours first: "12-10"
+    std::string who;     // the player (a display name), "Opponent" or empty
+    std::string text;    // "3-pt made, foul"
+};
+
 // One game of the schedule.
 struct siteGame {
     std::string page;           // its page's file name: "game-t001g005.html"
     std::string displayString;  // as the game lists show it
     std::unique_ptr<gameFile> game;
-    bool readable = false;           // false when its file could not be read (the reader told why)
-    bool hasData = false;            // a score or the opponent's statistics are entered
-    std::vector<std::string> plays;  // its play-by-play, where it has one
+    bool readable = false;        // false when its file could not be read (the reader told why)
+    bool hasData = false;         // a score or the opponent's statistics are entered
+    std::vector<sitePlay> plays;  // its play-by-play, where it was kept live
 };
 
 // One player of the roster, in the order of the season table.
