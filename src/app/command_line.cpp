@@ -47,6 +47,7 @@ constexpr std::string_view reportUsageText =
     "                     (default: the first)\n"
     "  --game N|FILE      tg: the N-th game as Select Game lists it, or a game file name\n"
     "  --player NAME      ps: the player's name as the pickers show it, \"Last, First\"\n"
+    "                     (in any letter case, the accents may be left out)\n"
     "  --games all|conference|nonconference|tournament|LIST\n"
     "                     ps, tsg, tsp, adv: the games covered; LIST: game numbers as\n"
     "                     Select Game lists them, separated by commas (\"1,3,7\")\n"

@@ -1,6 +1,7 @@
 // COURTBOOK's entry point: the commands of the command line, or the terminal check and the
 // application's run.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +45,20 @@ int runWithoutTerminal(const commandLine& line) {
     return status;
 }
 
+// True when the program's input and output are a terminal; else says which are not. Piped into
+// a log, the program would run unseen, its screen drawn into the pipe.
+bool onTerminal() {
+    const bool input = ::isatty(STDIN_FILENO);
+    const bool output = ::isatty(STDOUT_FILENO);
+    if (input && output) return true;
+    const char* notOne = input ? "output is" : output ? "input is" : "input and output are";
+    std::fprintf(stderr,
+                 "courtbook: the program runs in a terminal, and its standard %s not one (the "
+                 "commands report, check and export work without one).\n",
+                 notOne);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -52,7 +67,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const commandLine line = parseCommandLine(args);
     if (!startsProgram(line)) return runWithoutTerminal(line);
-    if (!TProgram::screenLargeEnough("courtbook")) return 1;
+    if (!onTerminal() || !TProgram::screenLargeEnough("courtbook")) return 1;
     if (!line.dir.empty() && !enterDirectory(line.dir)) return 1;
     // The settings of the directory worked in, read before the screen exists; a damaged file
     // is told once it does.

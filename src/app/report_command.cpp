@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_context.h"
+#include "app/player_lookup.h"
 #include "data/game_file.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
@@ -25,12 +26,6 @@ namespace {
 
 // The Team Game players choice of the players who played (0 is all, above 1 those marked).
 constexpr std::uint16_t tgPlayedPlayers = 1;
-
-// A player's name as typed and as listed are the same when they differ only in the blanks at
-// either end ("Smith," names the player without a first name, listed as "Smith, ").
-bool sameName(std::string_view typed, std::string_view listed) {
-    return trimBlanks(typed) == trimBlanks(listed);
-}
 
 // One report command: the folder's team, its games and the saved options.
 class reportRun {
@@ -64,8 +59,9 @@ class reportRun {
     int chooseGames(std::uint16_t savedChoice, schedList& list);
     int chooseTGPlayers(gameFile& game, std::uint16_t savedChoice, playerRecordList& players);
     int chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::string>& players);
-    // The roster's display name typed as `typed`; empty when there is none.
-    std::string listedName(std::string_view typed) const;
+    // Sets `name` to the roster's display name typed as `typed`; a usage error when there is
+    // none or it could be several.
+    int listedName(std::string_view typed, std::string& name);
 
     // The report's text or its CSV form, as the command line asks, by the program's writers.
     template <class Options, class Data>
@@ -126,13 +122,13 @@ int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
     return exitDone;
 }
 
-std::string reportRun::listedName(std::string_view typed) const {
-    std::vector<std::string> names;
-    team_.getPlayerNames(names);
-    for (const std::string& name : names) {
-        if (sameName(typed, name)) return name;
-    }
-    return {};
+int reportRun::listedName(std::string_view typed, std::string& name) {
+    std::vector<std::string> roster;
+    team_.getPlayerNames(roster);
+    const playerLookup lookup = lookUpPlayer(typed, roster);
+    if (lookup.name.empty()) return usage(playerLookupError(typed, lookup));
+    name = lookup.name;
+    return exitDone;
 }
 
 int reportRun::chooseTGPlayers(gameFile& game, std::uint16_t savedChoice,
@@ -150,8 +146,8 @@ int reportRun::chooseTGPlayers(gameFile& game, std::uint16_t savedChoice,
         return usage("the saved options cover selected players; give them with --players LIST");
     const playerRecordList& all = game.getPlayerRecList();
     for (const std::string& typed : args_.players.names) {
-        const std::string name = listedName(typed);
-        if (name.empty()) return usage("no player '" + typed + "' on the roster");
+        std::string name;
+        if (const int status = listedName(typed, name)) return status;
         if (const playerRecord* record = all.findPlayerRec(name)) players.insert(*record);
     }
     return exitDone;
@@ -166,15 +162,14 @@ int reportRun::chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::strin
     if (!args_.players.given)
         return usage("the saved options cover selected players; give them with --players LIST");
     // Marked players keep the roster's order, as the marking list gives them.
+    std::vector<std::string> marked;
+    for (const std::string& typed : args_.players.names) {
+        if (const int status = listedName(typed, marked.emplace_back())) return status;
+    }
     std::vector<std::string> roster;
     team_.getPlayerNames(roster);
-    for (const std::string& typed : args_.players.names) {
-        if (listedName(typed).empty()) return usage("no player '" + typed + "' on the roster");
-    }
     for (const std::string& name : roster) {
-        const bool marked = std::ranges::any_of(
-            args_.players.names, [&](const std::string& typed) { return sameName(typed, name); });
-        if (marked) players.push_back(name);
+        if (std::ranges::find(marked, name) != marked.end()) players.push_back(name);
     }
     return exitDone;
 }
@@ -217,8 +212,8 @@ int reportRun::makePS(std::string& text) {
     std::vector<std::string> names;
     team_.getPlayerNames(names);
     if (names.empty()) return told(noPlayersMessage);
-    const std::string player = listedName(args_.player);
-    if (player.empty()) return usage("no player '" + args_.player + "' on the roster");
+    std::string player;
+    if (const int status = listedName(args_.player, player)) return status;
     if (team_.getDataEntered(player) == 0) return told(noPlayerStatsMessage);
     const PSReport& saved = settings_.getPSRpt();
     schedList list;

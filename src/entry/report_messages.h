@@ -18,3 +18,5 @@ inline constexpr std::string_view noPlayerStatsInGamesMessage =
     "For the games selected, there are no stats entered for this player.";
 inline constexpr std::string_view reportFileFailedMessage =
     "Unable to write report to a disk file.  Check the disk.";
+inline constexpr std::string_view noFileNameMessage =
+    "No file name was given, so no report file was written.";

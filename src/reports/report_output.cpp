@@ -259,7 +259,12 @@ void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to
                 const std::string& fileName, std::string_view text, std::string_view csv) {
     if (to.printer) printReport(text);
     if (to.screen) showReportWindow(deskTop, title, text);
-    if (to.file && !fileName.empty()) copyReport(fileWantsCsv(to, fileName) ? csv : text, fileName);
+    if (!to.file) return;
+    if (fileName.empty()) {
+        messageBox(noFileNameMessage, mfInformation | mfOKButton);
+        return;
+    }
+    copyReport(fileWantsCsv(to, fileName) ? csv : text, fileName);
 }
 
 void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make) {

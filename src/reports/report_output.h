@@ -24,10 +24,11 @@ struct reportDestinations {
 };
 
 // Serves the report's text (code page 437, every line ended by CR LF) to the printer, to a
-// new report window titled `title` (replacing any open one), and to `fileName` unless it is
-// empty, in that order; a failure at one destination is reported and the next one is still
-// served. The text stays in memory: only the named file is written.
-// A file name ending in ".csv" (in any case) gets `csv`, the report's tables as CSV.
+// new report window titled `title` (replacing any open one), and to `fileName`, in that order;
+// a failure at one destination is reported and the next one is still served. The File
+// destination with an empty name writes nothing and says so. The text stays in memory: only the
+// named file is written. A file name ending in ".csv" (in any case) gets `csv`, the report's tables
+// as CSV.
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
                 const std::string& fileName, std::string_view text, std::string_view csv = {});
 

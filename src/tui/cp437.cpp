@@ -1,6 +1,7 @@
 #include "tui/cp437.h"
 
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cstring>
 #include <cwchar>
@@ -162,6 +163,71 @@ char cp437ToAscii(uint8_t ch) {
     if (ch < 0x20) return asciiLow[ch];
     if (ch == 0x7F) return '^';
     return asciiHigh[ch - 0x80];
+}
+
+char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t code = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        code = lead & 0x07;
+    } else {
+        return badUtf8;
+    }
+    if (pos + extra > text.size()) return badUtf8;
+    for (int i = 0; i < extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) return badUtf8;
+        code = (code << 6) | (next & 0x3F);
+    }
+    pos += extra;
+    static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return badUtf8;
+    return code;
+}
+
+std::string utf8ToCp437(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t u = decodeUtf8(text, pos);
+        if (u == badUtf8) return std::string(text);  // not UTF-8: taken as code page bytes
+        if (const int c = typedToCp437(u); c >= 0) out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const char32_t u = cp437ToUnicode(static_cast<uint8_t>(c));
+        // A-Z and the Latin-1 capitals lie 0x20 below their small letters.
+        const bool capital = (u >= U'A' && u <= U'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
+        if (!capital) continue;
+        if (const int small = unicodeToCp437(u + 0x20); small >= 0) c = static_cast<char>(small);
+    }
+    return out;
+}
+
+std::string plainLowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<uint8_t>(c);
+        const char plain = cp437ToAscii(byte);
+        if (byte >= 0x80 && std::isalpha(static_cast<unsigned char>(plain))) c = plain;
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
 }
 
 int unicodeToCp437(char32_t u) {

@@ -16,6 +16,20 @@ int unicodeToCp437(char32_t u);
 // The cp437 byte a typed character is stored as: its own, else its plain letter (ã a, ø o,
 // ł l), a straight quote for a curly one or "-" for a dash; -1 when there is none of these.
 int typedToCp437(char32_t u);
+// The value decodeUtf8 gives for a malformed sequence.
+inline constexpr char32_t badUtf8 = 0xFFFD;
+// Decodes one UTF-8 sequence at text[pos] and advances pos; badUtf8 for a malformed sequence
+// (one byte consumed).
+char32_t decodeUtf8(std::string_view text, std::size_t& pos);
+// UTF-8 text (a command line's argument) in code page 437, each character as typedToCp437
+// stores a typed one and those without a form left out; text that is not UTF-8 is taken as
+// code page 437 bytes already.
+std::string utf8ToCp437(std::string_view text);
+// Code page 437 text with its capitals (A-Z, Ä, É, Ñ, ...) made small letters.
+std::string lowerCase(std::string_view text);
+// Code page 437 text with each accented letter its plain one, in small letters (Núñez nunez):
+// how a name typed without its accents is matched.
+std::string plainLowerCase(std::string_view text);
 // Code page 437 text in the file system's encoding: the multibyte form of the current
 // locale's character type (UTF-8 under a UTF-8 locale), or UTF-8 where the locale cannot
 // encode a character of it.

@@ -10,38 +10,6 @@ namespace {
 
 constexpr std::string_view topicCommand = ".topic";
 
-// Decodes one UTF-8 sequence at text[pos]; advances pos. Returns U+FFFD for a bad sequence
-// (one byte consumed), so every malformed byte shows as one '?'.
-char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        code = lead & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    if (pos + extra > text.size()) return 0xFFFD;
-    for (int i = 0; i < extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
-        code = (code << 6) | (next & 0x3F);
-    }
-    pos += extra;
-    static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0xFFFD;
-    return code;
-}
-
 char toCp437(char32_t code) {
     if (code == U'\t') return ' ';
     if (code < 0x20 || code == 0x7F) return ' ';

@@ -578,4 +578,55 @@ TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {
     EXPECT_EQ(err, "No player data is entered for this game.\n");
 }
 
+// A player is named on the command line as the lists show him: UTF-8, any letter case, or
+// without his accents; a name two roster names fit equally well is refused with both.
+TEST_F(ReportCommandTest, PlayersAreFoundAsTheListsShowThem) {
+    const fs::path folder = dir_ / "accents";
+    fs::copy(fixtureSeason, folder);
+    // Diaz becomes Díaz (í is byte A1 in the files).
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        std::string bytes = fileBytes(file.path());
+        for (std::size_t at; (at = bytes.find("Diaz\r\nCarl")) != std::string::npos;)
+            bytes.replace(at, 4,
+                          "D\xA1"
+                          "az");
+        std::ofstream(file.path(), std::ios::binary) << bytes;
+    }
+    const fs::path settings = dir_ / "CBOPTS.RPT";
+    storeOptions(settings, reportKind::ps, {});
+    const auto report = [&](std::vector<std::string> args, int status) {
+        args.insert(args.begin(), "report");
+        args.insert(args.end(), {"--dir", folder.string(), "--settings", settings.string()});
+        std::string out;
+        std::string err;
+        EXPECT_EQ(runCommand(args, out, err), status) << err;
+        return status == exitDone ? out : err;
+    };
+    const std::string ps = report({"ps", "--player",
+                                   "D\xA1"
+                                   "az, Carl"},
+                                  exitDone);
+    EXPECT_NE(ps.find("Díaz, Carl"), std::string::npos);  // shown in UTF-8
+    for (const std::string typed : {"Díaz, Carl", "díaz, carl", "DIAZ, CARL", "diaz,carl "}) {
+        SCOPED_TRACE(typed);
+        if (typed == "diaz,carl ") {
+            EXPECT_EQ(report({"ps", "--player", typed}, exitUsage),
+                      "courtbook report: no player 'diaz,carl ' on the roster (try 'courtbook "
+                      "report --help')\n");
+        } else {
+            EXPECT_EQ(report({"ps", "--player", typed}, exitDone), ps);
+        }
+    }
+    EXPECT_EQ(report({"tsp", "--players", "adams, bob;Díaz, Carl"}, exitDone),
+              report({"tsp", "--players",
+                      "Adams, Bob;D\xA1"
+                      "az, Carl"},
+                     exitDone));
+    EXPECT_EQ(report({"tg", "--game", "1", "--players", "ADAMS, BOB;diaz, carl"}, exitDone),
+              report({"tg", "--game", "1", "--players",
+                      "Adams, Bob;D\xA1"
+                      "az, Carl"},
+                     exitDone));
+}
+
 }  // namespace

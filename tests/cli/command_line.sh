@@ -53,6 +53,17 @@ grep -q "Central Eagles" "$work/out" || fail "a report piped into head"
 (cd "$work/season" && "$courtbook" report tsg >/dev/full 2>"$work/err")
 [ $? -eq 1 ] || fail "a report that standard output cannot take ends with status 1"
 
+# The program itself needs a terminal: piped into a log it says so and ends at once.
+notty() {
+  echo "courtbook: the program runs in a terminal, and its standard $1 not one (the commands \
+report, check and export work without one)."
+}
+expect 1 "$(notty "input and output are")" "$courtbook" "$work/season" </dev/null
+script -qec "'$courtbook' '$work/season' 2>'$work/err' | cat; exit \${PIPESTATUS[0]}" /dev/null \
+  >/dev/null </dev/null
+[ $? -eq 1 ] || fail "the program with its output piped ends with status 1"
+[ "$(cat "$work/err")" = "$(notty "output is")" ] || fail "piped output told: $(cat "$work/err")"
+
 # The tables as CSV, by --format or by a .csv report file.
 expect 0 "" "$courtbook" report tsp --format csv --players "Anderson, Marcus"
 head -1 "$work/out" | grep -q "^Line,Name,Games," || fail "CSV header row"

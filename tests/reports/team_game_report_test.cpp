@@ -248,7 +248,7 @@ TEST_F(TeamGameReportTest, RatingWeightsAreAskedForAndTheirCancelEndsTheReport) 
     }
 }
 
-TEST_F(TeamGameReportTest, FileWithAnEmptyNameWritesNoFile) {
+TEST_F(TeamGameReportTest, FileWithAnEmptyNameWritesNoFileAndSaysSo) {
     makeTeam(dir);
     setTGOptions(false, true, true);
     start();
@@ -260,6 +260,9 @@ TEST_F(TeamGameReportTest, FileWithAnEmptyNameWritesNoFile) {
     runTeamGameReport();
     acceptOptions();
     checkpoint([&] { EXPECT_TRUE(onScreen("Report File Name")); });
+    term->key(kbEnter);
+    checkpoint(
+        [&] { EXPECT_TRUE(onScreen("No file name was given, so no report file was written.")); });
     term->key(kbEnter);
     run();
     EXPECT_EQ(printed(), printerBytesOf(expectedTGReport(everyone)));
