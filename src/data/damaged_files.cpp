@@ -13,9 +13,9 @@
 namespace {
 
 struct damage {
-    bool told = false;          // the user was told (a message with no handler installed is not)
-    bool kept = false;          // the original bytes are kept beside the file
-    std::size_t stoppedAt = 0;  // where reading stopped short of the end; 0: read to its end
+    bool told = false;             // the user was told (a message with no handler installed is not)
+    std::size_t stoppedAt = 0;     // where reading stopped short of the end; 0: read to its end
+    std::filesystem::path keptAs;  // where the original bytes are kept; empty until they are
 };
 
 std::map<std::string, damage>& marks() {
@@ -53,6 +53,12 @@ std::filesystem::path keptCopyName(const std::filesystem::path& path) {
     while (nameTaken(keptName(path, number)))
         ++number;
     return keptName(path, number);
+}
+
+std::filesystem::path keptCopyOf(const std::filesystem::path& path) {
+    const auto at = marks().find(keyOf(path));
+    return at != marks().end() && !at->second.keptAs.empty() ? at->second.keptAs
+                                                             : keptCopyName(path);
 }
 
 namespace {
@@ -104,13 +110,13 @@ std::size_t readOnlyUpTo(const std::filesystem::path& path) {
 
 bool keepDamagedOriginal(const std::filesystem::path& path) {
     const auto at = marks().find(keyOf(path));
-    if (at == marks().end() || at->second.kept) return true;
+    if (at == marks().end() || !at->second.keptAs.empty()) return true;
     // The copy must never replace an earlier one: link() and the creation of a new file both
     // refuse a name that exists, so a name taken meanwhile moves on to the next number.
     for (int number = 0; number < 1000; ++number) {
         const std::filesystem::path kept = keptName(path, number);
         if (::link(path.c_str(), kept.c_str()) == 0) {
-            at->second.kept = true;
+            at->second.keptAs = kept;
             return true;
         }
         if (errno == EEXIST) continue;
@@ -118,7 +124,7 @@ bool keepDamagedOriginal(const std::filesystem::path& path) {
         std::string bytes;
         if (!readFile(path, bytes)) return false;
         if (createFile(kept, bytes)) {
-            at->second.kept = true;
+            at->second.keptAs = kept;
             return true;
         }
         if (!nameTaken(kept)) return false;

@@ -38,6 +38,8 @@ void noteRewritten(const std::filesystem::path& path);
 
 // The name the next kept copy of `path` would get.
 std::filesystem::path keptCopyName(const std::filesystem::path& path);
+// The name of the kept copy of damaged `path`: the one made, or the one the next rewrite makes.
+std::filesystem::path keptCopyOf(const std::filesystem::path& path);
 
 // Forgets every mark (for a fresh start, as in tests).
 void forgetDamagedFiles();

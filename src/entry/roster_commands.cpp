@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/change_journal.h"
+#include "data/damaged_files.h"
 #include "data/fixed_text.h"
 #include "entry/help_contexts.h"
 #include "entry/report_messages.h"
@@ -155,6 +156,7 @@ void addPlayer(TDeskTop* deskTop) {
             mfInformation | mfOKButton);
         return;
     }
+    if (!confirmTeamRewrite()) return;
     for (;;) {
         const playerNameDialog d = makePlayerNameDialog("Add Player to Roster", hcAddPlayer);
         if (!d.dialog) return;
@@ -170,6 +172,7 @@ void removePlayer(TDeskTop* deskTop) {
         tellNoPlayers();
         return;
     }
+    if (!confirmTeamRewrite()) return;
     std::string chosen;
     if (getPlayer(deskTop, names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK)
         return;
@@ -189,6 +192,7 @@ void removePlayer(TDeskTop* deskTop) {
 }
 
 void editPlayerName(TDeskTop* deskTop) {
+    if (!currentTeamFile.roster().empty() && !confirmTeamRewrite()) return;
     const std::optional<playerName> oldName =
         chooseRosterPlayer(deskTop, "Edit Player Name", hcEditPlayerName);
     if (!oldName) return;
@@ -232,6 +236,20 @@ uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
     if (result != cmCancel) name = list->getText(list->focused, fullNameWidth);
     TView::destroy(dialog);
     return result;
+}
+
+bool confirmTeamRewrite() {
+    const std::filesystem::path path = currentTeamFile.path();
+    const std::size_t line = readOnlyUpTo(path);
+    if (line == 0 || !currentTeamFile.teamExists()) return true;
+    const std::size_t players = currentTeamFile.roster().size();
+    return messageBox("The file " + currentTeamFile.fileName() + " could be read only up to line " +
+                          std::to_string(line) + ", so this change writes it with the " +
+                          std::to_string(players) + (players == 1 ? " player" : " players") +
+                          " read and leaves out what could not be read.  The original stays "
+                          "kept as " +
+                          keptCopyOf(path).filename().string() + ".  Change the team anyway?",
+                      mfWarning | mfOKCancel) == cmOK;
 }
 
 void tellNoPlayers() {

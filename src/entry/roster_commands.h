@@ -24,6 +24,10 @@ uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
                    const std::string& title, uint16_t helpCtx, std::string& name);
 // Tells the user in an information box that the team has no players.
 void tellNoPlayers();
+// Before a change rewrites the current team's file that could be read only in part: says that
+// the file would hold only the players read (its original stays kept) and asks. True to go
+// on; true at once for a file read whole.
+bool confirmTeamRewrite();
 // Lets the user choose a player of the roster with getPlayer and gives his roster entry; none
 // when the dialog is not closed with OK. An empty roster is reported and gives none.
 std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, const std::string& title,

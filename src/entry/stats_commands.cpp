@@ -328,6 +328,7 @@ uint16_t getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name) {
 }
 
 void enterPlayerStats(TDeskTop* deskTop) {
+    if (!confirmTeamRewrite()) return;  // each stored line marks its player in the team file
     for (;;) {
         const std::optional<playerName> player =
             chooseRosterPlayer(deskTop, byPlayer.title, hcEnterPlayerStats);
@@ -343,6 +344,7 @@ void enterTeamStats(TDeskTop* deskTop) {
         tellNoPlayers();
         return;
     }
+    if (!confirmTeamRewrite()) return;
     const std::vector<playerName> players(roster.begin(), roster.end());
     for (const playerName& player : players) {
         const uint16_t result = getPlayerStatsOrSkip(deskTop, player);

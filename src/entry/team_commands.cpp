@@ -12,6 +12,7 @@
 #include "data/change_journal.h"
 #include "data/fixed_text.h"
 #include "entry/help_contexts.h"
+#include "entry/roster_commands.h"
 #include "live/play_log.h"
 #include "state/globals.h"
 #include "tui/button.h"
@@ -183,6 +184,7 @@ void addTeam(TDeskTop* deskTop) {
 
 void editTeamName(TDeskTop* deskTop) {
     if (!currentTeamFile.teamExists()) return;
+    if (!confirmTeamRewrite()) return;
     const teamNameDialog d = makeTeamNameDialog("Edit Team Name", hcEditTeamName);
     if (!d.dialog) return;
     const teamNameRec current = toRec(currentTeamFile.teamName());

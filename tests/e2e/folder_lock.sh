@@ -2,7 +2,7 @@
 # Two copies of the program on one team folder: while the first has a team of it open, the
 # second is told the folder is in use and opens nothing; once the first is killed (kill -9,
 # no chance to clean up) the system has given the lock back and the second opens the team.
-# A damaged team file is told once with its line and kept before the next change. Exits 77
+# A damaged team file is told once with its line, asked about and kept before the next change. Exits 77
 # (skipped) when tmux is not installed.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -41,12 +41,15 @@ pane=second
 select_team
 answer "up to line 7"
 wait_for "Team: Wildcats"
-# The next change keeps the damaged original beside the file.
+# The next change asks first (the player cut short is left out), then keeps the damaged
+# original beside the file.
 menu M-p "Edit Name..." a
+answer "Change the team anyway?"
 wait_for "Add Player to Roster"
 type_text "Cole"
 keys Enter
 escape_from "Add Player to Roster"
 app_quit
 expect_file "$data/TEAM001.CBT.damaged" Wildcats Adams Bob "1 0" Baker Al "1 x"
+expect_file "$data/TEAM001.CBT" Wildcats Adams Bob "1 0" Cole "" "1 0"
 echo "folder lock: ok"

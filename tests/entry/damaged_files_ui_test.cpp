@@ -10,6 +10,7 @@
 #include "entry/team_commands.h"
 #include "state/globals.h"
 #include "team_roster_support.h"
+#include "tui/dialog.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ std::string damagedMessage(int line) {
 }
 
 const std::string adams = "Wildcats\r\nAdams\r\nBob\r\n1 1\r\n";
+
+std::string askRewrite(int line, const std::string& players) {
+    return "The file TEAM001.CBT could be read only up to line " + std::to_string(line) +
+           ", so this change writes it with the " + players +
+           " read and leaves out what could not be read.  The original stays kept as "
+           "TEAM001.CBT.damaged.  Change the team anyway?";
+}
 
 TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerAdd) {
     struct damageCase {
@@ -63,6 +71,7 @@ TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerA
         selectTeam(TProgram::deskTop);
         ASSERT_EQ(currentTeamFile.teamName(), "Wildcats");
 
+        if (c.stopLine != 0) expectMessage("Warning", askRewrite(c.stopLine, "1 player"));
         term->type("Zed");  // a last name only: the dialog's first field
         term->key(kbEnter);
         term->key(kbEsc);
@@ -78,6 +87,50 @@ TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerA
         EXPECT_EQ(names, c.rosterAfterAdd);
         EXPECT_FALSE(isDamaged(dir / "TEAM001.CBT"));
     }
+}
+
+// A roster of 12 with a bad number in its third entry reads as 2 players: no change writes the
+// file with those 2 before the user has said so, and the original stays kept.
+TEST_F(DamagedFileUiTest, AChangeThatWouldLeaveOutPlayersAsksFirst) {
+    std::string bytes = "Wildcats\r\n";
+    for (char c = 'A'; c < 'A' + 12; ++c)
+        bytes += std::string(1, c) + "dams\r\nBob\r\n" + (c == 'C' ? "1 x" : "1 0") + "\r\n";
+    {
+        std::ofstream out(dir / "TEAM001.CBT", std::ios::binary);
+        out << bytes;
+    }
+    teamFileManager.markDirty();
+    term->key(kbEnter);
+    expectMessage("Warning", damagedMessage(10));
+    selectTeam(TProgram::deskTop);
+    ASSERT_EQ(currentTeamFile.roster().size(), 2u);
+
+    // Cancelled: nothing is written, and no command dialog opens.
+    for (const auto& command : {addPlayer, editTeamName, editPlayerName, removePlayer}) {
+        expectMessage("Warning", askRewrite(10, "2 players"), kbEsc);
+        command(TProgram::deskTop);
+        EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), bytes);
+        EXPECT_FALSE(std::filesystem::exists(dir / "TEAM001.CBT.damaged"));
+    }
+
+    // Agreed: the file is written with what was read, the original kept; asked no more.
+    expectMessage("Warning", askRewrite(10, "2 players"));
+    term->type("Zed");
+    term->key(kbEnter);
+    term->type("Yost");
+    term->key(kbEnter);
+    term->key(kbEsc);
+    addPlayer(TProgram::deskTop);
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT.damaged"), bytes);
+    EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"),
+              "Wildcats\r\nAdams\r\nBob\r\n1 0\r\nBdams\r\nBob\r\n1 0\r\nYost\r\n\r\n1 0\r\n"
+              "Zed\r\n\r\n1 0\r\n");
+    checkpoint([&] {
+        ASSERT_NE(frontDialog(), nullptr);
+        EXPECT_EQ(frontDialog()->title, "Edit Team Name");
+    });
+    term->key(kbEsc);
+    editTeamName(TProgram::deskTop);
 }
 
 TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannotBeOpened) {
