@@ -26,7 +26,8 @@ void fileInterior::readLines(std::string_view text) {
 void fileInterior::draw() {
     const auto color = static_cast<uint8_t>(getColor(1));
     TDrawBuffer b;
-    for (int row = 0; row < size.y; ++row) {
+    const auto [first, end] = paintedRows();
+    for (int row = first; row < end; ++row) {
         b.moveChar(0, ' ', color, size.x);
         const int index = delta.y + row;
         if (index >= 0 && index < lineCount) {

@@ -480,17 +480,19 @@ void CursesTerminal::dropMoveWindow() {
     moveWindow_ = nullptr;
 }
 
-// Moves the cells of the moved area in the frame kept and in curses' own screen (which then
-// only sends them to the terminal); the rows that came into the area are put in from screen.
-void CursesTerminal::applyMove(const TScreenBuffer& screen) {
+// Moves the cells of the moved area in the frame kept and in curses' own screen (one scroll of
+// the area's region, which curses then sends as a scroll); the rows that came into the area
+// are put in from screen. False when the move could not be made this way.
+bool CursesTerminal::applyMove(const TScreenBuffer& screen) {
     const int dy = std::exchange(moveRows_, 0);
-    TRect area = moveArea_;
-    area.intersect(TRect({0, 0}, last_.size())).intersect(TRect(0, 0, COLS, LINES));
-    if (!lastShown_ || dy == 0 || std::abs(dy) >= area.height() || area.isEmpty()) return;
+    if (!(moveArea_ == TRect(moveArea_).intersect(TRect(0, 0, COLS, LINES))) || !lastShown_ ||
+        std::abs(dy) >= moveArea_.height() || moveArea_.isEmpty())
+        return false;
+    const TRect& area = moveArea_;
     if (!moveWindow_ || !(moveWindowArea_ == area)) {
         dropMoveWindow();
         moveWindow_ = derwin(stdscr, area.height(), area.width(), area.a.y, area.a.x);
-        if (!moveWindow_) return;
+        if (!moveWindow_) return false;
         scrollok(moveWindow_, TRUE);
         moveWindowArea_ = area;
     }
@@ -506,6 +508,7 @@ void CursesTerminal::applyMove(const TScreenBuffer& screen) {
         putRun(area.a.x, y, screen.line(y) + area.a.x, area.width());
         std::memcpy(last_.line(y) + area.a.x, screen.line(y) + area.a.x, bytes);
     }
+    return true;
 }
 
 void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
@@ -517,13 +520,16 @@ void CursesTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool curso
     const int w = std::min(screen.width(), COLS), h = std::min(screen.height(), LINES);
     int first = lastShown_ ? screen.firstTouched() : 0;
     int end = lastShown_ ? std::min(h, screen.endTouched()) : h;
-    if (moveRows_ != 0) {
-        applyMove(screen);
+    bool all = !lastShown_;
+    // The rows that only moved are not touched: they are compared only where the move could
+    // not be made in curses.
+    if (moveRows_ != 0 && !applyMove(screen) && lastShown_) {
         first = std::min(first, moveArea_.a.y);
         end = std::min(h, std::max(end, moveArea_.b.y));
+        all = true;
     }
     for (int y = first; y < end; ++y)
-        showRow(y, screen.line(y), w);
+        if (all || screen.touched(y)) showRow(y, screen.line(y), w);
     lastShown_ = w == screen.width() && h == screen.height();
     if (cursorVisible) {
         curs_set(insertShape ? 2 : 1);

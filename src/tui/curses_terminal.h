@@ -41,7 +41,7 @@ class CursesTerminal : public TTerminal {
     struct CellForms;
     void makeForm(uint8_t attr);
     void showRow(int y, const TScreenCell* cells, int width);
-    void applyMove(const TScreenBuffer& screen);
+    bool applyMove(const TScreenBuffer& screen);
     void dropMoveWindow();
     void putRun(int x, int y, const TScreenCell* cells, int n);
     short makePair(int fg, int bg);

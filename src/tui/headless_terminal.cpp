@@ -1,6 +1,7 @@
 #include "tui/headless_terminal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tui/cp437.h"
 #include "tui/program.h"
@@ -89,7 +90,21 @@ bool HeadlessTerminal::pending() {
 
 void HeadlessTerminal::show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                             bool insertShape) {
-    frame_ = screen;
+    lastMove_ = std::exchange(move_, Move{});
+    rowsSent_.clear();
+    if (sendAll_ || frame_.size() != screen.size()) {
+        frame_ = screen;
+        sendAll_ = false;
+        for (int y = 0; y < screen.height(); ++y)
+            rowsSent_.push_back(y);
+    } else {
+        if (lastMove_.dy != 0) frame_.moveRows(lastMove_.area, lastMove_.dy);
+        for (int y = screen.firstTouched(); y < screen.endTouched(); ++y) {
+            if (!screen.touched(y)) continue;
+            std::copy_n(screen.line(y), screen.width(), frame_.line(y));
+            rowsSent_.push_back(y);
+        }
+    }
     cursor_ = cursor;
     cursorVisible_ = cursorVisible;
     cursorInsert_ = insertShape;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tui/terminal.h"
 
@@ -45,6 +46,11 @@ class HeadlessTerminal : public TTerminal {
     bool cursorVisible() const { return cursorVisible_; }
     bool cursorInsert() const { return cursorInsert_; }
     int framesShown() const { return framesShown_; }
+    // The rows the last frame sent (those touched, as a real terminal compares only those;
+    // a move passed before it moved the rest), and that move (dy 0: none).
+    const std::vector<int>& rowsSent() const { return rowsSent_; }
+    const TRect& lastMoveArea() const { return lastMove_.area; }
+    int lastMoveDy() const { return lastMove_.dy; }
     int suspendCount() const { return suspendCount_; }
 
     TPoint size() override { return size_; }
@@ -53,8 +59,9 @@ class HeadlessTerminal : public TTerminal {
     void show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
               bool insertShape) override;
     int colors() override { return colors_; }
+    void moved(const TRect& area, int dy) override { move_ = {area, dy}; }
     void suspend() override { ++suspendCount_; }
-    void resume() override {}
+    void resume() override { sendAll_ = true; }
     bool hungUp() override { return false; }
     uint64_t nowMs() override { return clock_; }
     bool checksRepaints() override { return checksRepaints_; }
@@ -73,7 +80,16 @@ class HeadlessTerminal : public TTerminal {
     TPoint size_;
     int colors_;
     std::deque<Item> script_;
+    struct Move {
+        TRect area;
+        int dy = 0;
+    };
+    // The frame shown: the touched rows of each screen shown, the others moved as told.
     TScreenBuffer frame_;
+    bool sendAll_ = true;
+    Move move_;
+    Move lastMove_;
+    std::vector<int> rowsSent_;
     TPoint cursor_;
     bool cursorVisible_ = false;
     bool cursorInsert_ = false;

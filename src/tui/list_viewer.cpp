@@ -1,6 +1,7 @@
 #include "tui/list_viewer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tui/commands.h"
 #include "tui/draw_buffer.h"
@@ -81,6 +82,7 @@ void TListViewer::selectItem(int) {
 }
 
 void TListViewer::focusItem(int item) {
+    const int oldFocused = focused, oldTop = topItem;
     focused = item;
     if (item < topItem) {
         topItem = numCols == 1 ? item : item - item % std::max(size.y, 1);
@@ -90,7 +92,24 @@ void TListViewer::focusItem(int item) {
     }
     topItem = std::max(topItem, 0);
     if (vScrollBar) vScrollBar->setValue(item);
-    drawView();
+    drawFocusMove(oldFocused, oldTop);
+}
+
+// A one-column list draws only the rows the focus left and reached, and those a scroll brought
+// in (the rows between moved with it); other lists draw again whole.
+void TListViewer::drawFocusMove(int oldFocused, int oldTop) {
+    const int dy = oldTop - topItem;
+    TPoint org;
+    TRect clip;
+    const bool moved =
+        numCols == 1 && (dy == 0 || (std::abs(dy) < size.y && screenArea(org, clip) &&
+                                     TProgram::markMoved(this, clip, dy)));
+    if (!moved) {
+        drawView();
+        return;
+    }
+    for (int row : {oldFocused - topItem, focused - topItem})
+        drawPart(TRect(0, row, size.x, row + 1));
 }
 
 void TListViewer::focusItemNum(int item) {
@@ -154,7 +173,8 @@ void TListViewer::drawEmptyText(TDrawBuffer& b) {
 
 void TListViewer::draw() {
     const bool focusShown = showsFocus() && range > 0;
-    for (int row = 0; row < size.y; ++row) {
+    const auto [first, end] = paintedRows();
+    for (int row = first; row < end; ++row) {
         TDrawBuffer b;
         for (int col = 0; col < numCols; ++col) {
             const int item = col * size.y + row + topItem;
@@ -242,8 +262,10 @@ bool TListViewer::handleScrollBarBroadcast(TEvent& event) {
         return true;
     }
     if (event.message.command == cmScrollBarChanged) {
-        if (source == vScrollBar) focusItemNum(vScrollBar->value);
-        drawView();
+        if (source == vScrollBar)
+            focusItemNum(vScrollBar->value);  // draws what the focus changed
+        else
+            drawView();
         return true;
     }
     return false;

@@ -67,6 +67,9 @@ class TListViewer : public TView {
     void drawCell(TDrawBuffer& b, int col, int row, int item, CellKind kind);
     // Writes "<empty>" into the first cell of b (palette entry 1).
     void drawEmptyText(TDrawBuffer& b);
+    // Asks for the repaint of what a focus move from oldFocused, with oldTop the first item
+    // shown, changed.
+    void drawFocusMove(int oldFocused, int oldTop);
     // Attribute of a cell kind under the current state.
     uint8_t cellColor(CellKind kind);
     // The item a navigation key (WordStar keys already turned into arrows) moves the focus to,

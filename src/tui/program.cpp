@@ -260,6 +260,7 @@ void TProgram::checkSize() {
     TPoint s = terminal_->size();
     if (s == screen_.size()) return;
     screen_.resize(s.x, s.y);
+    move_ = Move{};  // the terminal shows the new size anew
     tooSmall_ = s.x < minScreenSize.x || s.y < minScreenSize.y;
     if (!tooSmall_) changeBounds({0, 0, s.x, s.y});
     markDirty();
@@ -325,6 +326,7 @@ void TProgram::paint(const TRect& area) {
 }
 
 // For the tests' terminal: the screen painted in parts must equal the screen painted whole.
+// The terminal then gets the screen as painted in parts, with only its rows touched.
 void TProgram::checkPaint() {
     const TScreenBuffer parts = screen_;
     paint(TRect({0, 0}, screen_.size()));
@@ -336,6 +338,7 @@ void TProgram::checkPaint() {
                 std::fprintf(stderr, "repaint: the cell at %d, %d was not repainted\n", x, y);
                 std::abort();
             }
+    screen_ = parts;
 }
 
 void TProgram::drawTooSmall() {
@@ -379,19 +382,44 @@ void TProgram::placeCursor() {
 
 void TProgram::show(TPoint cursor, bool cursorVisible, bool insertShape) {
     const Move m = std::exchange(move_, Move{});
-    if (!m.mixed && m.dy != 0 && std::abs(m.dy) < m.area.height()) terminal_->moved(m.area, m.dy);
+    if (m.dy != 0) terminal_->moved(m.area, m.dy);
     terminal_->show(screen_, cursor, cursorVisible, insertShape);
     screen_.untouch();
 }
 
-void TProgram::markMoved(const TRect& area, int dy) {
-    if (move_.dy == 0 && !move_.mixed) {
-        move_.area = area;
-    } else if (!(move_.area == area)) {
-        move_.mixed = true;
-        return;
+namespace {
+
+// Whether a visible view above v, or above one of its owners, lies over part of the screen
+// area (its shadow included).
+bool coveredAbove(const TView* v, const TRect& area) {
+    for (; v->owner; v = v->owner) {
+        const TGroup* g = v->owner;
+        const TPoint org = g->makeGlobal({0, 0});
+        const auto& z = g->zOrder();
+        for (auto it = std::find(z.begin(), z.end(), v) + 1; it < z.end(); ++it)
+            if (((*it)->state & sfVisible) &&
+                (*it)->shadowedBounds().move(org.x, org.y).intersects(area))
+                return true;
     }
+    return false;
+}
+
+}  // namespace
+
+bool TProgram::markMoved(const TView* view, const TRect& area, int dy) {
+    TProgram* app = application;
+    if (!app || wholeScreen_ || app->tooSmall_ || !paintClip_.isEmpty()) return false;
+    if (dy == 0 || (move_.dy != 0 && !(move_.area == area))) return false;
+    if (std::abs(move_.dy + dy) >= area.height() || coveredAbove(view, area)) return false;
+    app->screen_.moveRows(area, dy);
+    move_.area = area;
     move_.dy += dy;
+    // What was still to be repainted in the area moved with it.
+    for (TRect r : std::vector<TRect>(damage_))
+        if (r.intersects(area)) markDirty(r.intersect(area).move(0, dy).intersect(area));
+    markDirty(dy < 0 ? TRect(area.a.x, area.b.y + dy, area.b.x, area.b.y)
+                     : TRect(area.a.x, area.a.y, area.b.x, area.a.y + dy));
+    return true;
 }
 
 // Program services

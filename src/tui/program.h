@@ -97,9 +97,12 @@ class TProgram : public TGroup {
     static void markDirty(const TRect& area);
     // The cursor moved or changed its shape: the frame is shown again.
     static void markCursorMoved() { cursorMoved_ = true; }
-    // The content of a screen area moved dy rows (a view scrolled; it asks for its repaint as
-    // well): passed on to the terminal as a hint when it is the only move before the next frame.
-    static void markMoved(const TRect& area, int dy);
+    // The content of view's screen area moved dy rows (the view scrolled). Where nothing lies
+    // over the area and no other area moved since the last frame, its cells are moved on the
+    // screen, the move is passed on to the terminal (which moves what it shows likewise) and
+    // only the rows that came in are marked for a repaint: true. Otherwise false, and the view
+    // asks for a repaint of all of it.
+    static bool markMoved(const TView* view, const TRect& area, int dy);
     // The screen area the repaint under way is limited to.
     static const TRect& paintClip() { return paintClip_; }
     // Repaints now what changed and shows the frame.
@@ -139,7 +142,6 @@ class TProgram : public TGroup {
     struct Move {
         TRect area;
         int dy = 0;
-        bool mixed = false;  // more than one area moved: no hint
     };
     static Move move_;
     std::unique_ptr<TTerminal> terminal_;

@@ -104,12 +104,25 @@ void TScrollBar::setParams(int aValue, int aMin, int aMax, int aPgStep, int aArS
     pgStep = aPgStep;
     arStep = aArStep;
     if (oldValue != aValue || minVal != aMin || maxVal != aMax) {
+        const bool onlyValue = minVal == aMin && maxVal == aMax && dragPos_ < 0;
+        const int oldThumb = thumbPos();
         value = aValue;
         minVal = aMin;
         maxVal = aMax;
-        drawView();
+        if (onlyValue)
+            drawThumbMove(oldThumb);
+        else
+            drawView();
         if (oldValue != aValue) scrollDraw();
     }
+}
+
+// Only the cells the thumb left and reached draw again, if it moved at all.
+void TScrollBar::drawThumbMove(int oldThumb) {
+    const int thumb = thumbPos();
+    if (thumb == oldThumb) return;
+    for (int at : {oldThumb, thumb})
+        drawPart(vertical() ? TRect(0, at, 1, at + 1) : TRect(at, 0, at + 1, 1));
 }
 
 void TScrollBar::setRange(int aMin, int aMax) {

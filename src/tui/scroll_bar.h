@@ -56,6 +56,7 @@ class TScrollBar : public TView {
     bool vertical() const { return size.x == 1; }
     int length() const;
     int thumbPos() const;
+    void drawThumbMove(int oldThumb);
     int partAt(TPoint local) const;
     void trackArrowsAndPages(TEvent& event, int part);
     void trackThumb(TEvent& event);

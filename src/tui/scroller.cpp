@@ -44,9 +44,12 @@ void TScroller::scrollDraw() {
     if (d == delta) return;
     TPoint org;
     TRect clip;
-    if (d.x == delta.x && screenArea(org, clip)) TProgram::markMoved(clip, delta.y - d.y);
+    // A vertical scroll moves the cells shown; only the lines that come in are drawn.
+    const bool moved = d.x == delta.x && drawLock_ == 0 && screenArea(org, clip) &&
+                       TProgram::markMoved(this, clip, delta.y - d.y);
     setCursor(cursor.x + delta.x - d.x, cursor.y + delta.y - d.y);
     delta = d;
+    if (moved) return;
     if (drawLock_ != 0)
         drawFlag_ = true;
     else

@@ -23,9 +23,10 @@ class TTerminal {
     // outside the screen's touched rows are as they were in the frame shown before.
     virtual void show(const TScreenBuffer& screen, TPoint cursor, bool cursorVisible,
                       bool insertShape) = 0;
-    // The cells of area (on the screen) moved dy rows (negative: up) since the frame last
-    // shown, as when a view scrolls: a terminal may move what it holds likewise, so that the
-    // next show() finds fewer changed cells. Only a hint: show() makes the screen right anyway.
+    // The cells of area (on the screen) moved dy rows (negative: up, less than the area's
+    // height) since the frame last shown, as when a view scrolls. The rows that only moved are
+    // not touched in the next show()'s screen: a terminal that looks only at touched rows moves
+    // what it shows likewise, or compares the whole area.
     virtual void moved(const TRect&, int) {}
     // 0 for monochrome, else 8, 16 or 256.
     virtual int colors() = 0;

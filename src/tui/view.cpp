@@ -136,6 +136,12 @@ void TView::drawView() {
     if (screenArea(org, clip)) TProgram::markDirty(clip);
 }
 
+void TView::drawPart(TRect r) {
+    TPoint org;
+    TRect clip;
+    if (screenArea(org, clip)) TProgram::markDirty(r.move(org.x, org.y).intersect(clip));
+}
+
 TRect TView::shadowedBounds() const {
     TRect r = getBounds();
     if (state & sfShadow) r.b += shadowSize;
@@ -172,6 +178,17 @@ bool TView::screenArea(TPoint& screenOrigin, TRect& clip) const {
     if (top != app) return false;
     clip.intersect(TRect({0, 0}, app->screen().size()));
     return !clip.isEmpty();
+}
+
+std::pair<int, int> TView::paintedRows() const {
+    TPoint org;
+    TRect clip;
+    if (!screenArea(org, clip)) return {0, 0};
+    const TRect& paint = TProgram::paintClip();
+    if (paint.isEmpty()) return {0, size.y};
+    clip.intersect(paint);
+    if (clip.isEmpty()) return {0, 0};
+    return {clip.a.y - org.y, clip.b.y - org.y};
 }
 
 bool TView::paintsAll(TPoint, const TRect&) const {

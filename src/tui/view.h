@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "tui/commands.h"
 #include "tui/draw_buffer.h"
@@ -98,6 +99,7 @@ class TView {
     // it repaints the screen area of every view that asked, with what lies over it.
     virtual void draw();
     void drawView();
+    void drawPart(TRect r);  // asks for a redraw of r (in the view's coordinates) only
     void hide();
     void show();
     // Write at (x, y) of the view, clipped by the view and every owner.
@@ -180,12 +182,17 @@ class TView {
     // The view's origin on the screen and the screen area it may draw on; false when it is not
     // on the running program's screen or nothing of it shows.
     bool screenArea(TPoint& screenOrigin, TRect& clip) const;
+    // The rows [first, end) of the view that the repaint under way covers: a draw() that builds
+    // its lines one at a time builds only these.
+    std::pair<int, int> paintedRows() const;
+
+  public:
+    // The view's bounds in its owner, its shadow included.
+    TRect shadowedBounds() const;
 
   private:
     friend class TGroup;
     static TCommandSet curCommandSet;
-    // The view's bounds in its owner, its shadow included.
-    TRect shadowedBounds() const;
     // Asks for a repaint of the screen area the view covers, its shadow included (for a view
     // that appears, goes, moves or changes its place in the z-order).
     void drawUnder() const;

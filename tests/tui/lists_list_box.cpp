@@ -143,6 +143,52 @@ TEST_F(ListBoxTest, DrawsItemsFromTheTopItemWithTheFocusedOneHighlighted) {
     exec(dialog);
 }
 
+// A key after a frame is shown: only the rows whose look changed are sent (the one the focus
+// left and the one it reached); a scroll moves the others on the terminal.
+TEST_F(ListBoxTest, AFocusMoveSendsOnlyTheRowsItChanges) {
+    struct Case {
+        std::vector<uint16_t> before;
+        uint16_t key;
+        int focused;
+        int topItem;
+        std::vector<int> rows;  // sent, from the list's top
+        int dy;                 // the list's move
+    };
+    const Case cases[] = {
+        {{}, kbDown, 1, 0, {0, 1}, 0},
+        {{kbEnd}, kbDown, 7, 1, {5, 6}, -1},
+        {{kbEnd, kbDown, kbHome}, kbUp, 0, 0, {0, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        build(30);
+        for (uint16_t k : c.before)
+            key(k);
+        term->wait(0);  // shows the frame before the key (a checkpoint would repaint all)
+        key(c.key);
+        checkpoint([this, &c] {
+            std::vector<int> rowsSent;
+            for (int y : term->rowsSent())
+                rowsSent.push_back(y - listY);
+            EXPECT_EQ(rowsSent, c.rows) << "after " << c.key;
+            EXPECT_EQ(term->lastMoveDy(), c.dy);
+            if (c.dy != 0) {
+                EXPECT_EQ(term->lastMoveArea(), TRect(listX, listY, listX + 20, listY + rows));
+            }
+            const uint8_t focusedAttr = static_cast<uint8_t>(listBox->getColor(3));
+            for (int row = 0; row < rows; ++row) {
+                EXPECT_EQ(cells(listX, listY + row, 9),
+                          " " + items[static_cast<size_t>(c.topItem + row)] + " ")
+                    << "row " << row;
+                EXPECT_EQ(attr(listX + 1, listY + row) == focusedAttr, c.topItem + row == c.focused)
+                    << "row " << row;
+            }
+        });
+        runAndRecord();
+        EXPECT_EQ(focused, c.focused);
+        TearDown();
+    }
+}
+
 TEST_F(ListBoxTest, ScrollBarClicksSelectTheListAndMoveTheFocus) {
     build(30, 1, true);
     const TPoint downArrow{listX + 20, listY + rows - 1};

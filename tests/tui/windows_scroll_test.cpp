@@ -140,6 +140,36 @@ TEST_F(ScrollTest, KeysReachTheScrollBarsFromAnywhereInTheWindow) {
     run();
 }
 
+// A line up or down after a frame is shown: the interior's cells move on the terminal, and
+// only the line that came in and the cells the thumb left and reached are sent.
+TEST_F(ScrollTest, ALineScrolledSendsOnlyTheLineThatCameInAndTheMovedThumb) {
+    struct Case {
+        int from;
+        uint16_t key;
+        std::vector<int> rows;  // sent
+    };
+    const Case cases[] = {
+        {0, kbDown, {13}},        // the thumb stays
+        {3, kbDown, {5, 6, 13}},  // the thumb moves a cell down
+        {4, kbUp, {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        checkpoint([this, &c] { interior->scrollTo(0, c.from); });
+        term->wait(0);  // shows the frame before the key (a checkpoint would repaint all)
+        key(c.key);
+        const int to = c.key == kbDown ? c.from + 1 : c.from - 1;
+        checkpoint([this, &c, to] {
+            EXPECT_EQ(term->rowsSent(), c.rows) << "from " << c.from;
+            EXPECT_EQ(term->lastMoveDy(), c.from - to);
+            EXPECT_EQ(term->lastMoveArea(), TRect(6, 4, 6 + interiorWidth, 4 + interiorHeight));
+            for (int row = 0; row < interiorHeight; ++row)
+                EXPECT_EQ(term->text(6, 4 + row, interiorWidth),
+                          TDemoInterior::lineText(to + row).substr(0, interiorWidth));
+        });
+    }
+    run();
+}
+
 TEST_F(ScrollTest, ScrollToMovesTheBarsAndTheView) {
     checkpoint([this] { interior->scrollTo(5, 20); });
     expectFirstLine(20, 5);
