@@ -187,8 +187,9 @@ int main(int argc, char** argv) {
             const playerStats line = playerLine(p, r);
             teamPoints += points(line);
             game->setPlayerRec(name, line);
-            if (line[playerStat::quartersPlayed] != 0 && team.getDataEntered(name) == 0)
-                team.setDataEntered(name);
+            if (line[playerStat::quartersPlayed] != 0 &&
+                team.setDataEntered(name) == writeResult::failed)
+                return 1;
         }
         // Most games are won; a few are lost, and one goes to overtime.
         const bool overtime = gameIndex == 11;

@@ -63,7 +63,7 @@ gameFile::gameFile(std::filesystem::path path) : path_(std::move(path)) {
 int gameFile::readGame() {
     players_.clear();
     std::string text;
-    if (!readFile(path_, text)) {
+    if (!readFile(path_, text, &stamp_)) {
         notify(notifyKind::error, accessGameMessage);
         reload_ = true;
         return 2;
@@ -72,8 +72,9 @@ int gameFile::readGame() {
     return 0;
 }
 
-gameFile::gameFile(std::filesystem::path path, std::string_view text, telling tell)
-    : path_(std::move(path)) {
+gameFile::gameFile(std::filesystem::path path, std::string_view text, const fileStamp& stamp,
+                   telling tell)
+    : path_(std::move(path)), stamp_(stamp) {
     parse(text, tell);
 }
 
@@ -106,7 +107,9 @@ std::string gameFile::content(bool rewritten) const {
 }
 
 int gameFile::writeGame() {
-    return rewriteFile(path_, content(true), {writeGameMessage, writeGameMessage});
+    const int result = rewriteFile(path_, content(true), {writeGameMessage, writeGameMessage});
+    if (result == 0 && !stampOf(path_, stamp_)) stamp_ = fileStamp{};
+    return result;
 }
 
 bool gameFile::dataEntered() const {
@@ -114,7 +117,9 @@ bool gameFile::dataEntered() const {
 }
 
 bool gameFile::reloadIfStale() {
-    return !reload_ || readGame() == 0;
+    fileStamp now;
+    if (!reload_ && stampOf(path_, now) && now == stamp_) return true;
+    return readGame() == 0;
 }
 
 const playerRecordList& gameFile::getPlayerRecList() {
@@ -195,6 +200,7 @@ int gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
     if (!reloadIfStale()) return 2;
     playerRecord* record = players_.find(name);
     if (record == nullptr) return 2;
+    if (record->getStatRecord() == stats) return 0;  // the file holds these counters already
     const playerRecord old = *record;
     record->setStatRecord(stats);
     if (writeGame() == 0) return 0;
@@ -479,7 +485,7 @@ const gameFile* gameFileMgr::keptGame(const std::filesystem::path& path, std::st
         parsed_.erase(at);
         return nullptr;
     }
-    kept = {stamp, std::make_unique<gameFile>(path, text, tell), telling};
+    kept = {stamp, std::make_unique<gameFile>(path, text, stamp, tell), telling};
     return kept.game.get();
 }
 

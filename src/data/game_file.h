@@ -35,10 +35,11 @@ class gameFile {
   public:
     // Reads the game from `path` (a failed read leaves the defaults and shows the message).
     explicit gameFile(std::filesystem::path path);
-    // Reads the game from `text`, the file's content as read a moment ago. Told later, a
-    // damaged file is marked and told only by tellHowRead().
+    // Reads the game from `text`, the file's content as read a moment ago, when the file had
+    // `stamp`. Told later, a damaged file is marked and told only by tellHowRead().
     enum class telling { now, later };
-    gameFile(std::filesystem::path path, std::string_view text, telling tell = telling::now);
+    gameFile(std::filesystem::path path, std::string_view text, const fileStamp& stamp,
+             telling tell = telling::now);
     // Marks the file damaged, telling the user the first time, or takes the mark away, by
     // how the last parse went.
     void tellHowRead() const;
@@ -49,7 +50,8 @@ class gameFile {
     int writeGame();
 
     const std::filesystem::path& path() const { return path_; }
-    // The next operation that works on the player records reads the file again first.
+    // The next operation that works on the player records reads the file again first. It
+    // does so too when the file changed since the game last read or wrote it.
     void markReload() { reload_ = true; }
     bool needsReload() const { return reload_; }
 
@@ -65,7 +67,8 @@ class gameFile {
     // Adds every record's counters into `totals`.
     void addStatTotals(playerStats& totals) const;
 
-    // These reload first when the game is marked for reloading.
+    // These reload first when the game is marked for reloading or its file was changed by
+    // another hand.
     const playerRecordList& getPlayerRecList();
     // Inserts a copy of every record with any counter nonzero into `out`; returns the
     // number of records of the game.
@@ -101,6 +104,7 @@ class gameFile {
 
     std::filesystem::path path_;
     bool reload_ = true;
+    fileStamp stamp_;  // the file's as the game last read or wrote it
     bool readWhole_ = true;
     std::size_t stoppedAt_ = 0;  // the line where a read that was not whole stopped
     std::size_t nulLine_ = 0;    // the first line that held NUL bytes, left out; 0 for none

@@ -187,9 +187,9 @@ int teamFile::setTeamName(std::string_view newName, teamFileMgr& teams) {
     std::string oldName = teamName_;
     teamName_ = fixedText(newName, teamNameWidth);
     teams.markDirty();
-    int result = writeTeamFile();
-    if (result != 0) teamName_ = oldName;
-    return result;
+    if (writeTeamFile() == writeResult::written) return 0;
+    teamName_ = oldName;
+    return 2;
 }
 
 int teamFile::addPlayer(const playerName& player) {
@@ -198,7 +198,7 @@ int teamFile::addPlayer(const playerName& player) {
         return 0;
     }
     bool inserted = roster_.insert(player);
-    if (writeTeamFile() == 0) return 1;
+    if (writeTeamFile() == writeResult::written) return 1;
     // Only the entry this call put in may come out again; an equal entry stays.
     if (inserted) roster_.remove(player);
     return 0;
@@ -210,21 +210,23 @@ void teamFile::editPlayerName(const playerName& oldName, const playerName& newNa
     playerName renamed = newName;
     if (entry->active() == 0) renamed.setActive(0);
     if (entry->dataEntered() == 1) renamed.setDataEntered(1);
+    const playerList old = roster_;
     roster_.remove(oldName);
     roster_.insert(renamed);
-    writeTeamFile();
+    if (writeTeamFile() == writeResult::failed) roster_ = old;
 }
 
 void teamFile::removePlayer(std::string_view fullName) {
     playerName* entry = roster_.findByFullName(fullName);
     if (entry == nullptr) return;
+    const playerList old = roster_;
     if (entry->dataEntered() == 1) {
         entry->setActive(0);
     } else {
         const playerName removed = *entry;
         roster_.remove(removed);
     }
-    writeTeamFile();
+    if (writeTeamFile() == writeResult::failed) roster_ = old;
 }
 
 int teamFile::getDataEntered(const playerName& player) const {
@@ -237,11 +239,13 @@ int teamFile::getDataEntered(std::string_view fullName) const {
     return entry == nullptr ? 1 : entry->dataEntered();
 }
 
-void teamFile::setDataEntered(const playerName& player) {
+writeResult teamFile::setDataEntered(const playerName& player) {
     playerName* entry = roster_.find(player);
-    if (entry == nullptr) return;
+    if (entry == nullptr || entry->dataEntered() == 1) return writeResult::unchanged;
     entry->setDataEntered(1);
-    writeTeamFile();
+    const writeResult result = writeTeamFile();
+    if (result == writeResult::failed) entry->setDataEntered(0);
+    return result;
 }
 
 void teamFile::getPlayerNames(std::vector<std::string>& out) const {
@@ -251,8 +255,10 @@ void teamFile::getPlayerNames(std::vector<std::string>& out) const {
     }
 }
 
-int teamFile::writeTeamFile() {
+writeResult teamFile::writeTeamFile() {
     std::string content = teamNameLine(teamName_);
     roster_.write(content);
-    return rewriteFile(path(), content, {updateTeamMessage, replaceTeamMessage});
+    return rewriteFile(path(), content, {updateTeamMessage, replaceTeamMessage}) == 0
+               ? writeResult::written
+               : writeResult::failed;
 }

@@ -8,6 +8,7 @@
 
 #include "data/folder_lock.h"
 #include "data/records.h"
+#include "data/write_result.h"
 
 // The most entries a roster holds, off-roster entries with statistics included.
 constexpr std::size_t maxRosterSize = 25;
@@ -86,23 +87,27 @@ class teamFile {
     // file could not be written (the roster is then as before).
     int addPlayer(const playerName& player);
     // Replaces the entry named like `oldName` by `newName`, carrying over the entry's flags,
-    // and rewrites the file; nothing happens when there is no such entry.
+    // and rewrites the file; nothing happens when there is no such entry, and the roster stays
+    // as it was when the file cannot be written.
     void editPlayerName(const playerName& oldName, const playerName& newName);
     // Removes the player with that display name (keeps him off-roster when he has
-    // statistics) and rewrites the file; nothing happens when there is no such player.
+    // statistics) and rewrites the file; nothing happens when there is no such player, and
+    // the roster stays as it was when the file cannot be written.
     void removePlayer(std::string_view fullName);
     // The entry's dataEntered flag; 0 when there is no entry with these names.
     int getDataEntered(const playerName& player) const;
     // The dataEntered flag of the entry with this display name; 1 when there is none.
     int getDataEntered(std::string_view fullName) const;
-    // Marks the entry as having statistics and rewrites the file.
-    void setDataEntered(const playerName& player);
+    // Marks the entry as having statistics and rewrites the file: unchanged when it is marked
+    // already or there is no such entry, failed (the entry left unmarked) when the file cannot
+    // be written.
+    writeResult setDataEntered(const playerName& player);
     // Adds every entry's display name (off-roster entries included) to `out`, which is kept
     // in ascending byte order without duplicates.
     void getPlayerNames(std::vector<std::string>& out) const;
 
-    // Rewrites the team file. 0 = written, 2 = failed (the message already shown).
-    int writeTeamFile();
+    // Rewrites the team file: written, or failed (the message already shown).
+    writeResult writeTeamFile();
 
   private:
     folderLock lock_;

@@ -346,9 +346,8 @@ void TLiveView::markPlayersWithData() {
     for (const boxLine& line : live_.game().state.box().players) {
         const bool any = std::any_of(line.stats.begin(), line.stats.end(),
                                      [](std::uint16_t counter) { return counter != 0; });
-        if (any && currentTeamFile.roster().find(line.name) != nullptr &&
-            currentTeamFile.getDataEntered(line.name) == 0)
-            currentTeamFile.setDataEntered(line.name);
+        // A team file that cannot be written has been told of once; the next play tries again.
+        if (any && currentTeamFile.setDataEntered(line.name) == writeResult::failed) return;
     }
 }
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-// Results of the player statistics dialogs besides the closing commands.
-constexpr uint16_t statsStored = 0;
-constexpr uint16_t statsNotStored = 2;
-
 // A dialog of number fields; `fields` are in the order of its transfer record.
 struct entryDialog {
     TDialog* dialog = nullptr;
@@ -254,8 +250,8 @@ std::optional<refusal> checkPlayerStats(const playerStats& stats) {
     return std::nullopt;
 }
 
-// The player's counters in the current game (read anew when the game is marked for it);
-// none when the game has no record for him or cannot be read.
+// The player's counters in the current game; none when the game has no record for him or
+// cannot be read.
 std::optional<playerStats> recordedStats(const playerName& name) {
     if (!currentGameFile) return std::nullopt;
     const playerRecord* record = currentGameFile->getPlayerRec(name);
@@ -263,22 +259,22 @@ std::optional<playerStats> recordedStats(const playerName& name) {
     return record->getStatRecord();
 }
 
-// Stores the counters in the current game, which is read anew before its next use, and marks
-// the player in the team file as having data. Returns statsStored or statsNotStored.
-uint16_t storePlayerStats(const playerName& name, const playerStats& stats) {
+// Marks the player in the team file as having data, then stores the counters in the current
+// game, so that a failure of either leaves no counters the team file does not know of. The
+// game in memory stays what its file holds, so nothing is read back.
+statsOutcome storePlayerStats(const playerName& name, const playerStats& stats) {
+    if (currentTeamFile.setDataEntered(name) == writeResult::failed) return statsOutcome::notStored;
     const int result = currentGameFile->setPlayerRec(name, stats);
-    currentGameFile->markReload();
     if (currentGameFile->getTotalPts() > currentGameFile->getTeamScore())
         warn("The number of points entered for players exceeds the team score.");
-    if (result != 0) return statsNotStored;
-    currentTeamFile.setDataEntered(name);
-    return statsStored;
+    return result == 0 ? statsOutcome::stored : statsOutcome::notStored;
 }
 
-uint16_t enterRecordedStats(TDeskTop* deskTop, const entryDialog& d, const playerName& name,
-                            playerStats stats) {
+statsOutcome enterRecordedStats(TDeskTop* deskTop, const entryDialog& d, const playerName& name,
+                                playerStats stats) {
     const uint16_t result = runChecked(deskTop, d, stats, checkPlayerStats);
-    if (result == cmCancel || result == cmNo) return result;
+    if (result == cmCancel) return statsOutcome::cancelled;
+    if (result == cmNo) return statsOutcome::skipped;
     return storePlayerStats(name, stats);
 }
 
@@ -308,23 +304,37 @@ void enterOpntStats(TDeskTop* deskTop) {
         warn("The number of points entered is not the same as the total team score.");
 }
 
-uint16_t getPlayerStats(TDeskTop* deskTop, const playerName& name) {
+statsOutcome getPlayerStats(TDeskTop* deskTop, const playerName& name) {
     const entryDialog d = makePlayerDialog(byPlayer, name);
-    if (!d.dialog) return cmOK;
+    if (!d.dialog) return statsOutcome::notShown;
     const std::optional<playerStats> stats = recordedStats(name);
     if (!stats) {
         TView::destroy(d.dialog);
-        return statsNotStored;
+        return statsOutcome::notStored;
     }
     return enterRecordedStats(deskTop, d, name, *stats);
 }
 
-uint16_t getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name) {
+statsOutcome getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name) {
     const std::optional<playerStats> stats = recordedStats(name);
-    if (!stats) return statsNotStored;
+    if (!stats) return statsOutcome::notStored;
     const entryDialog d = makePlayerDialog(byTeam, name);
-    if (!d.dialog) return cmOK;
+    if (!d.dialog) return statsOutcome::notShown;
     return enterRecordedStats(deskTop, d, name, *stats);
+}
+
+// True when the walk over the players goes on after this player's dialog.
+bool walkGoesOn(statsOutcome outcome) {
+    switch (outcome) {
+        case statsOutcome::stored:
+        case statsOutcome::skipped:
+        case statsOutcome::notShown:
+            return true;
+        case statsOutcome::notStored:
+        case statsOutcome::cancelled:
+            return false;
+    }
+    return false;
 }
 
 void enterPlayerStats(TDeskTop* deskTop) {
@@ -332,9 +342,7 @@ void enterPlayerStats(TDeskTop* deskTop) {
     for (;;) {
         const std::optional<playerName> player =
             chooseRosterPlayer(deskTop, byPlayer.title, hcEnterPlayerStats);
-        if (!player) return;
-        const uint16_t result = getPlayerStats(deskTop, *player);
-        if (result == cmCancel || result == statsNotStored) return;
+        if (!player || !walkGoesOn(getPlayerStats(deskTop, *player))) return;
     }
 }
 
@@ -347,8 +355,7 @@ void enterTeamStats(TDeskTop* deskTop) {
     if (!confirmTeamRewrite()) return;
     const std::vector<playerName> players(roster.begin(), roster.end());
     for (const playerName& player : players) {
-        const uint16_t result = getPlayerStatsOrSkip(deskTop, player);
-        if (result == cmCancel || result == statsNotStored) return;
+        if (!walkGoesOn(getPlayerStatsOrSkip(deskTop, player))) return;
     }
     if (currentGameFile && currentGameFile->getTotalPts() < currentGameFile->getTeamScore())
         warn("The number of points entered for players is less than the team score.");

@@ -15,9 +15,16 @@ void enterPlayerStats(TDeskTop* deskTop);
 // Walks the roster, offering each player's statistics to enter or skip.
 void enterTeamStats(TDeskTop* deskTop);
 
-// Runs "Enter Stats by Player" for the player's record in the current game. Returns 0 when
-// the statistics were stored, 2 when the game has no record for the player or storing
-// failed, cmCancel when cancelled, cmOK when the dialog could not be built.
-uint16_t getPlayerStats(TDeskTop* deskTop, const playerName& name);
-// The same with "Enter Stats by Team", which also returns cmNo when the player is skipped.
-uint16_t getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name);
+// What came of one player's statistics dialog.
+enum class [[nodiscard]] statsOutcome : std::uint8_t{
+    stored,     // in the game file, the player marked as having data in the team file
+    notStored,  // the game has no record for the player, or a file could not be written
+    cancelled,  // the user cancelled
+    skipped,    // the user skipped the player (Enter Stats by Team)
+    notShown,   // the dialog could not be built
+};
+
+// Runs "Enter Stats by Player" for the player's record in the current game.
+statsOutcome getPlayerStats(TDeskTop* deskTop, const playerName& name);
+// The same with "Enter Stats by Team", where the user may also skip the player.
+statsOutcome getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name);

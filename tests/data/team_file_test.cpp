@@ -21,7 +21,7 @@ class teamFileTest : public dataTest {
         ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
         ASSERT_EQ(team.addPlayer(playerName("Baker", "")), 1);
         ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
-        team.setDataEntered(playerName("Adams", "Bob"));
+        ASSERT_NE(team.setDataEntered(playerName("Adams", "Bob")), writeResult::failed);
     }
     std::vector<std::string> rosterNames() const {
         std::vector<std::string> names;
@@ -47,7 +47,7 @@ TEST_F(teamFileTest, WildcatsExampleIsWrittenAndReadBackExactly) {
     ASSERT_EQ(reopened.roster().size(), 2u);
     EXPECT_EQ(reopened.roster()[0].dataEntered(), 1);
     EXPECT_EQ(reopened.roster()[1].fullName(), "Baker, ");
-    EXPECT_EQ(reopened.writeTeamFile(), 0);
+    EXPECT_EQ(reopened.writeTeamFile(), writeResult::written);
     EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
 }
 

@@ -91,7 +91,7 @@ TEST_F(HotLettersTest, NoDialogGivesTwoControlsOneLetter) {
     ASSERT_EQ(currentGameFile->setPlayerRec(playerName("Adams", "Bob"),
                                             {4, 2, 1, 6, 3, 2, 2, 1, 3, 2, 1, 1, 1, 0, 0, 4}),
               0);
-    currentTeamFile.setDataEntered(playerName("Adams", "Bob"));
+    ASSERT_EQ(currentTeamFile.setDataEntered(playerName("Adams", "Bob")), writeResult::written);
     chooseFileSelectedAndRating();
     opened.clear();
 

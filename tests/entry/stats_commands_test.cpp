@@ -2,10 +2,12 @@
 // as a user types them, checked on the screen and in the game and team files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
+#include "data/file_faults.h"
 #include "entry/stats_commands.h"
 #include "state/globals.h"
 #include "stats_test_support.h"
@@ -255,6 +257,64 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
     EXPECT_EQ(game[5] + "|" + game[7], "Adams|1 1");
     EXPECT_EQ(fileBytes(currentTeamFile.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
+}
+
+// A typed rebound goes to disk as one rewrite of the game file: the game is not read back,
+// and the team file, whose bytes stay the same, is not written.
+TEST_F(StatsCommandsTest, ATypedReboundRewritesTheGameFileOnceAndNothingElse) {
+    openGame({adams, baker}, scored());
+    enterMenu('P');
+    term->key(kbEnter);  // Adams, Bob
+    fill({"4", "0", "0", "6", "4"});
+    term->key(kbAltO);  // his first line: the team file marks him as having data
+    term->key(kbEnter);
+    fill({"4", "0", "0", "6", "4", "0", "0", "3"});  // one offensive rebound more: 3
+    std::string teamBefore;
+    std::array<std::size_t, 3> rebound{};  // reads, files created, renames
+    checkpoint([&] {
+        teamBefore = fileBytes(currentTeamFile.path());
+        clearFaults();
+    });
+    term->key(kbAltO);
+    checkpoint([&] {
+        rebound = {callsMade(fileOp::open), callsMade(fileOp::create), callsMade(fileOp::rename)};
+        EXPECT_TRUE(onScreen("Select player:"));
+    });
+    // OK on numbers the file holds already writes nothing at all.
+    term->key(kbEnter);
+    std::array<std::size_t, 3> unchanged{};
+    checkpoint([] { clearFaults(); });
+    term->key(kbAltO);
+    checkpoint([&] {
+        unchanged = {callsMade(fileOp::open), callsMade(fileOp::create), callsMade(fileOp::rename)};
+    });
+    term->key(kbEsc);
+    run();
+    EXPECT_EQ(rebound, (std::array<std::size_t, 3>{0, 1, 1})) << "one rewrite, no read";
+    EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 0 0 6 4 0 0 3 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(fileBytes(currentTeamFile.path()), teamBefore);
+    EXPECT_EQ(unchanged, (std::array<std::size_t, 3>{0, 0, 0}));
+}
+
+// A team file that cannot be written when a player's first numbers are entered is told, and
+// nothing is stored: the game file keeps his old line and the walk ends.
+TEST_F(StatsCommandsTest, AFailedTeamFileWriteIsShownAndTheEntryNotStored) {
+    openGame({adams, baker}, scored());
+    const std::string teamBefore = fileBytes(currentTeamFile.path());
+    const std::string gameBefore = fileBytes(gamePath);
+    enterMenu('P');
+    term->key(kbEnter);  // Adams, Bob, who has no data yet
+    fill({"4", "0", "0", "6", "4"});
+    checkpoint([] { failNext(fileOp::write, ENOSPC); });
+    term->key(kbAltO);
+    expectMessage("Error", "Unable to update team information.  Check the disk.");
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(fileBytes(currentTeamFile.path()), teamBefore);
+    EXPECT_EQ(fileBytes(gamePath), gameBefore);
+    EXPECT_EQ(currentTeamFile.getDataEntered(adams), 0) << "memory is what the file holds";
+    EXPECT_EQ(statsLineOf("Adams", "Bob"), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(currentGameFile->getPlayerRec(adams)->getStatRecord(), playerStats{});
 }
 
 TEST_F(StatsCommandsTest, ByPlayerFindsAPlayerWhoseLastNameHoldsAComma) {

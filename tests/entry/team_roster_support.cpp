@@ -79,7 +79,7 @@ void CommandTest::enterStats(const std::string& last, const std::string& first,
                              const playerStats& stats) {
     const playerName name(last, first);
     ASSERT_EQ(currentGameFile->setPlayerRec(name, stats), 0);
-    currentTeamFile.setDataEntered(name);
+    ASSERT_NE(currentTeamFile.setDataEntered(name), writeResult::failed);
 }
 
 std::string CommandTest::teamViewText() {

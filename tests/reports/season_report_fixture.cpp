@@ -93,7 +93,7 @@ void SeasonReportTest::makeSeason() {
         ASSERT_EQ(game->setPlayerRec(young, g.young), 0);
     }
     for (const playerName& p : {jones, smith, young})
-        currentTeamFile.setDataEntered(p);
+        ASSERT_NE(currentTeamFile.setDataEntered(p), writeResult::failed);
 }
 
 void SeasonReportTest::pickPlayerSeason() {
