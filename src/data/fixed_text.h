@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,19 +24,44 @@ std::string fixedText(std::string_view text, std::size_t width);
 // True when `text` is empty or holds blanks only: such a name counts as no name.
 bool blankText(std::string_view text);
 
-// A text of at most N bytes kept in place, with no heap: a longer text is cut to N.
+// A text of at most N bytes kept in place, with no heap: a longer text is cut to N. The bytes
+// after the text are zero, so that two fields compare a word at a time.
 template <std::size_t N>
 class fixedField {
     static_assert(N <= UINT8_MAX, "the length is kept in one byte");
+    static_assert(N >= 8, "compared in words of eight bytes");
 
   public:
     void assign(std::string_view text) {
         length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
+        chars_.fill(0);
         std::copy_n(text.data(), length_, chars_.data());
     }
     std::string_view view() const { return {chars_.data(), length_}; }
 
+    // Compares the texts byte by byte as unsigned bytes, as std::string_view does: negative
+    // when this one sorts first. Eight bytes at a time, the last word overlapping the one
+    // before it; equal words up to the end leave the lengths to decide (a text ending in zero
+    // bytes sorts after the same text without them).
+    int compare(const fixedField& other) const {
+        for (std::size_t at = 0;; at = std::min(at + 8, N - 8)) {
+            const std::uint64_t mine = orderedWord(chars_.data() + at);
+            const std::uint64_t theirs = orderedWord(other.chars_.data() + at);
+            if (mine != theirs) return mine < theirs ? -1 : 1;
+            if (at == N - 8) break;
+        }
+        return length_ == other.length_ ? 0 : (length_ < other.length_ ? -1 : 1);
+    }
+
   private:
+    // Eight bytes as a number that orders as the bytes do, the first the most significant.
+    static std::uint64_t orderedWord(const char* at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        return word;
+    }
+
     std::array<char, N> chars_{};
     std::uint8_t length_ = 0;
 };

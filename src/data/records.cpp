@@ -108,8 +108,8 @@ std::string playerName::fullName() const {
 }
 
 int playerName::compare(const playerName& other) const {
-    int result = byteCompare(other.lastName(), lastName());
-    return result != 0 ? result : byteCompare(other.firstName(), firstName());
+    int result = other.lastName_.compare(lastName_);
+    return result != 0 ? result : other.firstName_.compare(firstName_);
 }
 
 int playerName::compareS(std::string_view text) const {

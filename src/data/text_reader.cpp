@@ -1,6 +1,8 @@
 #include "data/text_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -58,13 +60,42 @@ std::size_t textReader::lineNumber() const {
     return lineAt(text_, pos_);
 }
 
+namespace {
+
+// The first line end (CR or LF) from `at`, or `end`. Eight bytes at a time where the text has
+// them: a name or a line of counters is found in one or a few words, not byte by byte.
+const char* lineEndFrom(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highBits = 0x8080808080808080;
+        constexpr std::uint64_t below = '\r' + 1;
+        while (end - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            // The high bit of each byte below CR + 1; exact for the first such byte, which is
+            // all that is looked at.
+            const std::uint64_t low = (word - ones * below) & ~word & highBits;
+            if (low == 0) {
+                at += 8;
+                continue;
+            }
+            at += std::countr_zero(low) / 8;
+            if (*at == '\n' || *at == '\r') return at;
+            ++at;  // a tab, form feed or other control byte inside the line
+        }
+    }
+    while (at < end && *at != '\n' && *at != '\r')
+        ++at;
+    return at;
+}
+
+}  // namespace
+
 std::size_t textReader::lineEnd() const {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
-    const char* at = begin + std::min(pos_, text_.size());
-    while (at < end && *at != '\n' && *at != '\r')
-        ++at;
-    return static_cast<std::size_t>(at - begin);
+    return static_cast<std::size_t>(lineEndFrom(begin + std::min(pos_, text_.size()), end) -
+                                    begin);
 }
 
 std::size_t textReader::nextLineStart(std::size_t end) const {
@@ -120,26 +151,45 @@ template <bool allowMinus, long long low, long long high>
     return true;
 }
 
-// The common counter: at most one blank, then one to four digits, with room in the text to
-// look at them unchecked. Null where the number needs scanNumber (other white space, a sign,
-// five or more digits, no digit, or too near the end); else the number's end.
-[[gnu::always_inline]] inline const char* shortCounter(const char* p, const char* end,
-                                                       unsigned& value) {
-    constexpr std::ptrdiff_t room = 6;  // a blank, four digits and what follows them
-    constexpr int mostDigits = 4;
-    if (end - p < room) return nullptr;
+// The bytes the common counter may look at: a blank, four digits and the byte after them.
+constexpr std::ptrdiff_t counterRoom = 6;
+// The most bytes it takes: a blank and four digits.
+constexpr std::size_t counterMostBytes = 5;
+
+// The common counter: at most one blank, then one to four digits, the text known to hold
+// counterRoom bytes from `p`. Null where the number needs scanNumber (other white space, a
+// sign, five or more digits, no digit); else the number's end.
+[[gnu::always_inline]] inline const char* shortCounterUnchecked(const char* p, unsigned& value) {
     p += *p == ' ' ? 1 : 0;
     unsigned number = digitValue(p[0]);
     if (number > 9) return nullptr;
-    for (int i = 1; i <= mostDigits; ++i) {
-        const unsigned digit = digitValue(p[i]);
-        if (digit > 9) {
-            value = number;
-            return p + i;
-        }
-        number = number * 10 + digit;
+    unsigned digit = digitValue(p[1]);
+    if (digit > 9) {
+        value = number;
+        return p + 1;
+    }
+    number = number * 10 + digit;
+    if ((digit = digitValue(p[2])) > 9) {
+        value = number;
+        return p + 2;
+    }
+    number = number * 10 + digit;
+    if ((digit = digitValue(p[3])) > 9) {
+        value = number;
+        return p + 3;
+    }
+    number = number * 10 + digit;
+    if ((digit = digitValue(p[4])) > 9) {
+        value = number;
+        return p + 4;
     }
     return nullptr;
+}
+
+// The same where the text may end sooner: null too when fewer than counterRoom bytes are left.
+[[gnu::always_inline]] inline const char* shortCounter(const char* p, const char* end,
+                                                       unsigned& value) {
+    return end - p < counterRoom ? nullptr : shortCounterUnchecked(p, value);
 }
 
 }  // namespace
@@ -159,10 +209,23 @@ bool textReader::readNumbers(std::span<std::uint16_t> out) {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     const char* at = begin + pos_;
-    for (std::uint16_t& number : out) {
+    std::uint16_t* number = out.data();
+    std::uint16_t* const last = number + out.size();
+    // Where the text holds room for every counter in its common form, none needs a look at
+    // the end: a line of counters is read with one check.
+    if (static_cast<std::size_t>(end - at) >= out.size() * counterMostBytes + 1) {
+        for (; number != last; ++number) {
+            unsigned counter = 0;
+            const char* after = shortCounterUnchecked(at, counter);
+            if (after == nullptr) break;
+            *number = static_cast<std::uint16_t>(counter);
+            at = after;
+        }
+    }
+    for (; number != last; ++number) {
         unsigned counter = 0;
         if (const char* after = shortCounter(at, end, counter)) {
-            number = static_cast<std::uint16_t>(counter);
+            *number = static_cast<std::uint16_t>(counter);
             at = after;
             continue;
         }
@@ -171,7 +234,7 @@ bool textReader::readNumbers(std::span<std::uint16_t> out) {
             failed_ = true;
             break;
         }
-        number = static_cast<std::uint16_t>(value);
+        *number = static_cast<std::uint16_t>(value);
     }
     pos_ = static_cast<std::size_t>(at - begin);
     return !failed_;
