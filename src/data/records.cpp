@@ -116,7 +116,26 @@ int playerName::compareS(std::string_view text) const {
     return compareJoined(text, {lastName(), displaySeparator, firstName()});
 }
 
+bool playerName::scan(lineScanner& lines) {
+    std::string_view last;
+    std::string_view first;
+    std::int16_t active = 0;
+    std::int16_t entered = 0;
+    if (!lines.line(last, lastNameWidth) || !lines.line(first, firstNameWidth) ||
+        !lines.flags(active, entered))
+        return false;
+    lastName_.assign(last);
+    firstName_.assign(first);
+    active_ = active;
+    dataEntered_ = entered;
+    return true;
+}
+
 void playerName::read(textReader& in) {
+    if (lineScanner lines(in); scan(lines)) {
+        lines.moveOn(in);
+        return;
+    }
     std::string_view line;
     if (in.readLine(line, lastNameWidth)) lastName_.assign(line);
     if (in.readLine(line, firstNameWidth)) firstName_.assign(line);
@@ -150,6 +169,15 @@ void playerRecord::setStatRecord(const playerStats& in) {
 }
 
 void playerRecord::read(textReader& in) {
+    // A record as the program writes it, in one pass over its lines.
+    lineScanner lines(in);
+    playerStats stats{};
+    if (playerName name; name.scan(lines) && lines.counters(stats)) {
+        name_ = name;
+        stats_ = stats;
+        lines.moveOn(in);
+        return;
+    }
     name_.read(in);
     in.readNumbers(stats_);
     in.skipLine();

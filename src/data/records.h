@@ -11,6 +11,7 @@
 
 #include "data/fixed_text.h"
 
+class lineScanner;
 class textReader;
 
 // The 16 player game statistics, in the shared order of playerStat.
@@ -142,6 +143,8 @@ class playerName {
     // Three lines: last name; first name; active and dataEntered.
     void read(textReader& in);
     void write(std::string& out) const;
+    // The three lines in their usual form; false (this unchanged) for any other.
+    bool scan(lineScanner& lines);
 
   private:
     fixedField<lastNameWidth> lastName_;

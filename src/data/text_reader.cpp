@@ -94,8 +94,7 @@ const char* lineEndFrom(const char* at, const char* end) {
 std::size_t textReader::lineEnd() const {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
-    return static_cast<std::size_t>(lineEndFrom(begin + std::min(pos_, text_.size()), end) -
-                                    begin);
+    return static_cast<std::size_t>(lineEndFrom(begin + std::min(pos_, text_.size()), end) - begin);
 }
 
 std::size_t textReader::nextLineStart(std::size_t end) const {
@@ -277,4 +276,105 @@ bool textReader::readFlag(std::int16_t& out) {
 void textReader::skipLine() {
     if (failed_) return;
     pos_ = nextLineStart(lineEnd());
+}
+
+// lineScanner
+
+lineScanner::lineScanner(const textReader& in)
+    : begin_(in.text_.data()),
+      at_(begin_ + std::min(in.pos_, in.text_.size())),
+      end_(in.failed_ ? at_ : begin_ + in.text_.size()) {}
+
+const char* lineScanner::lineEnd() const {
+    const char* const at = lineEndFrom(at_, end_);
+    return at != end_ ? at : nullptr;
+}
+
+void lineScanner::pastLine(const char* lineEnd) {
+    at_ = lineEnd + (*lineEnd == '\r' && lineEnd + 1 != end_ && lineEnd[1] == '\n' ? 2 : 1);
+}
+
+bool lineScanner::line(std::string_view& out, std::size_t width) {
+    const char* const end = lineEnd();
+    if (end == nullptr) return false;
+    out = std::string_view(at_, std::min(static_cast<std::size_t>(end - at_), width));
+    pastLine(end);
+    return true;
+}
+
+bool lineScanner::flags(std::int16_t& first, std::int16_t& second) {
+    const char* const end = lineEnd();
+    if (end == nullptr || end - at_ != 3 || at_[1] != ' ') return false;
+    const unsigned a = digitValue(at_[0]);
+    const unsigned b = digitValue(at_[2]);
+    if (a > 1 || b > 1) return false;
+    first = static_cast<std::int16_t>(a);
+    second = static_cast<std::int16_t>(b);
+    pastLine(end);
+    return true;
+}
+
+namespace {
+
+// Four one-digit counters with a blank after each, "d d d d ", as the eight bytes at `p` stand
+// (the bytes past the line are only looked at, never taken): true, storing them, when the
+// bytes are in that form.
+[[gnu::always_inline]] inline bool fourDigits(const char* p, std::uint16_t* out) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    constexpr std::uint64_t blanks = 0x2000200020002000;
+    constexpr std::uint64_t blankBytes = 0xFF00FF00FF00FF00;
+    constexpr std::uint64_t lowNibbles = 0x000F000F000F000F;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if ((word & blankBytes) != blanks) return false;
+    // Each digit byte is 0x30 to 0x39: its high nibble 3 and its low one at most 9.
+    const std::uint64_t digits = word & ~blankBytes;
+    if (((digits & ~lowNibbles) != 0x0030003000300030) ||
+        (((digits & lowNibbles) + 0x0006000600060006) & 0x0010001000100010) != 0)
+        return false;
+    // Each digit now stands alone in a 16-bit lane, as the counters are stored.
+    const std::uint64_t values = digits & lowNibbles;
+    std::memcpy(out, &values, sizeof values);
+    return true;
+}
+
+}  // namespace
+
+bool lineScanner::counters(std::span<std::uint16_t> out) {
+    const char* const end = lineEnd();
+    if (end == nullptr) return false;
+    // The line end is neither a digit nor a blank: every scan below stops at it.
+    const char* p = at_;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (i > 0) {
+            if (*p != ' ') return false;
+            ++p;
+        }
+        // Four at once where the text has room for the look and the span for the four.
+        while (i + 4 < out.size() && end_ - p >= 8 && fourDigits(p, out.data() + i)) {
+            i += 4;
+            p += 8;
+        }
+        unsigned number = digitValue(p[0]);
+        if (number > 9) return false;
+        unsigned digit = digitValue(p[1]);
+        if (digit > 9) {
+            p += 1;
+        } else if (number = number * 10 + digit; (digit = digitValue(p[2])) > 9) {
+            p += 2;
+        } else if (number = number * 10 + digit; (digit = digitValue(p[3])) > 9) {
+            p += 3;
+        } else if (number = number * 10 + digit; digitValue(p[4]) > 9) {
+            p += 4;
+        } else {
+            return false;  // five digits or more: the reader checks the range
+        }
+        out[i] = static_cast<std::uint16_t>(number);
+    }
+    pastLine(end);
+    return true;
+}
+
+void lineScanner::moveOn(textReader& in) const {
+    in.pos_ = static_cast<std::size_t>(at_ - begin_);
 }

@@ -57,6 +57,7 @@ class textReader {
     void skipLine();
 
   private:
+    friend class lineScanner;
     // The bounds are constants so that each reader of numbers is compiled for its own range.
     template <bool allowMinus, long long low, long long high>
     bool readDigits(long long& value);
@@ -67,4 +68,36 @@ class textReader {
     std::string_view text_;
     std::size_t pos_ = 0;
     bool failed_ = false;
+};
+
+// Reads lines of the data files' usual form, as the program writes them, with few checks:
+// each line's end is found first (eight bytes at a time), and nothing read inside the line
+// needs a look at the text's end, as the line end stops every scan. A line in any other form
+// gives false; the caller then reads the same text with the textReader, which knows every
+// form. Where both read a line, they read the same.
+class lineScanner {
+  public:
+    // Starts where `in` stands; when `in` has failed, every scan gives false.
+    explicit lineScanner(const textReader& in);
+
+    // The next line's first `width` characters; false when no line end follows it.
+    bool line(std::string_view& out, std::size_t width);
+    // A line of two flags, each 0 or 1, one blank between them and nothing else.
+    bool flags(std::int16_t& first, std::int16_t& second);
+    // A line that starts with out.size() counters of one to four digits, one blank between
+    // them; the rest of the line is dropped, as readNumbers and skipLine drop it. `out` may
+    // hold some of them when it fails.
+    bool counters(std::span<std::uint16_t> out);
+
+    // Moves `in` past the lines scanned.
+    void moveOn(textReader& in) const;
+
+  private:
+    // The end (CR or LF) of the line at at_, or null when the text ends first.
+    const char* lineEnd() const;
+    void pastLine(const char* lineEnd);
+
+    const char* begin_;
+    const char* at_;
+    const char* end_;
 };
