@@ -6,8 +6,37 @@
 #include "data/text_reader.h"
 #include "fuzz_support.h"
 
+namespace {
+
+// A player's game record read the general way, call by call; the scan of the usual form must
+// read the same and leave the reader in the same place.
+void checkScannedRecord(std::string_view text) {
+    textReader scanned(text);
+    textReader general(text);
+    playerRecord record;
+    record.read(scanned);
+    std::string_view last, first;
+    std::int16_t active = 1, entered = 0;
+    playerStats stats{};
+    general.readLine(last, lastNameWidth);
+    general.readLine(first, firstNameWidth);
+    if (general.readFlag(active)) general.readFlag(entered);
+    general.skipLine();
+    general.readNumbers(stats);
+    general.skipLine();
+    if (record.name().lastName() != last || record.name().firstName() != first ||
+        record.name().active() != active || record.name().dataEntered() != entered ||
+        record.getStatRecord() != stats || scanned.failed() != general.failed() ||
+        scanned.lineNumber() != general.lineNumber() ||
+        scanned.nothingMoreToRead() != general.nothingMoreToRead())
+        std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);
+    checkScannedRecord(text);
     {
         textReader in(text);
         playerList list;
