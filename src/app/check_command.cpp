@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "app/command_context.h"
+#include "data/atomic_file.h"
+#include "data/change_journal.h"
 #include "data/damaged_files.h"
 #include "data/dir_search.h"
 #include "data/game_file.h"
 #include "data/notify.h"
+#include "data/report_mgr.h"
 #include "data/team_file.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +36,11 @@ class problemRecorder {
 
     void reading(const std::string& file) { file_ = file; }
     void add(const std::string& text) { problems_.push_back(file_ + ": " + text); }
+    // Each (file, text) pair as a problem of its file.
+    void addAll(const std::vector<std::pair<std::string, std::string>>& found) {
+        for (const auto& [file, text] : found)
+            problems_.push_back(file + ": " + text);
+    }
 
   private:
     std::vector<std::string>& problems_;
@@ -71,6 +79,31 @@ void checkGame(const fs::path& path, const std::set<entryName>& roster, problemR
     }
 }
 
+// What else in `dir` is wrong, each with its name, in name order: data files that are not
+// regular files, the note of a change cut short, temporary files of a program that ended while
+// writing.
+std::vector<std::pair<std::string, std::string>> leftovers(const fs::path& dir) {
+    std::vector<std::pair<std::string, std::string>> found;
+    forEachName(dir, [&](std::string_view name, bool regular) {
+        if (name == journalFileName) {
+            found.emplace_back(name,
+                               "a change cut short is noted here; the program finishes it (or sets "
+                               "the note aside when it cannot be trusted) when it next opens a "
+                               "team of this folder");
+        } else if (!regular &&
+                   (matchesPattern(name, "TEAM???.CBT") || matchesPattern(name, "T???G???.CBG") ||
+                    matchesPattern(name, settingsFileName))) {
+            found.emplace_back(name, "not a regular file, so the program cannot read it");
+        }
+    });
+    for (const std::string& name : staleTempFiles(dir))
+        found.emplace_back(name,
+                           "a temporary file of a program that ended while writing; the program "
+                           "deletes it when it next opens a team of this folder");
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 }  // namespace
 
 std::vector<std::string> folderProblems() {
@@ -103,6 +136,7 @@ std::vector<std::string> folderProblems() {
         record.reading(gameName);
         record.add("a game file of no team: there is no team file " + team);
     }
+    record.addAll(leftovers(dir));
     return problems;
 }
 

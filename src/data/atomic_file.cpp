@@ -149,13 +149,17 @@ std::filesystem::path temporaryName(const std::filesystem::path& dir, int number
                   std::to_string(number) + std::string(tempSuffix));
 }
 
-void removeStaleTempFiles(const std::filesystem::path& dir) {
+std::vector<std::string> staleTempFiles(const std::filesystem::path& dir) {
     std::vector<std::string> stale;
     forEachName(dir, [&](std::string_view name, bool) {
         const pid_t owner = ownerOf(name);
         if (owner != 0 && owner != ::getpid() && !running(owner)) stale.emplace_back(name);
     });
-    for (const std::string& name : stale)
+    return stale;
+}
+
+void removeStaleTempFiles(const std::filesystem::path& dir) {
+    for (const std::string& name : staleTempFiles(dir))
         ::unlink((dir / name).c_str());
 }
 

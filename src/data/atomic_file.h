@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How many temporary names a write tries in a folder before it gives up: "TEMP.<pid>.0.$$$"
 // to "TEMP.<pid>.15.$$$", each created only where nothing (not even a link) has the name.
@@ -13,8 +14,10 @@ inline constexpr int temporaryNameCount = 16;
 // The temporary name number `number` of this process in `dir`.
 std::filesystem::path temporaryName(const std::filesystem::path& dir, int number);
 
-// Deletes the temporary files in `dir` that a program no longer running left behind (one
-// killed in the middle of a write); another running program's temporary files stay.
+// The names of the temporary files in `dir` that a program no longer running left behind (one
+// killed in the middle of a write); another running program's temporary files are not listed.
+std::vector<std::string> staleTempFiles(const std::filesystem::path& dir);
+// Deletes the staleTempFiles of `dir`.
 void removeStaleTempFiles(const std::filesystem::path& dir);
 
 // The messages a rewrite shows: one when the new content cannot be written out, one when it

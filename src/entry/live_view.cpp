@@ -477,6 +477,7 @@ void TLiveView::handleEvent(TEvent& event) {
 
 void enterLiveGame(TDeskTop* deskTop) {
     if (!currentGameFile) return;
+    if (!confirmTeamRewrite()) return;  // each player with data is marked in the team file
     gameFile& game = *currentGameFile;
     if (game.needsReload() && game.readGame() != 0) return;
     liveGame live(game.path());

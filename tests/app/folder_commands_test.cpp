@@ -1,5 +1,6 @@
 // `courtbook check` and `courtbook export` on copies of the report fixtures' season.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -22,11 +23,12 @@ namespace {
 
 const fs::path fixtureSeason = fs::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/reports/season";
 
-// Every file of the folder and its bytes.
+// Every file of the folder and its bytes (what is no regular file, by its name).
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir))
-        files[entry.path().filename().string()] = fileBytes(entry.path());
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? fileBytes(entry.path()) : "(no regular file)";
     return files;
 }
 
@@ -77,6 +79,14 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
     }
     EXPECT_TRUE(row.empty()) << "the last row has no CR LF";
     return rows;
+}
+
+// The id of a process that has ended.
+pid_t deadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }
 
 class FolderCommandsTest : public testing::Test {
@@ -154,6 +164,24 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
          "TEAM001.CBT: The file TEAM001.CBT is damaged: line 5 holds NUL bytes, which were left "
          "out.  What was read is used; before the file is next changed, its original is kept as "
          "TEAM001.CBT.damaged.\n"},
+        {"data file names on what is no regular file",
+         [](const fs::path& dir) {
+             fs::create_directory(dir / "TEAM002.CBT");
+             fs::create_symlink("nowhere", dir / "t001g009.cbg");
+             fs::create_directory(dir / "CBOPTS.RPT");
+         },
+         "CBOPTS.RPT: not a regular file, so the program cannot read it\n"
+         "TEAM002.CBT: not a regular file, so the program cannot read it\n"
+         "t001g009.cbg: not a regular file, so the program cannot read it\n"},
+        {"a change cut short and a dead program's temporary file",
+         [](const fs::path& dir) {
+             std::ofstream(dir / "COURTBOOK.JNL") << "remove team\r\nTEAM001.CBT\r\n";
+             std::ofstream(dir / ("TEMP." + std::to_string(deadProcess()) + ".0.$$$")) << "half";
+         },
+         "COURTBOOK.JNL: a change cut short is noted here; the program finishes it (or sets the "
+         "note aside when it cannot be trusted) when it next opens a team of this folder\n"
+         "TEMP.<dead>.0.$$$: a temporary file of a program that ended while writing; the program "
+         "deletes it when it next opens a team of this folder\n"},
         {"game file of no team",
          [](const fs::path& dir) { fs::copy_file(dir / "T001G001.CBG", dir / "T004G001.CBG"); },
          "T004G001.CBG: a game file of no team: there is no team file TEAM004.CBT\n"},
@@ -166,8 +194,10 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
         const auto before = snapshot(dir_);
         std::string out;
         std::string err;
-        const int status = check(out, err);
+        int status = check(out, err);
         EXPECT_EQ(err, "");
+        if (const std::size_t at = out.find("TEMP."); at != std::string::npos)
+            out.replace(at + 5, out.find('.', at + 5) - at - 5, "<dead>");
         if (c.name == "team file with a word that is no number") {
             EXPECT_EQ(status, 1);
             EXPECT_TRUE(
