@@ -26,6 +26,8 @@ constexpr uint16_t cmPlayerSeasonReport = 220;
 constexpr uint16_t cmCloseReport = 221;
 constexpr uint16_t cmHelpIndex = 222;
 constexpr uint16_t cmHelpOnHelp = 223;
+// Report > Web Site...
+constexpr uint16_t cmWebSite = 224;
 // Live entry: Enter > Live Game, Player > Numbers.
 constexpr uint16_t cmEnterLiveGame = 240;
 constexpr uint16_t cmPlayerNumbers = 241;

@@ -31,7 +31,7 @@ struct commandEntry {
     commandOperation operation;
 };
 
-constexpr std::array<commandEntry, 22> commandTable{{
+constexpr std::array<commandEntry, 23> commandTable{{
     {cmSelectTeam, &StatApp::selectTeam},
     {cmEditTeamName, &StatApp::editTeamName},
     {cmAddTeam, &StatApp::addTeam},
@@ -54,13 +54,14 @@ constexpr std::array<commandEntry, 22> commandTable{{
     {cmTeamSeasonGmRpt, &StatApp::teamSeasonGmRpt},
     {cmTeamSeasonReport, &StatApp::teamSeasonReport},
     {cmPlayerSeasonReport, &StatApp::playerSeasonReport},
+    {cmWebSite, &StatApp::webSite},
 }};
 
 // Offered while a team is open.
-constexpr std::array<uint16_t, 11> teamCommands{
-    cmPlayerNumbers,   cmEditTeamName,     cmSelectGame,        cmAddGame,
-    cmRemoveGame,      cmAddPlayer,        cmRemovePlayer,      cmEditPlayerName,
-    cmTeamSeasonGmRpt, cmTeamSeasonReport, cmPlayerSeasonReport};
+constexpr std::array<uint16_t, 12> teamCommands{
+    cmPlayerNumbers,   cmEditTeamName,     cmSelectGame,         cmAddGame,
+    cmRemoveGame,      cmAddPlayer,        cmRemovePlayer,       cmEditPlayerName,
+    cmTeamSeasonGmRpt, cmTeamSeasonReport, cmPlayerSeasonReport, cmWebSite};
 // Offered while a game is selected.
 constexpr std::array<uint16_t, 4> gameCommands{cmEditGame, cmEnterGameScore, cmTeamGameReport,
                                                cmEnterLiveGame};
@@ -171,7 +172,8 @@ TMenuBar* StatApp::initMenuBar(TRect r) {
                       hcMenuTeamSeasonPlayers, "") +
             newLine() +
             TMenuItem("~P~layer Season...", cmPlayerSeasonReport, kbNoKey, hcMenuPlayerSeason, "") +
-            newLine() + TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, hcMenuCloseReport, "") +
+            TMenuItem("~W~eb Site...", cmWebSite, kbNoKey, hcWebSite, "") + newLine() +
+            TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, hcMenuCloseReport, "") +
             TSubMenu("~H~elp", kbAltH) +
             TMenuItem("~I~ndex...", cmHelpIndex, kbNoKey, hcHelpOnHelp, "") +
             TMenuItem("~H~elp on help", cmHelpOnHelp, kbNoKey, hcHelpOnHelp, ""));

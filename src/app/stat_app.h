@@ -56,6 +56,7 @@ class StatApp : public TApplication {
     void teamSeasonGmRpt(TDeskTop* deskTop);
     void teamSeasonReport(TDeskTop* deskTop);
     void playerSeasonReport(TDeskTop* deskTop);
+    void webSite(TDeskTop* deskTop);
     void closeReport();
 
   private:

@@ -31,6 +31,8 @@ inline constexpr uint16_t hcMenuTeamSeasonGames = 46;
 inline constexpr uint16_t hcMenuTeamSeasonPlayers = 48;
 inline constexpr uint16_t hcMenuPlayerSeason = 50;
 inline constexpr uint16_t hcMenuCloseReport = 52;
+// Report > Web Site... and its folder dialog.
+inline constexpr uint16_t hcWebSite = 58;
 
 // The dialogs.
 inline constexpr uint16_t hcSelectTeam = 12;

@@ -234,6 +234,26 @@ TEST_F(StatAppTest, ChangeDirMarksTheTeamListsStaleAndKeepsTheTeam) {
     EXPECT_EQ(rawText(21, 24, 16), "| Team: Wildcats");
 }
 
+TEST_F(StatAppTest, ReportWebSiteWritesTheSiteIntoTheTypedFolder) {
+    setUpState(state::game);
+    start();
+    term->keys({kbAltR, 'W'});
+    checkpoint([&] { EXPECT_TRUE(onScreen("Folder for the site")); });
+    term->key(kbEnter);  // no folder typed yet
+    expectMessage("Information", "Type the folder to write the web site into.");
+    term->type("web");
+    term->key(kbEnter);
+    expectMessage("Information",
+                  "The web site is in web: index.html.  4 files written, 0 unchanged, 0 removed.");
+    // Again, with the folder offered as typed: nothing to write.
+    term->keys({kbAltR, 'W', kbEnter});
+    expectMessage("Information",
+                  "The web site is in web: index.html.  0 files written, 4 unchanged, 0 removed.");
+    run();
+    for (const char* file : {"index.html", "site.css", "sort.js", "game-t001g001.html"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / "web" / file)) << file;
+}
+
 TEST_F(StatAppTest, DataLayerMessagesShowInAMessageBox) {
     setNotifyHandler(notifyByMessageBox);
     start();

@@ -97,7 +97,7 @@ wait_gone "═ Team Season Games Report ═"
 # Team Season Players, reached with the arrows (it shares S; the menu opens on Close Report,
 # the item used last): Printer off, File... ticked with F; the file name dialog takes the
 # typed name at once.
-menu M-r "Close Report" Up Up Enter
+menu M-r "Close Report" Up Up Up Enter
 wait_for "Team Season Players Report Options"
 keys Down Space f
 wait_for "[ ] Printer"
