@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 bool isnum(char c) {
     return (c >= '0' && c <= '9') || c == '-';
@@ -51,5 +52,12 @@ bool TNumInputLine::valid(uint16_t command) {
     if (value < min_ || value > max_)
         return refuse("Number must be from " + std::to_string(min_) + " to " +
                       std::to_string(max_) + ".");
+    if (recordLimit_ && value > *recordLimit_) return refuse(limitMessage_);
     return TInputLine::valid(command);
+}
+
+void TNumInputLine::setRecordLimit(int16_t limit, std::string message) {
+    recordLimit_ = limit;
+    limitMessage_ = std::move(message);
+    options |= ofValidate;  // asked when the focus leaves it
 }

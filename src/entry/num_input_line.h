@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "tui/input_line.h"
@@ -26,10 +28,17 @@ class TNumInputLine : public TInputLine {
     // an empty text counts as 0, then the characters, then the range.
     bool valid(uint16_t command) override;
 
+    // A limit of the record below the field's range (4 quarters in a one-digit field), told
+    // as `message` when the field is left as well as when its dialog closes, so that it is
+    // corrected where it was typed.
+    void setRecordLimit(int16_t limit, std::string message);
+
     int16_t minimum() const { return min_; }
     int16_t maximum() const { return max_; }
 
   private:
     int16_t min_;
     int16_t max_;
+    std::optional<int16_t> recordLimit_;
+    std::string limitMessage_;
 };

@@ -132,7 +132,9 @@ entryDialog makeScoreDialog(std::string_view team, std::string_view opponent) {
     }
     addField(d, TRect(64, 4, 70, 5), 4, 0, 300);
     addField(d, TRect(64, 5, 70, 6), 4, 0, 300);
-    addButton(d, TRect(25, 7, 35, 9), "~O~K", cmOK, bfDefault);
+    // No default button: Enter moves to the next field, as in the other entry dialogs, so a
+    // score is typed as numbers and Enter.
+    addButton(d, TRect(25, 7, 35, 9), "~O~K", cmOK);
     addButton(d, TRect(41, 7, 51, 9), "~C~ancel", cmCancel);
     return finish(std::move(d), hcEnterGameScore);
 }
@@ -152,6 +154,9 @@ entryDialog makePlayerDialog(const playerForm& form, const playerName& name) {
     d.dialog = new TDialog(TRect(19, 0, 63, 22), form.title);
     addCentredText(d, "Player: " + name.fullName());
     addLabelledFields(d, playerFields);
+    // Told as soon as the field is left, not after the fifteen fields that follow.
+    d.fields[playerStat::quartersPlayed]->setRecordLimit(4, "The maximum number of quarters is 4.");
+    d.fields[playerStat::fouls]->setRecordLimit(5, "The maximum number of fouls is 5.");
     if (form.withSkip) {
         addButton(d, TRect(30, 6, 40, 8), "~O~K", cmOK);
         addButton(d, TRect(30, 10, 40, 12), "~S~kip", cmNo);
@@ -241,13 +246,9 @@ std::optional<refusal> checkOpntStats(const opntStats& stats) {
     return checkShots(stats, opntStat::threePtAtt);
 }
 
+// Quarters and fouls are checked by their fields (see makePlayerDialog).
 std::optional<refusal> checkPlayerStats(const playerStats& stats) {
-    if (stats[playerStat::quartersPlayed] > 4)
-        return refusal{"The maximum number of quarters is 4.", playerStat::quartersPlayed};
-    if (std::optional<refusal> refused = checkShots(stats, playerStat::threePtAtt)) return refused;
-    if (stats[playerStat::fouls] > 5)
-        return refusal{"The maximum number of fouls is 5.", playerStat::fouls};
-    return std::nullopt;
+    return checkShots(stats, playerStat::threePtAtt);
 }
 
 // The player's counters in the current game; none when the game has no record for him or

@@ -48,7 +48,7 @@ menu M-e "By Team..." g
 wait_for "Enter Game Score"
 fill 14 12 16 14 12 16 18 10 0 0 60 52
 wait_for -E "Hawks +12 +14 +16 +10 +0 +52"
-keys Enter
+keys Enter Enter  # from the last field to OK, then OK
 wait_gone "Enter Game Score"
 
 menu M-e "By Team..." o

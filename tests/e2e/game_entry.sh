@@ -29,12 +29,12 @@ keys Enter
 wait_for "Game: Hawks"
 
 # Game score: team and opponent quarter by quarter, overtime, then the two finals. Enter
-# takes the default OK button.
+# moves from the last field to OK, and the next Enter presses it.
 menu M-e "By Team..." g
 wait_for "Enter Game Score"
 fill 14 12 16 14 12 16 18 10 0 0 60 52
 wait_for -E "Hawks +12 +14 +16 +10 +0 +52"
-keys Enter
+keys Enter Enter
 wait_gone "Enter Game Score"
 
 # Opponent statistics: 4 three-pointers made of 3 attempted is refused, the focus goes back

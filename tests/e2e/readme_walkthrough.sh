@@ -164,10 +164,15 @@ wait_for "Game: Hawks"
 wait_gone -E "Opponent: +Hawks"
 escape_from "Add Game to Schedule"
 
-# 4. Enter > Game Score: Tab through the quarters and finals, Enter saves.
+# 4. Enter > Game Score: each number and Enter (from the last field to OK), Enter on OK. All
+# twelve are stored (see the game file's score line at the end).
 menu M-e "By Team..." g
 wait_for "Enter Game Score"
-fill 14 12 16 14 12 16 18 10 0 0 60 52
+for n in 14 12 16 14 12 16 18 10 0 0 60 52; do
+    type_text $n
+    keys Enter
+done
+wait_for -E "Hawks +12 +14 +16 +10 +0 +52"
 keys Enter
 wait_gone "Enter Game Score"
 

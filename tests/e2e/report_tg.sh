@@ -39,7 +39,7 @@ escape_from "Add Game to Schedule"
 # Enter > Game Score: quarter by quarter, the team above the opponent, then the finals.
 menu M-e "By Team..." g
 wait_for "Enter Game Score"
-keys 14 Tab 16 Tab 18 Tab 12 Tab 12 Tab 14 Tab 18 Tab 16 Tab 0 Tab 0 Tab 62 Tab 58 Enter
+keys 14 Tab 16 Tab 18 Tab 12 Tab 12 Tab 14 Tab 18 Tab 16 Tab 0 Tab 0 Tab 62 Tab 58 Enter Enter
 wait_gone "Enter Game Score"
 
 # Enter > By Player: Jones, Mike (the first name of the list), his 16 counters.

@@ -46,7 +46,7 @@ escape_from "Add Game to Schedule"
 
 menu M-e "By Team..." g
 wait_for "Enter Game Score"
-keys 14 Tab 16 Tab 18 Tab 12 Tab 12 Tab 14 Tab 18 Tab 16 Tab 0 Tab 0 Tab 62 Tab 58 Enter
+keys 14 Tab 16 Tab 18 Tab 12 Tab 12 Tab 14 Tab 18 Tab 16 Tab 0 Tab 0 Tab 62 Tab 58 Enter Enter
 wait_gone "Enter Game Score"
 
 # Team Game to the screen and to the file "résumé.txt" (and the printer, as by default).

@@ -70,7 +70,7 @@ TEST_F(StatsCommandsTest, GameScoreRefusesZeroToZeroWithTheFocusOnTheTeamFinal) 
         EXPECT_EQ(rawText(28, 10, 7), "Central");
         EXPECT_EQ(rawText(40, 7, 14), "Quarter Scores");
     });
-    term->key(kbEnter);  // the default button
+    term->key(kbAltO);
     // The dialog stays on the screen behind the message, so the user sees what to correct.
     checkpoint([&] { EXPECT_EQ(rawText(40, 7, 14), "Quarter Scores"); });
     expectMessage("Error", "A zero to zero game score cannot be entered.");
@@ -136,6 +136,33 @@ TEST_F(StatsCommandsTest, ScoresAreStoredWithAtMostOneQuarterWarning) {
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(lines[3], c.storedLine);
     }
+}
+
+// A score is typed as numbers and Enter, as the other entry dialogs are: Enter after a
+// number moves on (it stores nothing half-typed), from the last field to OK, and Enter on OK
+// stores all twelve.
+TEST_F(StatsCommandsTest, AScoreIsTypedWithDigitsAndEnterOnly) {
+    openGame({adams});
+    enterMenu('G');
+    const std::vector<std::string> score = {"20", "13", "12", "9", "8",  "11",
+                                            "10", "10", "2",  "0", "52", "43"};
+    term->type(score.front());
+    term->key(kbEnter);
+    expectFocusedField(scoreTitle, 1);
+    for (std::size_t i = 1; i < score.size(); ++i) {
+        term->type(score[i]);
+        term->key(kbEnter);
+    }
+    checkpoint([] {
+        TDialog* d = frontDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->title, scoreTitle) << "still open, the focus on OK";
+    });
+    expectFields(scoreTitle, score);
+    term->key(kbEnter);
+    expectNothingOpen();
+    run();
+    EXPECT_EQ(gameLines()[3], "20 13 12 9 8 11 10 10 2 0 52 43 ");
 }
 
 TEST_F(StatsCommandsTest, ANonzeroScoreEnablesTheStatisticsCommands) {
@@ -221,22 +248,23 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
     });
     term->key(kbEnter);  // the first name of the list: Adams, Bob
     expectDialog(playerShape(false));
-    // 5 quarters, 6 fouls, and made equal to attempted.
-    const std::vector<std::string> typed = {"5", "3", "3", "6", "5", "4", "4", "2",
-                                            "5", "6", "1", "2", "3", "0", "1", "7"};
-    fill(std::vector<std::string>(typed.begin(), typed.end() - 1));
-    term->type(typed.back());
-    term->key(kbEnter);  // from the last field to OK, which the next Enter would press
-    expectFields(byPlayerTitle, typed);
-    term->key(kbAltO);
+    // 5 quarters and 6 fouls are told as the field is left, by Enter or Tab, and the field
+    // keeps the focus with its text selected; made equal to attempted passes.
+    term->type("5");
+    term->key(kbEnter);
     expectMessage("Error", "The maximum number of quarters is 4.");
     expectFocusedField(byPlayerTitle, 0);
     term->type("4");
-    term->key(kbAltO);
+    term->key(kbEnter);
+    fill({"3", "3", "6", "5", "4", "4", "2", "5", "6"});  // Tab after each
     expectMessage("Error", "The maximum number of fouls is 5.");
     expectFocusedField(byPlayerTitle, 9);
-    term->type("5");
-    term->key(kbAltO);  // 9 + 10 + 4 = 23 points, below the team's 40: no warning
+    fill({"5", "1", "2", "3", "0", "1"});
+    term->type("7");
+    term->key(kbEnter);  // from the last field to OK, which the next Enter presses
+    expectFields(byPlayerTitle,
+                 {"4", "3", "3", "6", "5", "4", "4", "2", "5", "5", "1", "2", "3", "0", "1", "7"});
+    term->key(kbEnter);  // 9 + 10 + 4 = 23 points, below the team's 40: no warning
     // Back to the player list for the next player; Adams again shows what was stored.
     checkpoint([&] {
         TDialog* d = frontDialog();
