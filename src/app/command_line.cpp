@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -120,10 +121,14 @@ class argumentReader {
     std::string_view next() { return args_[at_++]; }
 
     // Splits an option into its name and value; false (with the error set) when the value
-    // is missing.
+    // is missing or the option was given before (which of two values was meant is unknown).
     bool optionValue(std::string_view arg, std::string_view& name, std::string& value) {
         const std::size_t equals = arg.find('=');
         name = arg.substr(0, equals);
+        if (!given_.emplace(name).second) {
+            fail("option '" + std::string(name) + "' is given twice");
+            return false;
+        }
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else if (at_ < args_.size()) {
@@ -146,6 +151,7 @@ class argumentReader {
     std::span<const std::string_view> args_;
     std::size_t at_ = 0;
     std::string error_;
+    std::set<std::string, std::less<>> given_;  // the options read so far
 };
 
 bool isOption(std::string_view arg) {
