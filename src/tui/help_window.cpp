@@ -106,7 +106,8 @@ void THelpViewer::draw() {
     const uint8_t keyword = static_cast<uint8_t>(getColor(2));
     const uint8_t selectedKeyword = static_cast<uint8_t>(getColor(3));
     TDrawBuffer b;
-    for (int y = 0; y < size.y; ++y) {
+    const auto [first, end] = paintedRows();
+    for (int y = first; y < end; ++y) {
         b.moveChar(0, ' ', normal, size.x);
         const int r = delta.y + y;
         if (r < static_cast<int>(rows_.size())) {
