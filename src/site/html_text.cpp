@@ -1,10 +1,14 @@
 #include "site/html_text.h"
 
-std::string escapeHtml(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
+namespace {
+
+// Appends `utf8` with & < > " ' as character references, the runs between them whole.
+void appendEscaped(std::string& out, std::string_view utf8) {
+    while (!utf8.empty()) {
+        const std::size_t special = utf8.find_first_of("&<>\"'");
+        out.append(utf8.substr(0, special));
+        if (special == std::string_view::npos) return;
+        switch (utf8[special]) {
             case '&':
                 out += "&amp;";
                 break;
@@ -17,23 +21,41 @@ std::string escapeHtml(std::string_view utf8) {
             case '"':
                 out += "&quot;";
                 break;
-            case '\'':
-                out += "&#39;";
-                break;
             default:
-                out += c;
+                out += "&#39;";
         }
+        utf8.remove_prefix(special + 1);
     }
+}
+
+bool isAsciiText(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string escapeHtml(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    appendEscaped(out, utf8);
     return out;
 }
 
 htmlText& htmlText::text(std::string_view cp437) {
-    out_ += escapeHtml(toUtf8_(cp437));
+    // Plain ASCII is its own UTF-8 form: most texts, and every number, need no conversion.
+    if (isAsciiText(cp437)) {
+        appendEscaped(out_, cp437);
+    } else {
+        appendEscaped(out_, toUtf8_(cp437));
+    }
     return *this;
 }
 
 htmlText& htmlText::plain(std::string_view utf8) {
-    out_ += escapeHtml(utf8);
+    appendEscaped(out_, utf8);
     return *this;
 }
 

@@ -1,8 +1,8 @@
 #include "site/svg_chart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -13,11 +13,21 @@ constexpr double right = 624;
 constexpr double top = 40;
 constexpr double bottom = 260;
 
+// `value` with `decimals` decimals (at most 3), rounded to the nearest, never "-0": in whole
+// numbers, as a page holds thousands of coordinates.
 std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    return s == "-0" || s == "-0.0" || s == "-0.00" ? s.substr(1) : s;
+    static constexpr std::array<long long, 4> units = {1, 10, 100, 1000};
+    const long long unit = units[static_cast<std::size_t>(std::clamp(decimals, 0, 3))];
+    const long long scaled = std::llround(value * static_cast<double>(unit));
+    const long long magnitude = scaled < 0 ? -scaled : scaled;
+    std::string text = scaled < 0 ? "-" : "";
+    text += std::to_string(magnitude / unit);
+    if (unit > 1) {
+        const std::string fraction = std::to_string(unit + magnitude % unit);
+        text += '.';
+        text += fraction.substr(1);
+    }
+    return text;
 }
 
 std::string coordinate(double value) {
