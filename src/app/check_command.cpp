@@ -1,6 +1,7 @@
 #include "app/check_command.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "data/notify.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "tui/cp437.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +37,9 @@ class problemRecorder {
     problemRecorder& operator=(const problemRecorder&) = delete;
 
     void reading(const std::string& file) { file_ = file; }
+    // The number of problems found so far: one more after a read tells that the file is
+    // damaged.
+    std::size_t count() const { return problems_.size(); }
     void add(const std::string& text) { problems_.push_back(file_ + ": " + text); }
     // Each (file, text) pair as a problem of its file.
     void addAll(const std::vector<std::pair<std::string, std::string>>& found) {
@@ -63,20 +68,31 @@ std::set<entryName> rosterEntries(const teamFile& team) {
     return names;
 }
 
-void checkGame(const fs::path& path, const std::set<entryName>& roster, problemRecorder& record) {
+// Compares the game's players with the roster, unless the roster or the game could not be
+// read whole: then the reader's one line says all (what is missing follows from it).
+void checkGame(const fs::path& path, const std::set<entryName>* roster, problemRecorder& record) {
+    const std::size_t told = record.count();
     gameFile game(path);
-    if (game.needsReload()) return;  // unreadable: told by the reader
+    if (game.needsReload() || record.count() != told || roster == nullptr) return;
     std::set<entryName> players;
     for (const playerRecord& player : game.getPlayerRecList())
         players.emplace(player.name().lastName(), player.name().firstName());
-    for (const entryName& name : roster) {
+    for (const entryName& name : *roster) {
         if (!players.contains(name))
             record.add("the roster's player " + quoted(name) + " has no line in this game");
     }
     for (const entryName& name : players) {
-        if (!roster.contains(name))
+        if (!roster->contains(name))
             record.add("the player " + quoted(name) + " of this game is not on the roster");
     }
+}
+
+// Select Team lists a team name once and opens its first file: a second file of the name
+// cannot be opened.
+std::string sameTeamNameProblem(const std::string& teamName, const std::string& firstFile) {
+    return "the team name \"" + teamName + "\" is also that of " + firstFile +
+           ", which Select Team opens for it; give that team another name (Team > Edit Name) "
+           "to reach this one";
 }
 
 // What else in `dir` is wrong, each with its name, in name order: data files that are not
@@ -112,16 +128,21 @@ std::vector<std::string> folderProblems() {
     problemRecorder record(problems);
     const fs::path dir = fs::current_path();
     const std::vector<std::string> teamNames = findFiles(dir, "TEAM???.CBT");
+    std::map<std::string, std::string> fileOfName;  // each team name and its first file
     for (const std::string& teamName : teamNames) {
         record.reading(teamName);
+        const std::size_t told = record.count();
         teamFile team;
         team.readTeamFile(teamName);
         if (!team.teamExists()) continue;  // told by the reader
+        const bool rosterWhole = record.count() == told;
+        const auto [first, isFirst] = fileOfName.emplace(team.teamName(), teamName);
+        if (!isFirst) record.add(sameTeamNameProblem(team.teamName(), first->second));
         const std::set<entryName> roster = rosterEntries(team);
         gameFileMgr games(team.dir(), team.fileName());
         for (const gameEntry& entry : games.getDFList()) {
             record.reading(entry.path.filename().string());
-            checkGame(entry.path, roster, record);
+            checkGame(entry.path, rosterWhole ? &roster : nullptr, record);
         }
     }
     const std::set<std::string> teamFiles = [&] {
@@ -145,6 +166,6 @@ int runCheckCommand(const folderArguments& arguments, std::string& out, std::str
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
     const std::vector<std::string> problems = folderProblems();
     for (const std::string& problem : problems)
-        out += problem + '\n';
+        out += cp437ToUtf8String(problem) + '\n';  // names as the screen shows them
     return problems.empty() ? exitDone : exitTold;
 }

@@ -72,9 +72,9 @@ constexpr std::string_view checkUsageText =
     "\n"
     "Reads every team file and game file of DIR (default: the current directory) and lists,\n"
     "one line each, what is wrong: damaged files with the line where reading stopped, game\n"
-    "files out of step with their team's roster, game files of no team, data files that are\n"
-    "not regular files, a change cut short and temporary files left behind. Nothing is\n"
-    "written.\n"
+    "files out of step with their team's roster, two team files of one team name, game\n"
+    "files of no team, data files that are not regular files, a change cut short and\n"
+    "temporary files left behind. Nothing is written.\n"
     "\n"
     "Exit status: 0 when all is well, 1 when something is wrong, 2 when the command line is\n"
     "not understood.\n";

@@ -138,16 +138,17 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
              const std::string text = fileBytes(dir / "T001G002.CBG");
              std::ofstream(dir / "T001G002.CBG", std::ios::binary) << text.substr(0, 40);
          },
+         // The damage only: the players missing after the cut follow from it.
          "T001G002.CBG: The file T001G002.CBG is damaged: it could be read only up to line 4.  "
          "What was read is used; before the file is next changed, its original is kept as "
-         "T001G002.CBG.damaged.\n"
-         "T001G002.CBG: the roster's player \"Adams, Bob\" has no line in this game\n"
-         "T001G002.CBG: the roster's player \"Baker, \" has no line in this game\n"
-         "T001G002.CBG: the roster's player \"Castellanos-Rivera, Alexandra\" has no line in "
-         "this game\n"
-         "T001G002.CBG: the roster's player \"Diaz, Carl\" has no line in this game\n"
-         "T001G002.CBG: the roster's player \"Evans, Dan\" has no line in this game\n"
-         "T001G002.CBG: the roster's player \"Fox, Eli\" has no line in this game\n"},
+         "T001G002.CBG.damaged.\n"},
+        {"game file with a bad number in a player's line",
+         [](const fs::path& dir) {
+             std::string text = fileBytes(dir / "T001G002.CBG");
+             text.replace(text.find("Baker\r\n\r\n1 1\r\n") + 14, 1, "x");
+             std::ofstream(dir / "T001G002.CBG", std::ios::binary) << text;
+         },
+         ""},  // filled in below from what the reader tells
         {"team file with a word that is no number",
          [](const fs::path& dir) {
              std::string text = fileBytes(dir / "TEAM001.CBT");
@@ -182,6 +183,16 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
          "note aside when it cannot be trusted) when it next opens a team of this folder\n"
          "TEMP.<dead>.0.$$$: a temporary file of a program that ended while writing; the program "
          "deletes it when it next opens a team of this folder\n"},
+        {"two team files of one team name",
+         [](const fs::path& dir) {
+             std::ofstream(dir / "TEAM002.CBT", std::ios::binary) << "Eagles\r\n";
+             std::ofstream(dir / "TEAM003.CBT", std::ios::binary) << "Se\xA4oras\r\n";
+             std::ofstream(dir / "TEAM004.CBT", std::ios::binary) << "Se\xA4oras\r\n";
+         },
+         "TEAM002.CBT: the team name \"Eagles\" is also that of TEAM001.CBT, which Select Team "
+         "opens for it; give that team another name (Team > Edit Name) to reach this one\n"
+         "TEAM004.CBT: the team name \"Señoras\" is also that of TEAM003.CBT, which Select Team "
+         "opens for it; give that team another name (Team > Edit Name) to reach this one\n"},
         {"game file of no team",
          [](const fs::path& dir) { fs::copy_file(dir / "T001G001.CBG", dir / "T004G001.CBG"); },
          "T004G001.CBG: a game file of no team: there is no team file TEAM004.CBT\n"},
@@ -198,12 +209,14 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
         EXPECT_EQ(err, "");
         if (const std::size_t at = out.find("TEMP."); at != std::string::npos)
             out.replace(at + 5, out.find('.', at + 5) - at - 5, "<dead>");
-        if (c.name == "team file with a word that is no number") {
+        if (c.expected.empty() && c.name != "clean") {
+            // One line, the damage's (a roster or a game read in part says no more).
+            const std::string file = c.name.starts_with("team") ? "TEAM001.CBT" : "T001G002.CBG";
             EXPECT_EQ(status, 1);
-            EXPECT_TRUE(
-                out.starts_with("TEAM001.CBT: The file TEAM001.CBT is damaged: it could "
-                                "be read only up to line "))
+            EXPECT_TRUE(out.starts_with(file + ": The file " + file +
+                                        " is damaged: it could be read only up to line "))
                 << out;
+            EXPECT_EQ(std::ranges::count(out, '\n'), 1) << out;
         } else {
             EXPECT_EQ(out, c.expected);
             EXPECT_EQ(status, c.expected.empty() ? 0 : 1);
