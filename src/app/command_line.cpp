@@ -38,6 +38,7 @@ constexpr std::string_view reportUsageText =
     "  tsp   Team Season Players report (the season, player by player)\n"
     "  adv   Advanced Figures (eFG%, TS%, AST/TO, Game Score per player; the team's and\n"
     "        the opponents' four factors), over all games unless --games says otherwise\n"
+    "  pbp   Play by Play (every play kept live of one game, with the running score)\n"
     "\n"
     "Options:\n"
     "  --dir DIR          the team folder (default: the current directory)\n"
@@ -46,7 +47,8 @@ constexpr std::string_view reportUsageText =
     "                     missing; nothing is written)\n"
     "  --team N|FILE      the N-th team as Select Team lists it, or a team file name\n"
     "                     (default: the first)\n"
-    "  --game N|FILE      tg: the N-th game as Select Game lists it, or a game file name\n"
+    "  --game N|FILE      tg, pbp: the N-th game as Select Game lists it, or a game file\n"
+    "                     name\n"
     "  --player NAME      ps: the player's name as the pickers show it, \"Last, First\"\n"
     "                     (in any letter case, the accents may be left out)\n"
     "  --games all|conference|nonconference|tournament|LIST\n"
@@ -217,6 +219,7 @@ std::optional<reportKind> reportKindOf(std::string_view text) {
     if (text == "tsg") return reportKind::tsg;
     if (text == "tsp") return reportKind::tsp;
     if (text == "adv") return reportKind::adv;
+    if (text == "pbp") return reportKind::pbp;
     return std::nullopt;
 }
 
@@ -250,11 +253,12 @@ void readReportOption(argumentReader& in, std::string_view arg, reportArguments&
     } else if (name == "--team") {
         report.team = value;
     } else if (name == "--game") {
-        if (onlyFor(kind == reportKind::tg, "tg")) report.game = value;
+        if (onlyFor(kind == reportKind::tg || kind == reportKind::pbp, "tg and pbp"))
+            report.game = value;
     } else if (name == "--player") {
         if (onlyFor(kind == reportKind::ps, "ps")) report.player = value;
     } else if (name == "--games") {
-        if (onlyFor(kind != reportKind::tg, "ps, tsg, tsp and adv") &&
+        if (onlyFor(kind != reportKind::tg && kind != reportKind::pbp, "ps, tsg, tsp and adv") &&
             !parseGames(value, report.games))
             in.fail("unknown games " + quoted +
                     "; give all, conference, nonconference, tournament or game numbers");
@@ -288,7 +292,7 @@ void parseReport(std::span<const std::string_view> args, commandLine& line) {
             line.commandHelp = true;
         } else if (isOption(arg)) {
             if (!kindGiven) {
-                in.fail("give the report kind (tg, ps, tsg, tsp or adv) before '" +
+                in.fail("give the report kind (tg, ps, tsg, tsp, adv or pbp) before '" +
                         std::string(arg) + "'");
             } else {
                 readReportOption(in, arg, line.report);
@@ -299,13 +303,16 @@ void parseReport(std::span<const std::string_view> args, commandLine& line) {
             line.report.kind = *kind;
             kindGiven = true;
         } else {
-            in.fail("unknown report kind '" + std::string(arg) + "'; give tg, ps, tsg, tsp or adv");
+            in.fail("unknown report kind '" + std::string(arg) +
+                    "'; give tg, ps, tsg, tsp, adv or pbp");
         }
     }
     if (line.commandHelp && !in.failed()) return;
-    if (!kindGiven) in.fail("give the report kind: tg, ps, tsg, tsp or adv");
+    if (!kindGiven) in.fail("give the report kind: tg, ps, tsg, tsp, adv or pbp");
     if (kindGiven && line.report.kind == reportKind::tg && line.report.game.empty())
         in.fail("the tg report needs --game N|FILE");
+    if (kindGiven && line.report.kind == reportKind::pbp && line.report.game.empty())
+        in.fail("the pbp report needs --game N|FILE");
     if (kindGiven && line.report.kind == reportKind::ps && line.report.player.empty())
         in.fail("the ps report needs --player NAME");
     line.error = in.error();

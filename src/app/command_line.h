@@ -15,7 +15,7 @@ inline constexpr int exitDone = 0;
 inline constexpr int exitTold = 1;   // the program would have shown a message instead
 inline constexpr int exitUsage = 2;  // the command line is not understood
 
-enum class reportKind : std::uint8_t { tg, ps, tsg, tsp, adv };
+enum class reportKind : std::uint8_t { tg, ps, tsg, tsp, adv, pbp };
 
 // A choice of games or players given on the command line, overriding the saved option word.
 struct listChoice {
@@ -31,7 +31,7 @@ struct reportArguments {
     std::string dir;       // the team folder; the current directory when empty
     std::string settings;  // the report settings file; CBOPTS.RPT in the team folder
     std::string team;      // a number (as Select Team lists the teams) or a team file name
-    std::string game;      // tg: a number (as Select Game lists the games) or a game file name
+    std::string game;      // tg, pbp: a number (as Select Game lists the games) or a game file name
     std::string player;    // ps: a display name, "Last, First"
     listChoice games;      // ps, tsg, tsp, adv
     listChoice players;    // tg, tsp, adv

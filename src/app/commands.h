@@ -28,6 +28,7 @@ constexpr uint16_t cmHelpIndex = 222;
 constexpr uint16_t cmHelpOnHelp = 223;
 // Report > Web Site...
 constexpr uint16_t cmWebSite = 224;
-// Live entry: Enter > Live Game, Player > Numbers.
+// Live entry: Enter > Live Game, Player > Numbers, Report > Play by Play.
 constexpr uint16_t cmEnterLiveGame = 240;
 constexpr uint16_t cmPlayerNumbers = 241;
+constexpr uint16_t cmPlayByPlayReport = 242;

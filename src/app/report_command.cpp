@@ -14,6 +14,7 @@
 #include "entry/report_messages.h"
 #include "report_text/advanced_writer.h"
 #include "report_text/csv_writer.h"
+#include "report_text/play_by_play_writer.h"
 #include "report_text/player_season_writer.h"
 #include "report_text/team_game_writer.h"
 #include "report_text/team_season_games_writer.h"
@@ -54,6 +55,9 @@ class reportRun {
     int makeTSG(std::string& text);
     int makeTSP(std::string& text);
     int makeADV(std::string& text);
+    int makePBP(std::string& text);
+    // The file of the game --game names; exitDone when found.
+    int chooseGamePath(fs::path& path);
 
     // The games of the report by word 3 or the command line's --games.
     int chooseGames(std::uint16_t savedChoice, schedList& list);
@@ -98,6 +102,8 @@ int reportRun::make(std::string& text) {
             return makeTSP(text);
         case reportKind::adv:
             return makeADV(text);
+        case reportKind::pbp:
+            return makePBP(text);
     }
     return exitUsage;
 }
@@ -174,22 +180,38 @@ int reportRun::chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::strin
     return exitDone;
 }
 
-int reportRun::makeTG(std::string& text) {
+int reportRun::chooseGamePath(fs::path& path) {
     schedList all;
     games_->getDateOpntStrings(all);
     if (all.empty()) return told(noGamesToSelectMessage);
-    fs::path path;
     if (const std::optional<unsigned> n = positiveNumber(args_.game)) {
         if (*n > all.size())
             return usage("no game " + args_.game + "; the team has " + std::to_string(all.size()) +
                          " games");
         path = games_->gamePathOf(all[*n - 1]);
-    } else {
-        for (const gameEntry& entry : games_->getDFList()) {
-            if (entry.path.filename() == args_.game) path = entry.path;
-        }
-        if (path.empty()) return usage("no game file '" + args_.game + "' of the team");
+        return exitDone;
     }
+    for (const gameEntry& entry : games_->getDFList()) {
+        if (entry.path.filename() == args_.game) path = entry.path;
+    }
+    if (path.empty()) return usage("no game file '" + args_.game + "' of the team");
+    return exitDone;
+}
+
+int reportRun::makePBP(std::string& text) {
+    fs::path path;
+    if (const int status = chooseGamePath(path)) return status;
+    const gameFile* kept = games_->gameAt(path);
+    if (kept == nullptr) return exitTold;  // unreadable: the reader has told why
+    const std::optional<pbpReportData> data = gatherPbpData(team_.teamName(), *kept);
+    if (!data) return told(noPlaysMessage);
+    text = args_.form == reportForm::csv ? pbpReportCsv(*data) : pbpReportText(*data);
+    return exitDone;
+}
+
+int reportRun::makeTG(std::string& text) {
+    fs::path path;
+    if (const int status = chooseGamePath(path)) return status;
     // The game as the list building read it: its file is not opened again.
     const gameFile* kept = games_->gameAt(path);
     if (kept == nullptr) return exitTold;  // unreadable: the reader has told why

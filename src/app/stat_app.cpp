@@ -50,6 +50,7 @@ constexpr std::array<commandEntry, 23> commandTable{{
     {cmEnterTeamStats, &StatApp::enterTeamStats},
     {cmEnterLiveGame, &StatApp::enterLiveGame},
     {cmPlayerNumbers, &StatApp::playerNumbers},
+    {cmPlayByPlayReport, &StatApp::playByPlayReport},
     {cmTeamGameReport, &StatApp::teamGameReport},
     {cmTeamSeasonGmRpt, &StatApp::teamSeasonGmRpt},
     {cmTeamSeasonReport, &StatApp::teamSeasonReport},
@@ -63,8 +64,8 @@ constexpr std::array<uint16_t, 12> teamCommands{
     cmRemoveGame,      cmAddPlayer,        cmRemovePlayer,       cmEditPlayerName,
     cmTeamSeasonGmRpt, cmTeamSeasonReport, cmPlayerSeasonReport, cmWebSite};
 // Offered while a game is selected.
-constexpr std::array<uint16_t, 4> gameCommands{cmEditGame, cmEnterGameScore, cmTeamGameReport,
-                                               cmEnterLiveGame};
+constexpr std::array<uint16_t, 5> gameCommands{cmEditGame, cmEnterGameScore, cmTeamGameReport,
+                                               cmEnterLiveGame, cmPlayByPlayReport};
 // Offered once the selected game has a final score.
 constexpr std::array<uint16_t, 3> scoredGameCommands{cmEnterOpntStats, cmEnterPlayerStats,
                                                      cmEnterTeamStats};
@@ -174,6 +175,8 @@ TMenuBar* StatApp::initMenuBar(TRect r) {
             TMenuItem("~P~layer Season...", cmPlayerSeasonReport, kbNoKey, hcMenuPlayerSeason, "") +
             TMenuItem("~W~eb Site...", cmWebSite, kbNoKey, hcWebSite, "") + newLine() +
             TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, hcMenuCloseReport, "") +
+            newLine() +
+            TMenuItem("Play ~b~y Play...", cmPlayByPlayReport, kbNoKey, hcMenuPlayByPlay, "") +
             TSubMenu("~H~elp", kbAltH) +
             TMenuItem("~I~ndex...", cmHelpIndex, kbNoKey, hcHelpOnHelp, "") +
             TMenuItem("~H~elp on help", cmHelpOnHelp, kbNoKey, hcHelpOnHelp, ""));

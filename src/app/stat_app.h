@@ -51,6 +51,7 @@ class StatApp : public TApplication {
     void enterTeamStats(TDeskTop* deskTop);
     void enterLiveGame(TDeskTop* deskTop);
     void playerNumbers(TDeskTop* deskTop);
+    void playByPlayReport(TDeskTop* deskTop);
     // Report menu.
     void teamGameReport(TDeskTop* deskTop);
     void teamSeasonGmRpt(TDeskTop* deskTop);

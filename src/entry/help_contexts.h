@@ -60,8 +60,10 @@ inline constexpr uint16_t hcEnterRating = 54;
 inline constexpr uint16_t hcSelectGames = 55;
 inline constexpr uint16_t hcSelectPlayers = 56;
 
-// Live entry: the menu items, the live view (its commands), Player > Numbers.
+// Live entry: the menu items, the live view (its commands), Player > Numbers, Play by Play.
 inline constexpr uint16_t hcMenuLiveGame = 60;
 inline constexpr uint16_t hcLiveGame = 61;
 inline constexpr uint16_t hcMenuNumbers = 62;
 inline constexpr uint16_t hcNumbers = 63;
+inline constexpr uint16_t hcMenuPlayByPlay = 64;
+inline constexpr uint16_t hcPlayByPlayOptions = 65;

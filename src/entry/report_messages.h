@@ -16,6 +16,8 @@ inline constexpr std::string_view noPlayerStatsMessage =
     "There are no stats entered for this player.";
 inline constexpr std::string_view noPlayerStatsInGamesMessage =
     "For the games selected, there are no stats entered for this player.";
+inline constexpr std::string_view noPlaysMessage =
+    "There are no plays kept for this game.  Plays are kept by Enter, Live Game.";
 inline constexpr std::string_view reportFileFailedMessage =
     "Unable to write report to a disk file.  Check the disk.";
 inline constexpr std::string_view noFileNameMessage =

@@ -105,13 +105,13 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
         {{"--help", "--version"},
          "courtbook: unexpected argument '--version' (try 'courtbook --help')"},
         {{"report"},
-         "courtbook report: give the report kind: tg, ps, tsg, tsp or adv (try 'courtbook report "
+         "courtbook report: give the report kind: tg, ps, tsg, tsp, adv or pbp (try 'courtbook report "
          "--help')"},
         {{"report", "season"},
-         "courtbook report: unknown report kind 'season'; give tg, ps, tsg, tsp or adv (try "
+         "courtbook report: unknown report kind 'season'; give tg, ps, tsg, tsp, adv or pbp (try "
          "'courtbook report --help')"},
         {{"report", "--dir", "d", "tsg"},
-         "courtbook report: give the report kind (tg, ps, tsg, tsp or adv) before '--dir' (try "
+         "courtbook report: give the report kind (tg, ps, tsg, tsp, adv or pbp) before '--dir' (try "
          "'courtbook report --help')"},
         {{"report", "tsg", "--fast"},
          "courtbook report: unknown option '--fast' (try 'courtbook report --help')"},
@@ -126,7 +126,7 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
         {{"report", "ps"},
          "courtbook report: the ps report needs --player NAME (try 'courtbook report --help')"},
         {{"report", "tsg", "--game", "1"},
-         "courtbook report: option '--game' is for the tg report (try 'courtbook report "
+         "courtbook report: option '--game' is for the tg and pbp report (try 'courtbook report "
          "--help')"},
         {{"report", "tg", "--game", "1", "--games", "all"},
          "courtbook report: option '--games' is for the ps, tsg, tsp and adv report (try "

@@ -111,7 +111,8 @@ class ReportCommandTest : public testing::Test {
                 rptMgr.setTSRpt(
                     withWords<TSReport>(words, &TSReport::getTSReport, &TSReport::setTSReport));
                 break;
-            case reportKind::adv:  // keeps no options
+            case reportKind::adv:  // keep no options
+            case reportKind::pbp:
                 break;
         }
     }
@@ -184,7 +185,8 @@ class ReportCommandTest : public testing::Test {
                 break;
             }
             case reportKind::adv:
-                ADD_FAILURE() << "the program's report window has no advanced figures";
+            case reportKind::pbp:  // tested with the live game
+                ADD_FAILURE() << "no case of the program's report makers";
                 break;
         }
     }

@@ -385,4 +385,40 @@ TEST_F(LiveGameTest, NumbersAreGivenInTheDialogAndNameThePlayers) {
     EXPECT_EQ(statsLineOf("Baker", "Bo"), "1 0 0 1 1 0 0 0 0 0 0 0 0 0 0 0");
 }
 
+TEST_F(LiveGameTest, PlayByPlayGoesToTheScreenAndFromTheCommandLine) {
+    openGame({players[0], players[1]});
+    term->key(kbAltR);
+    term->type("b");
+    expectMessage("Information",
+                  "There are no plays kept for this game.  Plays are kept by Enter, Live Game.");
+    enterMenu('L');
+    type("in ada bak");
+    type("ada 3");
+    type("o 2");
+    term->key(kbEsc);
+    term->key(kbAltR);
+    term->type("b");
+    term->key(kbEnter);  // OK: to the screen
+    checkpoint([&] {
+        EXPECT_TRUE(onScreen("   2 1st      3-0  Adams, Al             3-pt made"));
+        EXPECT_TRUE(
+            onScreen("Central                              2     0     0     0     0     2"));
+    });
+    run();
+
+    reportArguments args;
+    args.kind = reportKind::pbp;
+    args.dir = dir.string();
+    args.game = "1";
+    std::string out, err;
+    ASSERT_EQ(runReportCommand(args, out, err), exitDone) << err;
+    EXPECT_TRUE(out.starts_with("Play by Play\nWildcats vs. Central, January 5, 1995, home\n"))
+        << out;
+    EXPECT_NE(out.find("   3 1st      3-2  Central               2-pt made\n"), std::string::npos);
+    args.form = reportForm::csv;
+    out.clear();
+    ASSERT_EQ(runReportCommand(args, out, err), exitDone) << err;
+    EXPECT_TRUE(out.starts_with("Play,Period,Team,Opponent,Who,What\r\n")) << out;
+}
+
 }  // namespace

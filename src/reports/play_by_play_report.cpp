@@ -1,0 +1,61 @@
+#include "reports/play_by_play_report.h"
+
+#include <string>
+#include <vector>
+
+#include "entry/help_contexts.h"
+#include "entry/report_messages.h"
+#include "report_text/play_by_play_writer.h"
+#include "reports/report_output.h"
+#include "reports/season_report_common.h"
+#include "state/globals.h"
+#include "tui/button.h"
+#include "tui/cluster.h"
+#include "tui/desk_top.h"
+#include "tui/dialog.h"
+#include "tui/label.h"
+#include "tui/message_box.h"
+
+namespace {
+
+const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
+
+// The destinations the options dialog last had, for as long as the program runs (the report
+// settings file keeps the other reports' options in a layout of their own).
+uint16_t chosenDestinations = 1;
+
+struct pbpOptionData {
+    uint16_t destination;
+};
+
+}  // namespace
+
+void playByPlayReport(TDeskTop* deskTop) {
+    if (!currentGameFile) return;
+    if (currentGameFile->needsReload() && currentGameFile->readGame() != 0) return;
+    std::optional<pbpReportData> data = gatherPbpData(currentTeamFile.teamName(), *currentGameFile);
+    if (!data) {
+        messageBox(noPlaysMessage, mfInformation | mfOKButton);
+        return;
+    }
+    auto* dialog = new TDialog(TRect(25, 6, 55, 15), "Play by Play Report");
+    auto* destination = new TCheckBoxes(TRect(3, 3, 20, 6), destinationItems);
+    dialog->insert(destination);
+    dialog->insert(new TLabel(TRect(3, 2, 16, 3), "Destination:", destination));
+    dialog->insert(new TButton(TRect(3, 6, 13, 8), "~O~K", cmOK, bfDefault));
+    dialog->insert(new TButton(TRect(15, 6, 25, 8), "~C~ancel", cmCancel, bfNormal));
+    dialog->helpCtx = hcPlayByPlayOptions;
+    if (runReportOptions<pbpOptionData>(
+            deskTop, dialog, destination, {chosenDestinations},
+            [](const pbpOptionData& chosen) { chosenDestinations = chosen.destination; }) != cmOK)
+        return;
+    const reportDestinations to{(chosenDestinations & 1) != 0, (chosenDestinations & 2) != 0,
+                                (chosenDestinations & 4) != 0};
+    finishReportCommand(
+        deskTop, to.file, false, [] { return true; },
+        [&](const std::string& fileName) {
+            const std::string csv =
+                fileWantsCsv(to, fileName) ? pbpReportCsv(*data) : std::string();
+            makeReport(deskTop, "Play by Play", to, fileName, pbpReportText(*data), csv);
+        });
+}

@@ -1,0 +1,8 @@
+// The Play by Play report command: the current game's plays to the chosen destinations.
+#pragma once
+
+class TDeskTop;
+
+// Report > Play by Play: asks for the destinations (Screen, Printer, File), then serves the
+// report of the current game's plays.
+void playByPlayReport(TDeskTop* deskTop);
