@@ -31,7 +31,7 @@ struct commandEntry {
     commandOperation operation;
 };
 
-constexpr std::array<commandEntry, 23> commandTable{{
+constexpr std::array<commandEntry, 24> commandTable{{
     {cmSelectTeam, &StatApp::selectTeam},
     {cmEditTeamName, &StatApp::editTeamName},
     {cmAddTeam, &StatApp::addTeam},
