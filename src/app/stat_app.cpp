@@ -174,8 +174,7 @@ TMenuBar* StatApp::initMenuBar(TRect r) {
             newLine() +
             TMenuItem("~P~layer Season...", cmPlayerSeasonReport, kbNoKey, hcMenuPlayerSeason, "") +
             TMenuItem("~W~eb Site...", cmWebSite, kbNoKey, hcWebSite, "") + newLine() +
-            TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, hcMenuCloseReport, "") +
-            newLine() +
+            TMenuItem("~C~lose Report", cmCloseReport, kbNoKey, hcMenuCloseReport, "") + newLine() +
             TMenuItem("Play ~b~y Play...", cmPlayByPlayReport, kbNoKey, hcMenuPlayByPlay, "") +
             TSubMenu("~H~elp", kbAltH) +
             TMenuItem("~I~ndex...", cmHelpIndex, kbNoKey, hcHelpOnHelp, "") +

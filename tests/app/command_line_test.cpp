@@ -105,13 +105,15 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
         {{"--help", "--version"},
          "courtbook: unexpected argument '--version' (try 'courtbook --help')"},
         {{"report"},
-         "courtbook report: give the report kind: tg, ps, tsg, tsp, adv or pbp (try 'courtbook report "
+         "courtbook report: give the report kind: tg, ps, tsg, tsp, adv or pbp (try 'courtbook "
+         "report "
          "--help')"},
         {{"report", "season"},
          "courtbook report: unknown report kind 'season'; give tg, ps, tsg, tsp, adv or pbp (try "
          "'courtbook report --help')"},
         {{"report", "--dir", "d", "tsg"},
-         "courtbook report: give the report kind (tg, ps, tsg, tsp, adv or pbp) before '--dir' (try "
+         "courtbook report: give the report kind (tg, ps, tsg, tsp, adv or pbp) before '--dir' "
+         "(try "
          "'courtbook report --help')"},
         {{"report", "tsg", "--fast"},
          "courtbook report: unknown option '--fast' (try 'courtbook report --help')"},
