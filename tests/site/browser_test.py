@@ -238,7 +238,9 @@ def check_page(browser, name, site, page, linked):
         request = message["params"]["request"]["url"]
         parsed = urllib.parse.urlparse(request)
         inside = parsed.scheme == "file" and Path(urllib.parse.unquote(parsed.path)).is_relative_to(site)
-        if not inside and parsed.scheme != "data":
+        # chrome: URLs are the browser's own built-in resources (its pages and icons), which it
+        # may load for itself at any moment; they never leave the machine.
+        if not inside and parsed.scheme not in ("data", "chrome"):
             fail("%s %s: a request outside the site: %s" % (name, page, request))
     if requests < 3:  # the page, its stylesheet and its script: else the log sees nothing
         fail("%s %s: only %d requests seen" % (name, page, requests))
