@@ -53,10 +53,20 @@ void closeTable(htmlText& out) {
     out.raw("</table>\n</div>\n");
 }
 
+// The columns whose cells are text, aligned left like their headers.
+bool textColumn(std::string_view name) {
+    for (const std::string_view text : {"Date", "Opponent", "Home/Away", "Type", "Who", "Play"}) {
+        if (name == text) return true;
+    }
+    return false;
+}
+
 void headerRow(htmlText& out, std::string_view first, const std::vector<std::string>& names) {
     out.raw("<thead>\n<tr><th scope=\"col\">").plain(first).raw("</th>");
     for (const std::string& name : names)
-        out.raw("<th scope=\"col\">").plain(name).raw("</th>");
+        out.raw(textColumn(name) ? "<th scope=\"col\" class=\"text\">" : "<th scope=\"col\">")
+            .plain(name)
+            .raw("</th>");
     out.raw("</tr>\n</thead>\n");
 }
 
@@ -541,6 +551,8 @@ th, td { padding: 0.25rem 0.5rem; border-top: 1px solid var(--line); text-align:
 thead th { background: var(--head); position: sticky; top: 0; vertical-align: bottom; }
 thead th:first-child, tbody th, tfoot th, td.text, th.text { text-align: left; }
 tfoot th, tfoot td { font-weight: 600; background: var(--head); }
+tbody th { position: sticky; left: 0; background: var(--bg); }
+tfoot th { position: sticky; left: 0; }
 th[aria-sort] { cursor: pointer; }
 th[aria-sort="ascending"]::after { content: " \25B2"; }
 th[aria-sort="descending"]::after { content: " \25BC"; }
