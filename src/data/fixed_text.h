@@ -37,6 +37,26 @@ class fixedField {
         chars_.fill(0);
         std::copy_n(text.data(), length_, chars_.data());
     }
+    // The same for a text that may be read on up to `readableEnd` (a line within a whole
+    // file's text): where that leaves room, whole words are copied and the bytes past the text
+    // masked off, with no call.
+    void assignWithin(std::string_view text, const char* readableEnd) {
+        if (std::endian::native != std::endian::little ||
+            readableEnd - text.data() < static_cast<std::ptrdiff_t>(wordBytes)) {
+            assign(text);
+            return;
+        }
+        length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
+        std::uint64_t words[wordBytes / 8];
+        std::memcpy(words, text.data(), sizeof words);
+        for (std::size_t k = 0; k < wordBytes / 8; ++k) {
+            const std::size_t kept =
+                std::min<std::size_t>(8, length_ - std::min<std::size_t>(length_, 8 * k));
+            words[k] =
+                kept == 8 ? words[k] : (kept == 0 ? 0 : words[k] & (~0ULL >> (64 - 8 * kept)));
+        }
+        std::memcpy(chars_.data(), words, N);
+    }
     std::string_view view() const { return {chars_.data(), length_}; }
 
     // Compares the texts byte by byte as unsigned bytes, as std::string_view does: negative
@@ -54,6 +74,9 @@ class fixedField {
     }
 
   private:
+    // The field's bytes rounded up to whole words.
+    static constexpr std::size_t wordBytes = (N + 7) / 8 * 8;
+
     // Eight bytes as a number that orders as the bytes do, the first the most significant.
     static std::uint64_t orderedWord(const char* at) {
         std::uint64_t word;

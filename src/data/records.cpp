@@ -124,8 +124,8 @@ bool playerName::scan(lineScanner& lines) {
     if (!lines.line(last, lastNameWidth) || !lines.line(first, firstNameWidth) ||
         !lines.flags(active, entered))
         return false;
-    lastName_.assign(last);
-    firstName_.assign(first);
+    lastName_.assignWithin(last, lines.textEnd());
+    firstName_.assignWithin(first, lines.textEnd());
     active_ = active;
     dataEntered_ = entered;
     return true;

@@ -12,10 +12,7 @@ bool isSpace(char c) {
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-// The digit's value, or more than 9 for anything else.
-unsigned digitValue(char c) {
-    return static_cast<unsigned char>(c - '0');
-}
+using textScan::digitValue;
 
 // The line (counted from 1) that `text[pos]` stands in.
 std::size_t lineAt(std::string_view text, std::size_t pos) {
@@ -60,41 +57,11 @@ std::size_t textReader::lineNumber() const {
     return lineAt(text_, pos_);
 }
 
-namespace {
-
-// The first line end (CR or LF) from `at`, or `end`. Eight bytes at a time where the text has
-// them: a name or a line of counters is found in one or a few words, not byte by byte.
-const char* lineEndFrom(const char* at, const char* end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101;
-        constexpr std::uint64_t highBits = 0x8080808080808080;
-        constexpr std::uint64_t below = '\r' + 1;
-        while (end - at >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, at, sizeof word);
-            // The high bit of each byte below CR + 1; exact for the first such byte, which is
-            // all that is looked at.
-            const std::uint64_t low = (word - ones * below) & ~word & highBits;
-            if (low == 0) {
-                at += 8;
-                continue;
-            }
-            at += std::countr_zero(low) / 8;
-            if (*at == '\n' || *at == '\r') return at;
-            ++at;  // a tab, form feed or other control byte inside the line
-        }
-    }
-    while (at < end && *at != '\n' && *at != '\r')
-        ++at;
-    return at;
-}
-
-}  // namespace
-
 std::size_t textReader::lineEnd() const {
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
-    return static_cast<std::size_t>(lineEndFrom(begin + std::min(pos_, text_.size()), end) - begin);
+    return static_cast<std::size_t>(
+        textScan::lineEndFrom(begin + std::min(pos_, text_.size()), end) - begin);
 }
 
 std::size_t textReader::nextLineStart(std::size_t end) const {
@@ -159,30 +126,7 @@ constexpr std::size_t counterMostBytes = 5;
 // counterRoom bytes from `p`. Null where the number needs scanNumber (other white space, a
 // sign, five or more digits, no digit); else the number's end.
 [[gnu::always_inline]] inline const char* shortCounterUnchecked(const char* p, unsigned& value) {
-    p += *p == ' ' ? 1 : 0;
-    unsigned number = digitValue(p[0]);
-    if (number > 9) return nullptr;
-    unsigned digit = digitValue(p[1]);
-    if (digit > 9) {
-        value = number;
-        return p + 1;
-    }
-    number = number * 10 + digit;
-    if ((digit = digitValue(p[2])) > 9) {
-        value = number;
-        return p + 2;
-    }
-    number = number * 10 + digit;
-    if ((digit = digitValue(p[3])) > 9) {
-        value = number;
-        return p + 3;
-    }
-    number = number * 10 + digit;
-    if ((digit = digitValue(p[4])) > 9) {
-        value = number;
-        return p + 4;
-    }
-    return nullptr;
+    return textScan::shortCounterAt(p + (*p == ' ' ? 1 : 0), value);
 }
 
 // The same where the text may end sooner: null too when fewer than counterRoom bytes are left.
@@ -276,105 +220,4 @@ bool textReader::readFlag(std::int16_t& out) {
 void textReader::skipLine() {
     if (failed_) return;
     pos_ = nextLineStart(lineEnd());
-}
-
-// lineScanner
-
-lineScanner::lineScanner(const textReader& in)
-    : begin_(in.text_.data()),
-      at_(begin_ + std::min(in.pos_, in.text_.size())),
-      end_(in.failed_ ? at_ : begin_ + in.text_.size()) {}
-
-const char* lineScanner::lineEnd() const {
-    const char* const at = lineEndFrom(at_, end_);
-    return at != end_ ? at : nullptr;
-}
-
-void lineScanner::pastLine(const char* lineEnd) {
-    at_ = lineEnd + (*lineEnd == '\r' && lineEnd + 1 != end_ && lineEnd[1] == '\n' ? 2 : 1);
-}
-
-bool lineScanner::line(std::string_view& out, std::size_t width) {
-    const char* const end = lineEnd();
-    if (end == nullptr) return false;
-    out = std::string_view(at_, std::min(static_cast<std::size_t>(end - at_), width));
-    pastLine(end);
-    return true;
-}
-
-bool lineScanner::flags(std::int16_t& first, std::int16_t& second) {
-    const char* const end = lineEnd();
-    if (end == nullptr || end - at_ != 3 || at_[1] != ' ') return false;
-    const unsigned a = digitValue(at_[0]);
-    const unsigned b = digitValue(at_[2]);
-    if (a > 1 || b > 1) return false;
-    first = static_cast<std::int16_t>(a);
-    second = static_cast<std::int16_t>(b);
-    pastLine(end);
-    return true;
-}
-
-namespace {
-
-// Four one-digit counters with a blank after each, "d d d d ", as the eight bytes at `p` stand
-// (the bytes past the line are only looked at, never taken): true, storing them, when the
-// bytes are in that form.
-[[gnu::always_inline]] inline bool fourDigits(const char* p, std::uint16_t* out) {
-    if constexpr (std::endian::native != std::endian::little) return false;
-    constexpr std::uint64_t blanks = 0x2000200020002000;
-    constexpr std::uint64_t blankBytes = 0xFF00FF00FF00FF00;
-    constexpr std::uint64_t lowNibbles = 0x000F000F000F000F;
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if ((word & blankBytes) != blanks) return false;
-    // Each digit byte is 0x30 to 0x39: its high nibble 3 and its low one at most 9.
-    const std::uint64_t digits = word & ~blankBytes;
-    if (((digits & ~lowNibbles) != 0x0030003000300030) ||
-        (((digits & lowNibbles) + 0x0006000600060006) & 0x0010001000100010) != 0)
-        return false;
-    // Each digit now stands alone in a 16-bit lane, as the counters are stored.
-    const std::uint64_t values = digits & lowNibbles;
-    std::memcpy(out, &values, sizeof values);
-    return true;
-}
-
-}  // namespace
-
-bool lineScanner::counters(std::span<std::uint16_t> out) {
-    const char* const end = lineEnd();
-    if (end == nullptr) return false;
-    // The line end is neither a digit nor a blank: every scan below stops at it.
-    const char* p = at_;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i > 0) {
-            if (*p != ' ') return false;
-            ++p;
-        }
-        // Four at once where the text has room for the look and the span for the four.
-        while (i + 4 < out.size() && end_ - p >= 8 && fourDigits(p, out.data() + i)) {
-            i += 4;
-            p += 8;
-        }
-        unsigned number = digitValue(p[0]);
-        if (number > 9) return false;
-        unsigned digit = digitValue(p[1]);
-        if (digit > 9) {
-            p += 1;
-        } else if (number = number * 10 + digit; (digit = digitValue(p[2])) > 9) {
-            p += 2;
-        } else if (number = number * 10 + digit; (digit = digitValue(p[3])) > 9) {
-            p += 3;
-        } else if (number = number * 10 + digit; digitValue(p[4]) > 9) {
-            p += 4;
-        } else {
-            return false;  // five digits or more: the reader checks the range
-        }
-        out[i] = static_cast<std::uint16_t>(number);
-    }
-    pastLine(end);
-    return true;
-}
-
-void lineScanner::moveOn(textReader& in) const {
-    in.pos_ = static_cast<std::size_t>(at_ - begin_);
 }

@@ -1,8 +1,11 @@
 // Reads the data files' text forms: lines of fixed-width texts and blank-separated numbers.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,32 +73,166 @@ class textReader {
     bool failed_ = false;
 };
 
+namespace textScan {
+
+// The digit's value, or more than 9 for anything else.
+inline unsigned digitValue(char c) {
+    return static_cast<unsigned char>(c - '0');
+}
+
+// The first line end (CR or LF) from `at`, or `end`. Eight bytes at a time where the text has
+// them: a name or a line of counters is found in one or a few words, not byte by byte.
+inline const char* lineEndFrom(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101;
+        constexpr std::uint64_t highBits = 0x8080808080808080;
+        constexpr std::uint64_t below = '\r' + 1;
+        while (end - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, sizeof word);
+            // The high bit of each byte below CR + 1; exact for the first such byte, which is
+            // all that is looked at.
+            const std::uint64_t low = (word - ones * below) & ~word & highBits;
+            if (low == 0) {
+                at += 8;
+                continue;
+            }
+            at += std::countr_zero(low) / 8;
+            if (*at == '\n' || *at == '\r') return at;
+            ++at;  // a tab, form feed or other control byte inside the line
+        }
+    }
+    while (at < end && *at != '\n' && *at != '\r')
+        ++at;
+    return at;
+}
+
+// Four one-digit counters with a blank after each, "d d d d ", as the eight bytes at `p`
+// stand: true, storing them, when the bytes are in that form.
+inline bool fourDigits(const char* p, std::uint16_t* out) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    constexpr std::uint64_t blanks = 0x2000200020002000;
+    constexpr std::uint64_t blankBytes = 0xFF00FF00FF00FF00;
+    constexpr std::uint64_t lowNibbles = 0x000F000F000F000F;
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if ((word & blankBytes) != blanks) return false;
+    // Each digit byte is 0x30 to 0x39: its high nibble 3 and its low one at most 9.
+    const std::uint64_t digits = word & ~blankBytes;
+    if ((digits & ~lowNibbles) != 0x0030003000300030 ||
+        (((digits & lowNibbles) + 0x0006000600060006) & 0x0010001000100010) != 0)
+        return false;
+    // Each digit now stands alone in a 16-bit lane, as the counters are stored.
+    const std::uint64_t values = digits & lowNibbles;
+    std::memcpy(out, &values, sizeof values);
+    return true;
+}
+
+// One counter of one to four digits at `p`, where a byte that is no digit follows within the
+// text; null for five digits or more or no digit, else the counter's end.
+inline const char* shortCounterAt(const char* p, unsigned& value) {
+    unsigned number = digitValue(p[0]);
+    if (number > 9) return nullptr;
+    unsigned digit = digitValue(p[1]);
+    if (digit > 9) {
+        value = number;
+        return p + 1;
+    }
+    for (int i = 2; i <= 4; ++i) {
+        number = number * 10 + digit;
+        if ((digit = digitValue(p[i])) > 9) {
+            value = number;
+            return p + i;
+        }
+    }
+    return nullptr;  // five digits or more: the reader checks the range
+}
+
+}  // namespace textScan
+
 // Reads lines of the data files' usual form, as the program writes them, with few checks:
 // each line's end is found first (eight bytes at a time), and nothing read inside the line
 // needs a look at the text's end, as the line end stops every scan. A line in any other form
 // gives false; the caller then reads the same text with the textReader, which knows every
-// form. Where both read a line, they read the same.
+// form. Where both read a line, they read the same. Inline, so that a record's reading is one
+// function.
 class lineScanner {
   public:
     // Starts where `in` stands; when `in` has failed, every scan gives false.
-    explicit lineScanner(const textReader& in);
+    explicit lineScanner(const textReader& in)
+        : begin_(in.text_.data()),
+          at_(begin_ + std::min(in.pos_, in.text_.size())),
+          end_(in.failed_ ? at_ : begin_ + in.text_.size()) {}
 
     // The next line's first `width` characters; false when no line end follows it.
-    bool line(std::string_view& out, std::size_t width);
+    bool line(std::string_view& out, std::size_t width) {
+        const char* const end = lineEnd();
+        if (end == nullptr) return false;
+        out = std::string_view(at_, std::min(static_cast<std::size_t>(end - at_), width));
+        pastLine(end);
+        return true;
+    }
+
     // A line of two flags, each 0 or 1, one blank between them and nothing else.
-    bool flags(std::int16_t& first, std::int16_t& second);
+    bool flags(std::int16_t& first, std::int16_t& second) {
+        if (end_ - at_ < 4 || at_[1] != ' ' || (at_[3] != '\r' && at_[3] != '\n')) return false;
+        const unsigned a = textScan::digitValue(at_[0]);
+        const unsigned b = textScan::digitValue(at_[2]);
+        if (a > 1 || b > 1) return false;
+        first = static_cast<std::int16_t>(a);
+        second = static_cast<std::int16_t>(b);
+        pastLine(at_ + 3);
+        return true;
+    }
+
     // A line that starts with out.size() counters of one to four digits, one blank between
     // them; the rest of the line is dropped, as readNumbers and skipLine drop it. `out` may
     // hold some of them when it fails.
-    bool counters(std::span<std::uint16_t> out);
+    bool counters(std::span<std::uint16_t> out) {
+        // Where the text has room for every counter at its longest (a blank and four digits)
+        // and the byte after, no scan can pass its end; else the line end found first stops
+        // them, as it is neither a digit nor a blank.
+        if (static_cast<std::size_t>(end_ - at_) <= out.size() * 5 + 1 && lineEnd() == nullptr)
+            return false;
+        const char* p = at_;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (i > 0) {
+                if (*p != ' ') return false;
+                ++p;
+            }
+            // Four at once, from every fourth counter on, where the text has room for the look
+            // and the span for the four and one after them.
+            while (i % 4 == 0 && i + 4 < out.size() && end_ - p >= 8 &&
+                   textScan::fourDigits(p, &out[i])) {
+                i += 4;
+                p += 8;
+            }
+            unsigned number = 0;
+            p = textScan::shortCounterAt(p, number);
+            if (p == nullptr) return false;
+            out[i] = static_cast<std::uint16_t>(number);
+        }
+        const char* const end = textScan::lineEndFrom(p, end_);
+        if (end == end_) return false;
+        pastLine(end);
+        return true;
+    }
+
+    // Where the text ends: a line's view may be read on up to here.
+    const char* textEnd() const { return end_; }
 
     // Moves `in` past the lines scanned.
-    void moveOn(textReader& in) const;
+    void moveOn(textReader& in) const { in.pos_ = static_cast<std::size_t>(at_ - begin_); }
 
   private:
     // The end (CR or LF) of the line at at_, or null when the text ends first.
-    const char* lineEnd() const;
-    void pastLine(const char* lineEnd);
+    const char* lineEnd() const {
+        const char* const at = textScan::lineEndFrom(at_, end_);
+        return at != end_ ? at : nullptr;
+    }
+    void pastLine(const char* lineEnd) {
+        at_ = lineEnd + (*lineEnd == '\r' && lineEnd + 1 != end_ && lineEnd[1] == '\n' ? 2 : 1);
+    }
 
     const char* begin_;
     const char* at_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/records.h"
 #include "data/text_reader.h"
 #include "data_test_support.h"
@@ -414,6 +417,52 @@ TEST(playerRecordListTest, ReadDropsRecordsWithoutALastNameAndDuplicates) {
     list.read(in);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_FALSE(list[0].played());
+}
+
+// A fixed field orders as its text does, byte by byte as unsigned bytes, at every length
+// around its words' edges, with bytes above 0x7F and zero bytes inside; a field filled from a
+// line with room after it holds the same as one assigned.
+TEST(fixedFieldTest, ComparesAsItsTextAndFillsTheSameEitherWay) {
+    const std::vector<std::string> texts = {
+        "",
+        "A",
+        "Adams",
+        "Adamson",
+        "Adams\xE9",
+        "Adams\x7F",
+        "Adams\x80",
+        "Jones",
+        "Jones2",
+        "Jonesy",
+        "Smithson",
+        "Smithsonian",
+        "12345678",
+        "123456789",
+        "1234567890123456",
+        "12345678901234567",
+        "The longest name of all",
+        std::string("Ab\0", 3),
+        std::string("Ab\0\0", 4),
+        "Ab",
+    };
+    const std::string after(32, 'x');  // the rest of the file's text after the line
+    for (const std::string& a : texts) {
+        fixedField<lastNameWidth> fa;
+        fa.assign(a);
+        const std::string line = a + after;
+        fixedField<lastNameWidth> within;
+        within.assignWithin(std::string_view(line).substr(0, a.size()), line.data() + line.size());
+        EXPECT_EQ(within.view(), fa.view()) << a;
+        EXPECT_EQ(within.compare(fa), 0) << a;
+        for (const std::string& b : texts) {
+            fixedField<lastNameWidth> fb;
+            fb.assign(b);
+            const int expected = fa.view().compare(fb.view());
+            const int got = fa.compare(fb);
+            EXPECT_EQ(got < 0, expected < 0) << a << " / " << b;
+            EXPECT_EQ(got == 0, expected == 0) << a << " / " << b;
+        }
+    }
 }
 
 }  // namespace
