@@ -105,6 +105,25 @@ def hostile_season(folder):
             o, scores = [0] * 13, [0] * 12
         lines += [b" ".join(b"%d" % s for s in scores), b" ".join(b"%d" % c for c in o)]
         (folder / ("T001G%03d.CBG" % (g + 1))).write_bytes(crlf.join(lines + records) + crlf)
+    # The first game was kept live: its play log beside it (tab-separated, as the live view
+    # writes it), with odd names in the plays.
+    plays = [b"1\tus\t<b>x</b>\tBo\t3", b"2\tthem\t2", b"3\tus\tO'Neil & \"Co\"\tAl\t2 f",
+             b"4\tend"]
+    (folder / "T001G001.CBP").write_bytes(crlf.join(plays) + crlf)
+
+
+PLAYS = [["play", "1st", "3-0", "<b>x</b>, Bo", "3-pt made"],
+         ["play", "1st", "3-2", "Opponent", "2-pt made"],
+         ["play", "1st", "5-2", "O'Neil & \"Co\", Al", "2-pt made, foul"],
+         ["play", "1st", "5-2", "", "End of 1st"]]
+
+
+def check_plays(browser, name, site):
+    """The play by play of the game kept live, as typed."""
+    browser.open((site / "game-t001g001.html").as_uri())
+    got = browser.script(ROWS, "#plays")
+    if got != PLAYS:
+        fail("%s: the plays of the live game: %s, not %s" % (name, got, PLAYS))
 
 
 # --- ChromeDriver ---
@@ -328,6 +347,8 @@ def main():
                 browser.open((site / "index.html").as_uri())
                 check_tables(browser, name, courtbook, folder)
                 check_sorting(browser, name, site)
+                if name == "hostile":
+                    check_plays(browser, name, site)
                 check_narrow(browser, name, site, pages)
                 browser.open((site / "index.html").as_uri())
                 browser.screenshot(artefacts / ("%s-site-top.png" % name), 1024, 640)
