@@ -13,6 +13,7 @@
 #include "app/command_runner.h"
 #include "app/stat_app.h"
 #include "data/notify.h"
+#include "entry/team_commands.h"
 #include "state/globals.h"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char* argv[]) {
     {
         StatApp app;
         rptMgr.load();
+        openTeamAtStart();  // the folder's one team, or the one used there last
         app.run();
     }
     setNotifyHandler({});

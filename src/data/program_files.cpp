@@ -7,6 +7,7 @@
 #include "data/change_journal.h"
 #include "data/damaged_files.h"
 #include "data/dir_search.h"
+#include "data/last_team.h"
 #include "data/report_mgr.h"
 
 namespace {
@@ -46,7 +47,8 @@ bool isProgramFileName(std::string_view name) {
     name = withoutKeptSuffix(name);
     for (const std::string_view pattern :
          {teamPattern, std::string_view("T???G???.CBG"), std::string_view(settingsFileName),
-          std::string_view("HELP.HLP"), std::string_view(journalFileName)}) {
+          std::string_view("HELP.HLP"), std::string_view(journalFileName),
+          std::string_view(lastTeamFileName)}) {
         if (matchesPattern(name, pattern)) return true;
     }
     return false;

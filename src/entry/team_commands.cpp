@@ -10,7 +10,9 @@
 
 #include "data/atomic_file.h"
 #include "data/change_journal.h"
+#include "data/dir_search.h"
 #include "data/fixed_text.h"
+#include "data/last_team.h"
 #include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
 #include "live/play_log.h"
@@ -44,13 +46,16 @@ std::string fromRec(const teamNameRec& rec) {
 }
 
 // After currentTeamFile was opened anew: a game list for the open team (none when the team
-// could not be opened), no current game, and the state's listener told.
+// could not be opened), no current game, the team kept as its folder's last, and the state's
+// listener told.
 void beginCurrentTeam() {
     discardCurrentGame();
     currentGFM.reset();
-    if (currentTeamFile.teamExists())
+    if (currentTeamFile.teamExists()) {
         currentGFM =
             std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+        keepLastTeam(currentTeamFile.dir(), currentTeamFile.fileName());
+    }
     stateChanged(stateChange::team);
 }
 
@@ -169,6 +174,22 @@ void selectTeam(TDeskTop* deskTop) {
     beginCurrentTeam();
 }
 
+void openTeamAtStart() {
+    const std::vector<teamEntry>& teams = teamFileManager.nameFileList();
+    std::string fileName;
+    if (teams.size() == 1) {
+        fileName = teams.front().fileName;
+    } else if (const std::string last = readLastTeam(currentDirectory()); !last.empty()) {
+        // The search lists names in any letter case; the note keeps the one it was given.
+        for (const teamEntry& team : teams) {
+            if (upperCase(team.fileName) == upperCase(last)) fileName = team.fileName;
+        }
+    }
+    if (fileName.empty()) return;
+    currentTeamFile.openTeamFile(fileName);
+    beginCurrentTeam();
+}
+
 void addTeam(TDeskTop* deskTop) {
     if (teamFileManager.nameList().size() >= maxListedTeams) {
         messageBox("A team cannot be added.  This directory contains the maximum number of teams.",
@@ -218,6 +239,7 @@ void removeTeam(TDeskTop* deskTop) {
         stateChanged(stateChange::team);
     }
     if (removeFile(dir / fileName)) {
+        forgetLastTeam(dir, fileName);
         teamFileManager.markDirty();
     } else {
         messageBox("Unable to remove team.  Check the disk.", mfWarning | mfOKButton);

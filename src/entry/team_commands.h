@@ -8,6 +8,9 @@ class TDeskTop;
 
 // Makes a team of the current directory the current team (its game list new, no game).
 void selectTeam(TDeskTop* deskTop);
+// Opens the team of the current directory when it holds one, else the one used there last,
+// as Select Team would; nothing when there is none or none was kept.
+void openTeamAtStart();
 // Creates a team in the current directory and makes it the current team.
 void addTeam(TDeskTop* deskTop);
 // Gives the current team another name.

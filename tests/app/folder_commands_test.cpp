@@ -133,6 +133,11 @@ struct checkCase {
 TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
     const std::vector<checkCase> cases = {
         {"clean", [](const fs::path&) {}, ""},
+        {"clean, with the last team's note",
+         [](const fs::path& dir) {
+             std::ofstream(dir / "LASTTEAM.CBL", std::ios::binary) << "TEAM001.CBT\r\n";
+         },
+         ""},
         {"game file cut short",
          [](const fs::path& dir) {
              const std::string text = fileBytes(dir / "T001G002.CBG");
@@ -209,7 +214,7 @@ TEST_F(FolderCommandsTest, CheckListsEachProblemOnALineAndWritesNothing) {
         EXPECT_EQ(err, "");
         if (const std::size_t at = out.find("TEMP."); at != std::string::npos)
             out.replace(at + 5, out.find('.', at + 5) - at - 5, "<dead>");
-        if (c.expected.empty() && c.name != "clean") {
+        if (c.expected.empty() && !c.name.starts_with("clean")) {
             // One line, the damage's (a roster or a game read in part says no more).
             const std::string file = c.name.starts_with("team") ? "TEAM001.CBT" : "T001G002.CBG";
             EXPECT_EQ(status, 1);

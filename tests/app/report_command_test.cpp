@@ -399,7 +399,8 @@ TEST_F(ReportCommandTest, NoReportOrExportReplacesTheProgramsOwnFiles) {
                                 "team/../team/T001G001.CBG", (folder / "T001G002.CBG").string(),
                                 "linked/TEAM001.CBT",        "report.txt",
                                 "team/CBOPTS.RPT",           "team/help.hlp",
-                                "team/COURTBOOK.JNL",        "team/TEAM001.CBT.damaged"};
+                                "team/COURTBOOK.JNL",        "team/TEAM001.CBT.damaged",
+                                "team/lastteam.cbl"};
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"report", "tsp", "--dir", "team"},
           std::vector<std::string>{"export", "team"}}) {

@@ -18,15 +18,14 @@ select_team() {
     keys Enter
 }
 
-# The first copy opens the team, and is told about the damage (line 7) once.
+# The first copy opens the folder's one team at start, and is told about the damage (line 7)
+# once.
 app_start -s first "$data"
-select_team
 answer "up to line 7"
 wait_for "Team: Wildcats"
 
-# The second copy is refused the folder and opens nothing.
+# The second copy is refused the folder at start and opens nothing.
 app_start -s second "$data"
-select_team
 answer "another copy of the"
 wait_for "Team: NONE"
 

@@ -19,6 +19,9 @@ cursor_line() { screen | sed -n "$(($(flag cursor_y) + 1))p"; }
 cursor_on() { grep -qF -- "$1" <<<"$(cursor_line)"; }
 expect_cursor_on() { wait_until "the cursor is not on \"$1\"" cursor_on "$1"; }
 
+# The folder's one team is open at start: the status line shows it.
+wait_for "Team: Central Eagles"
+
 # 1. Team > Select (Alt-T, S): the dialog opens on its list; Enter takes the Central Eagles.
 menu M-t "Change Dir..." s
 wait_for "Select team:"

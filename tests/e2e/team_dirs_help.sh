@@ -177,7 +177,8 @@ keys Enter
 answer '"Lions"'
 wait_for "Team: Wildcats"
 wait_for "Game: Hawks"
-[[ $(ls "$others") == $'T001G001.CBG\nTEAM001.CBT' ]] || fail "Lions' files: $(ls "$others")"
+[[ $(ls "$others") == $'LASTTEAM.CBL\nT001G001.CBG\nTEAM001.CBT' ]] ||
+    fail "Lions' files: $(ls "$others")"
 # Removing the current team closes it.
 menu M-t "Change Dir..." r
 wait_for "Remove Team"
@@ -203,5 +204,5 @@ for file in "$2"/*; do
     } >"$work/expected"
     cmp -s "$work/expected" "$eagles/$name" || fail "the sample season's $name"
 done
-only_files "$eagles" TEAM001.CBT "T001G0[0-2][0-9].CBG" CBOPTS.RPT
+only_files "$eagles" TEAM001.CBT "T001G0[0-2][0-9].CBG" CBOPTS.RPT LASTTEAM.CBL
 echo "team_dirs_help: passed"

@@ -92,5 +92,5 @@ expect_file "$data/T001G002.CBG" \
     Adams Bob "1 0" "$zeros16" \
     Baker "" "1 0" "$zeros16" \
     Jones Mike "1 0" "$zeros16"
-only_files "$data" TEAM001.CBT T001G001.CBG T001G002.CBG
+only_files "$data" TEAM001.CBT T001G001.CBG T001G002.CBG LASTTEAM.CBL
 echo "team_setup: passed"

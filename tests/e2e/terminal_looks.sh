@@ -78,6 +78,8 @@ start() {
     fi
     mkdir "$work/$kind"
     cp "$season"/* "$work/$kind/"
+    # A second team, so that no team opens at start (none was used in the folder yet).
+    printf 'Visitors\r\n' >"$work/$kind/TEAM002.CBT"
     app_start -d "$term" -s "$kind" "$work/$kind" "$term" "$@"
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/commands.h"
@@ -141,8 +142,9 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
         c.command(TProgram::deskTop);
 
         const bool added = c.command == addTeam;
+        // A team added is the folder's last team, kept in its note.
         const std::set<std::string> files =
-            added ? std::set<std::string>{"TEAM001.CBT", "TEAM002.CBT"}
+            added ? std::set<std::string>{"LASTTEAM.CBL", "TEAM001.CBT", "TEAM002.CBT"}
                   : std::set<std::string>{"TEAM001.CBT"};
         EXPECT_EQ(filesIn(dir), files);
         EXPECT_EQ(fileBytes(dir / (added ? "TEAM002.CBT" : "TEAM001.CBT")), "Tigers\r\n");
@@ -163,7 +165,7 @@ TEST_F(TeamCommandTest, TheTwentiethTeamIsTheLastOneAdded) {
     expectMessage("Information",
                   "A team cannot be added.  This directory contains the maximum number of teams.");
     addTeam(TProgram::deskTop);
-    EXPECT_EQ(filesIn(dir).size(), 20u);
+    EXPECT_EQ(filesIn(dir).size(), 21u) << "20 teams and the last one's note";
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
 }
 
@@ -365,6 +367,73 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
     EXPECT_EQ(currentTeamFile.teamName(), "Lions");
     EXPECT_NE(currentGFM, nullptr);
     EXPECT_EQ(teamViewText(), "| Team: Lions");
+}
+
+// At start the folder's one team opens; of several, the one used there last, kept in a note
+// of its own beside them (never taken as a path, written atomically, only when it changes).
+TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
+    const std::filesystem::path note = dir / "LASTTEAM.CBL";
+    const auto restart = [&] {
+        currentTeamFile.closeTeamFile();
+        currentGFM.reset();
+        stateChanged(stateChange::team);
+        teamFileManager.markDirty();
+        openTeamAtStart();
+        return teamViewText();
+    };
+    makeTeam("Lions");
+    EXPECT_EQ(restart(), "| Team: Lions") << "the one team";
+    EXPECT_EQ(fileBytes(note), "TEAM001.CBT\r\n");
+    makeTeam("Bears");
+    std::filesystem::remove(note);
+    EXPECT_EQ(restart(), "| Team: NONE") << "two teams, none used yet";
+
+    std::ofstream(dir / "CBOPTS.RPT", std::ios::binary) << "settings as they were";
+    term->type("B");
+    term->key(kbEnter);
+    selectTeam(TProgram::deskTop);
+    EXPECT_EQ(fileBytes(note), "TEAM002.CBT\r\n");
+    EXPECT_EQ(restart(), "| Team: Bears") << "the one used last";
+    EXPECT_EQ(fileBytes(dir / "CBOPTS.RPT"), "settings as they were");
+    EXPECT_EQ(teamFileManager.nameList(), (std::vector<std::string>{"Bears", "Lions"}));
+
+    for (const auto& [kept, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"team001.cbt\r\n", "| Team: Lions"},    // the name in another letter case
+             {"TEAM003.CBT\r\n", "| Team: NONE"},     // a team removed since
+             {"../TEAM001.CBT\r\n", "| Team: NONE"},  // never a path
+             {"TEAM001.CBT/x\r\n", "| Team: NONE"},
+             {"", "| Team: NONE"}}) {
+        SCOPED_TRACE(kept);
+        std::ofstream(note, std::ios::binary) << kept;
+        EXPECT_EQ(restart(), shown);
+    }
+
+    // Kept as it is when it names the team already: no write at all.
+    std::ofstream(note, std::ios::binary) << "TEAM001.CBT\r\n";
+    clearFaults();
+    EXPECT_EQ(restart(), "| Team: Lions");
+    EXPECT_EQ(callsMade(fileOp::create), 0u);
+    // A write that fails leaves the note as it was and no temporary file, and says nothing.
+    term->type("B");
+    checkpoint([] { failNext(fileOp::rename); });
+    term->key(kbEnter);
+    selectTeam(TProgram::deskTop);
+    EXPECT_EQ(teamViewText(), "| Team: Bears");
+    EXPECT_EQ(fileBytes(note), "TEAM001.CBT\r\n");
+    EXPECT_EQ(filesIn(dir),
+              (std::set<std::string>{"CBOPTS.RPT", "LASTTEAM.CBL", "TEAM001.CBT", "TEAM002.CBT"}));
+    // Removing another team keeps the note; removing the team it names deletes it.
+    for (const auto& [typed, name, left] :
+         std::vector<std::tuple<std::string, std::string, std::set<std::string>>>{
+             {"B", "Bears", {"CBOPTS.RPT", "LASTTEAM.CBL", "TEAM001.CBT"}},
+             {"L", "Lions", {"CBOPTS.RPT"}}}) {
+        term->type(typed);
+        term->key(kbEnter);
+        expectMessage("Warning",
+                      "All statistics for the team \"" + name + "\" will be removed.  Continue?");
+        removeTeam(TProgram::deskTop);
+        EXPECT_EQ(filesIn(dir), left);
+    }
 }
 
 }  // namespace
