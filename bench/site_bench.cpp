@@ -15,7 +15,7 @@
 #include "data/team_file.h"
 #include "full_season.h"
 #include "site/site_writer.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -2,18 +2,20 @@
 # of the source tree is no known layer:
 #   cmake -DSOURCE_DIR=<dir> -P check_layers.cmake
 # Each layer may include itself and the layers listed for it (design: tui, data, state, live, entry,
-# the report text, site, reports, app). ncursesw belongs to the curses backend files only.
+# the report text, site, reports, app); every layer may include text, the code page below them
+# all. ncursesw belongs to the curses backend files only.
 cmake_minimum_required(VERSION 3.20)
-set(layers tui data state live entry report_text site reports app)
-set(allowed_tui tui)
-set(allowed_data data)
-set(allowed_state state data)
-set(allowed_live live data)
-set(allowed_entry entry live state data tui)
-set(allowed_report_text report_text live data)
-set(allowed_site site report_text live state data)
-set(allowed_reports reports report_text entry live state data tui)
-set(allowed_app app reports site report_text entry live state data tui)
+set(layers text tui data state live entry report_text site reports app)
+set(allowed_text text)
+set(allowed_tui tui text)
+set(allowed_data data text)
+set(allowed_state state data text)
+set(allowed_live live data text)
+set(allowed_entry entry live state data tui text)
+set(allowed_report_text report_text live data text)
+set(allowed_site site report_text live state data text)
+set(allowed_reports reports report_text entry live state data tui text)
+set(allowed_app app reports site report_text entry live state data tui text)
 
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "check_layers: no source folder '${SOURCE_DIR}'")

@@ -15,7 +15,7 @@
 #include "data/notify.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,6 @@
 #include "data/notify.h"
 #include "data/program_files.h"
 #include "data/team_file.h"
-#include "reports/report_output.h"
-#include "tui/cp437.h"
 
 namespace fs = std::filesystem;
 
@@ -87,11 +85,4 @@ int commandContext::deliver(std::string_view text, reportForm form, const std::s
         return exitTold;
     }
     return exitDone;
-}
-
-std::string standardOutputForm(std::string_view reportText, reportForm form) {
-    std::string text = cp437ToUtf8String(reportText);
-    if (form == reportForm::csv) return text;
-    std::erase(text, '\r');
-    return text;
 }

@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "report_text/report_file.h"
 #include "report_text/report_format.h"
 
 class teamFile;
-
-// The report's bytes as the text that goes to standard output: UTF-8, and for the text form
-// LF line ends.
-std::string standardOutputForm(std::string_view reportText, reportForm form);
 
 class commandContext {
   public:

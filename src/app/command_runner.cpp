@@ -1,5 +1,7 @@
 #include "app/command_runner.h"
 
+#include <cstdio>
+
 #include "app/check_command.h"
 #include "app/export_command.h"
 #include "app/report_command.h"
@@ -12,6 +14,12 @@ constexpr std::string_view versionText = "courtbook 1.0\n";
 int usage(std::string& out, std::string_view text) {
     out += text;
     return exitDone;
+}
+
+// Writes `text` whole to `stream`; false when it could not.
+bool writeAll(std::FILE* stream, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
 }
 
 }  // namespace
@@ -46,4 +54,15 @@ int runCommand(const commandLine& line, std::string& out, std::string& err) {
             return runSiteCommand(line.folder, out, err);
     }
     return exitUsage;
+}
+
+// Its messages go out before its output, as they came first. No C++ standard stream is used,
+// so that a command does not pay for setting them up.
+int runWithoutTerminal(const commandLine& line) {
+    std::string out;
+    std::string err;
+    int status = runCommand(line, out, err);
+    writeAll(stderr, err);
+    if (!writeAll(stdout, out) && status == exitDone) status = exitTold;
+    return status;
 }

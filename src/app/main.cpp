@@ -29,23 +29,6 @@ bool enterDirectory(const std::filesystem::path& dir) {
     return false;
 }
 
-// Writes `text` whole to `stream`; false when it could not.
-bool writeAll(std::FILE* stream, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-           std::fflush(stream) == 0;
-}
-
-// Runs a command that needs no terminal. Its messages go out before its output, as they came
-// first. No C++ standard stream is used, so that a command does not pay for setting them up.
-int runWithoutTerminal(const commandLine& line) {
-    std::string out;
-    std::string err;
-    int status = runCommand(line, out, err);
-    writeAll(stderr, err);
-    if (!writeAll(stdout, out) && status == exitDone) status = exitTold;
-    return status;
-}
-
 // True when the program's input and output are a terminal; else says which are not. Piped into
 // a log, the program would run unseen, its screen drawn into the pipe.
 bool onTerminal() {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "report_text/csv_writer.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 playerLookup lookUpPlayer(std::string_view typed, const std::vector<std::string>& roster) {
     const std::string wanted(trimBlanks(utf8ToCp437(typed)));

@@ -9,17 +9,17 @@
 #include "app/command_context.h"
 #include "app/player_lookup.h"
 #include "data/game_file.h"
+#include "data/report_messages.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
-#include "entry/report_messages.h"
 #include "report_text/advanced_writer.h"
 #include "report_text/csv_writer.h"
 #include "report_text/play_by_play_writer.h"
 #include "report_text/player_season_writer.h"
+#include "report_text/report_choice.h"
 #include "report_text/team_game_writer.h"
 #include "report_text/team_season_games_writer.h"
 #include "report_text/team_season_players_writer.h"
-#include "reports/season_report_common.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "site/site_writer.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 int runSiteCommand(const folderArguments& arguments, std::string& out, std::string& err) {
     commandContext context("site", err);

@@ -10,9 +10,9 @@
 
 #include "data/atomic_file.h"
 #include "data/fixed_text.h"
+#include "data/report_messages.h"
 #include "entry/date_input_line.h"
 #include "entry/help_contexts.h"
-#include "entry/report_messages.h"
 #include "entry/sel_list_box.h"
 #include "live/play_log.h"
 #include "state/globals.h"

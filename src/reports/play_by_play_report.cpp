@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/report_messages.h"
 #include "entry/help_contexts.h"
-#include "entry/report_messages.h"
 #include "report_text/play_by_play_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"

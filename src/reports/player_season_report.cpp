@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "data/report_messages.h"
 #include "entry/help_contexts.h"
-#include "entry/report_messages.h"
 #include "entry/roster_commands.h"
 #include "report_text/player_season_writer.h"
 #include "reports/report_output.h"

@@ -17,14 +17,14 @@
 
 #include "data/atomic_file.h"
 #include "data/program_files.h"
+#include "data/report_messages.h"
 #include "entry/help_contexts.h"
 #include "entry/msg.h"
-#include "entry/report_messages.h"
 #include "report_text/report_format.h"
 #include "reports/file_viewer.h"
 #include "state/globals.h"
+#include "text/cp437.h"
 #include "tui/button.h"
-#include "tui/cp437.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"
 #include "tui/label.h"
@@ -226,25 +226,9 @@ bool canCreate(const std::string& name) {
 
 }  // namespace
 
-bool nextReportLine(std::string_view& text, std::string_view& line) {
-    if (text.empty()) return false;
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    return true;
-}
-
 void printReport(std::string_view text) {
     if (!sendToPrinter(printerLines(text)))
         showError("Unable to print report.  Check the printer.");
-}
-
-bool writeReportFile(std::string_view text, const std::string& fileName) {
-    // Written beside the target and renamed over it: a failure leaves an old file as it was.
-    // Plain ASCII text, the common case, is written as it is.
-    if (isAscii(text)) return replaceFile(fileName, text) == replaceOutcome::done;
-    return replaceFile(fileName, cp437ToUtf8String(text)) == replaceOutcome::done;
 }
 
 void copyReport(std::string_view text, const std::string& fileName) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/report_mgr.h"
+#include "report_text/report_file.h"
 
 class TDeskTop;
 
@@ -53,9 +54,3 @@ void printReport(std::string_view text);
 // Writes the report to `fileName` in UTF-8, keeping its line ends; a failure is reported in
 // a message box.
 void copyReport(std::string_view text, const std::string& fileName);
-// The same without a message: false when the file cannot be written.
-bool writeReportFile(std::string_view text, const std::string& fileName);
-
-// Takes the next line of a report of any length off the front of `text`, without its line
-// end (LF or CR LF); a last line without a line end counts. False when `text` is empty.
-bool nextReportLine(std::string_view& text, std::string_view& line);

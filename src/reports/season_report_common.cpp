@@ -1,46 +1,14 @@
 #include "reports/season_report_common.h"
 
+#include "data/report_messages.h"
 #include "entry/game_commands.h"
 #include "entry/rating_dialog.h"
-#include "entry/report_messages.h"
 #include "reports/report_output.h"
 #include "state/globals.h"
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
 #include "tui/message_box.h"
 #include "tui/program.h"
-
-uint16_t optionBits(std::span<const uint16_t> words, std::size_t first, std::size_t count) {
-    uint16_t bits = 0;
-    for (std::size_t k = 0; k < count; ++k)
-        if (words[first + k] != 0) bits |= static_cast<uint16_t>(1u << k);
-    return bits;
-}
-
-void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t count,
-                    uint16_t bits) {
-    for (std::size_t k = 0; k < count; ++k)
-        words[first + k] = (bits >> k) & 1u;
-}
-
-bool listChosenGames(gameFileMgr& games, uint16_t choice, schedList& list) {
-    switch (choice) {
-        case gcAll:
-            games.getDateOpntStrings(list);
-            return true;
-        case gcConference:
-            games.getConfDOStrings(list);
-            return true;
-        case gcNonconference:
-            games.getNConfDOStrings(list);
-            return true;
-        case gcTournament:
-            games.getTrmtDOStrings(list);
-            return true;
-        default:
-            return false;
-    }
-}
 
 uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list) {
     if (listChosenGames(*currentGFM, choice, list)) return cmOK;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/report_messages.h"
 #include "entry/help_contexts.h"
-#include "entry/report_messages.h"
 #include "entry/roster_commands.h"
 #include "report_text/team_game_writer.h"
 #include "reports/report_output.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "text/cp437.h"
 #include "tui/button.h"
-#include "tui/cp437.h"
 #include "tui/history.h"
 #include "tui/input_line.h"
 #include "tui/label.h"

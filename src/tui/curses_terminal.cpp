@@ -20,7 +20,7 @@
 #endif
 #include <curses.h>
 
-#include "tui/cp437.h"
+#include "text/cp437.h"
 #include "tui/input_decoder.h"
 
 // Signals and terminal state

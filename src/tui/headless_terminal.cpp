@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "tui/cp437.h"
+#include "text/cp437.h"
 #include "tui/program.h"
 
 HeadlessTerminal::HeadlessTerminal(TPoint size, int colors) : size_(size), colors_(colors) {

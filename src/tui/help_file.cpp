@@ -4,7 +4,7 @@
 #include <charconv>
 #include <fstream>
 
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "data/notify.h"
 #include "report_text/csv_writer.h"
 #include "report_text/player_season_writer.h"
+#include "report_text/report_choice.h"
 #include "reports/player_season_report.h"
 #include "reports/season_report_common.h"
 #include "reports/team_game_report.h"

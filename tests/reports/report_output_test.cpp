@@ -22,7 +22,7 @@
 #include "reports/report_output.h"
 #include "reports/team_game_report.h"
 #include "state/globals.h"
-#include "tui/cp437.h"
+#include "text/cp437.h"
 #include "tui/desk_top.h"
 
 namespace {

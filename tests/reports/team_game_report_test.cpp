@@ -11,8 +11,8 @@
 #include "reports/file_viewer.h"
 #include "reports/team_game_report.h"
 #include "state/globals.h"
+#include "text/cp437.h"
 #include "tui/cluster.h"
-#include "tui/cp437.h"
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
 

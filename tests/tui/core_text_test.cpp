@@ -1,7 +1,7 @@
 // Code page 437 conversions, draw buffers and key helpers.
 #include <gtest/gtest.h>
 
-#include "tui/cp437.h"
+#include "text/cp437.h"
 #include "tui/draw_buffer.h"
 #include "tui/event.h"
 #include "tui/hot_key_text.h"

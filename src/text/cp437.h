@@ -1,4 +1,4 @@
-// Code page 437 <-> Unicode: the screen and report text conversions at the program's edge.
+// Code page 437 <-> Unicode: the conversions of the screen, typed text and report files.
 #pragma once
 
 #include <cstdint>

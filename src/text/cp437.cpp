@@ -1,4 +1,4 @@
-#include "tui/cp437.h"
+#include "text/cp437.h"
 
 #include <array>
 #include <cctype>
