@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "report_text/advanced_figures.h"
+#include "report_text/report_format.h"
 #include "site/svg_chart.h"
 
 namespace {
@@ -321,6 +322,37 @@ const std::vector<std::string> boxHeader = {
     "Qtrs", "3pt Att", "3pt Md", "2pt Att", "2pt Md",  "FT Att",  "FT Md",   "Off Reb", "Def Reb",
     "Foul", "Ast",     "Stl",    "Trn ovr", "Blk Sht", "Chg Tkn", "Pts Agn", "Pts"};
 
+// A figure per game as the season reports print it (single precision, one decimal).
+std::string perGame(std::uint16_t sum, std::uint32_t games) {
+    std::string text;
+    textAppender(text).figure(quotient(sum, games), 0);
+    return text;
+}
+
+// The game log's totals and per-game lines: the sums of the games listed, the season's
+// shooting figures and the Game Score per game.
+void gameLogSums(htmlText& out, const playerStats& sums, std::uint32_t games) {
+    const advancedFigures f = playerFigures(sums, games);
+    const auto figure = [&](advancedFigure which) {
+        const std::size_t k = std::size_t(which);
+        return figureText(*f[k], advancedFigureDecimals[k], "-");
+    };
+    std::vector<std::string> totals = {"", "", ""};
+    const std::vector<std::string> box = boxCells(sums);
+    totals.insert(totals.end(), box.begin(), box.end());
+    totals.insert(totals.end(),
+                  {figure(advancedFigure::effectiveFg), figure(advancedFigure::trueShooting), ""});
+    std::vector<std::string> averages = {"", "", ""};
+    for (const std::uint16_t c : sums)
+        averages.push_back(perGame(c, games));
+    averages.push_back(perGame(playerPoints(sums), games));
+    averages.insert(averages.end(), {"", "", figure(advancedFigure::gameScore)});
+    out.raw("<tfoot>\n");
+    row(out, "totals", "Totals", "", totals);
+    row(out, "per game", "Per game", "", averages);
+    out.raw("</tfoot>\n");
+}
+
 }  // namespace
 
 std::string indexPage(const siteSeason& season, utf8Converter toUtf8) {
@@ -465,6 +497,8 @@ std::string playerPage(const siteSeason& season, std::size_t index, utf8Converte
         header.emplace_back(advancedFigureNames[std::size_t(f)]);
     headerRow(out, "#", header);
     out.raw("<tbody>\n");
+    playerStats sums{};
+    std::uint32_t played = 0;
     chartSpec chart{.id = "points",
                     .title = "Points per game",
                     .xLabel = "Game",
@@ -475,6 +509,8 @@ std::string playerPage(const siteSeason& season, std::size_t index, utf8Converte
         const playerRecord* r = g.readable ? g.game->players().find(player.name) : nullptr;
         if (r == nullptr || r->getStatRecord()[quartersPlayed] == 0) continue;
         const playerStats& c = r->getStatRecord();
+        addCounters(sums, c);
+        ++played;
         const std::string number = count(static_cast<long long>(i + 1));
         chart.points.push_back("Game " + number + " (" + toUtf8(g.game->schedItem().opponent()) +
                                ")");
@@ -503,6 +539,7 @@ std::string playerPage(const siteSeason& season, std::size_t index, utf8Converte
         out.raw("</tr>\n");
     }
     out.raw("</tbody>\n");
+    if (played > 0) gameLogSums(out, sums, played);
     closeTable(out);
     out.raw("</section>\n");
     if (!chart.points.empty()) {

@@ -9,7 +9,7 @@ names, 40 games, 25 players, a game without data) opened from file://
 - does not scroll sideways at 375 pixels,
 - passes tidy (HTML5) without an error,
 
-and leaves screenshots at 1280 and 375 pixels in ARTEFACTS.
+and leaves screenshots at 1280 and 375 pixels (and one in the dark scheme) in ARTEFACTS.
 
 Usage: browser_test.py COURTBOOK SOURCE_DIR ARTEFACTS
 Exit status 77 (skipped) only when chromium, chromedriver or tidy is not installed.
@@ -240,6 +240,34 @@ def check_tables(browser, name, courtbook, folder):
                 fail("%s %s: %d rows, not %d" % (name, table, len(got), len(wanted)))
 
 
+def check_player_pages(browser, name, site):
+    """Each player's page: his season line as the index has it, and his game log's totals and
+    points per game as that line has them."""
+    browser.open((site / "index.html").as_uri())
+    header = browser.script(HEADER, "#season")
+    rows = browser.script(ROWS, "#season")
+    links = browser.script("return Array.from(document.querySelectorAll("
+                           "'#season tbody th a')).map(a => a.href);")
+    players = [r for r in rows if r[0] == "player"]
+    if len(links) != len(players):
+        fail("%s: %d player links for %d players" % (name, len(links), len(players)))
+    for row, link in zip(players, links):
+        browser.open(link)
+        own = browser.script(ROWS, "#season")
+        if own != [row]:
+            fail("%s %s: season line %s, not %s" % (name, row[1], own, [row]))
+        if int(row[header.index("Games") + 1]) == 0:
+            continue
+        log_header = browser.script(HEADER, "#log")
+        lines = {r[0]: r for r in browser.script(ROWS, "#log")}
+        points = log_header.index("Pts") + 1
+        for line, column in (("totals", "Tot Pts"), ("per game", "Pts/Game")):
+            got = lines.get(line, [])[points:points + 1]
+            if got != [row[header.index(column) + 1]]:
+                fail("%s %s: game log %s %s, not the season's %s" % (name, row[1], line, got,
+                                                                     column))
+
+
 def check_page(browser, name, site, page, linked):
     url = (site / page).as_uri()
     browser.logs("performance")  # drop what came before
@@ -347,6 +375,7 @@ def main():
                 browser.open((site / "index.html").as_uri())
                 check_tables(browser, name, courtbook, folder)
                 check_sorting(browser, name, site)
+                check_player_pages(browser, name, site)
                 if name == "hostile":
                     check_plays(browser, name, site)
                 check_narrow(browser, name, site, pages)
@@ -358,6 +387,12 @@ def main():
                     game = next(p for p in pages if p.startswith("game-"))
                     browser.open((site / game).as_uri())
                     browser.screenshot(artefacts / ("%s-game-%d.png" % (name, pixels)), pixels)
+                # The dark scheme, as a reader's setting chooses it.
+                browser.cdp("Emulation.setEmulatedMedia",
+                            {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+                browser.open((site / "index.html").as_uri())
+                browser.screenshot(artefacts / ("%s-site-dark-375.png" % name), 375, 1200)
+                browser.cdp("Emulation.setEmulatedMedia", {"features": []})
                 print("%s: %d pages checked" % (name, len(pages)))
         finally:
             browser.close()
