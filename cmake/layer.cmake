@@ -1,9 +1,15 @@
 # courtbook_library(NAME SOURCES files... LINKS targets...): the static library of one src/
-# folder, built from the files listed and linked only to the layers below it.
+# folder, built from the files listed and linked only to the layers below it. Its public include
+# folder holds its own folder alone (as a link named like it), so a source sees the headers of
+# its own layer and of the layers it links, and an include that reaches up fails to compile.
 function(courtbook_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
   add_library(${name} STATIC ${arg_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${arg_LINKS})
 endfunction()
 
