@@ -52,11 +52,6 @@ class problemRecorder {
     std::string file_;
 };
 
-// The team file that a game file "TnnnGmmm.CBG" belongs to: "TEAMnnn.CBT".
-std::string teamFileOf(std::string_view gameFile) {
-    return "TEAM" + upperCase(gameFile.substr(1, 3)) + ".CBT";
-}
-
 std::string quoted(const entryName& name) {
     return "\"" + name.first + ", " + name.second + "\"";
 }
@@ -69,13 +64,15 @@ std::set<entryName> rosterEntries(const teamFile& team) {
 }
 
 // Compares the game's players with the roster, unless the roster or the game could not be
-// read whole: then the reader's one line says all (what is missing follows from it).
-void checkGame(const fs::path& path, const std::set<entryName>* roster, problemRecorder& record) {
+// read whole: then the reader's one line says all (what is missing follows from it). The game
+// is the one the lists read.
+void checkGame(gameFileMgr& games, const fs::path& path, const std::set<entryName>* roster,
+               problemRecorder& record) {
     const std::size_t told = record.count();
-    gameFile game(path);
-    if (game.needsReload() || record.count() != told || roster == nullptr) return;
+    const gameFile* game = games.gameAt(path);
+    if (game == nullptr || record.count() != told || roster == nullptr) return;
     std::set<entryName> players;
-    for (const playerRecord& player : game.getPlayerRecList())
+    for (const playerRecord& player : game->players())
         players.emplace(player.name().lastName(), player.name().firstName());
     for (const entryName& name : *roster) {
         if (!players.contains(name))
@@ -127,9 +124,13 @@ std::vector<std::string> folderProblems() {
     forgetDamagedFiles();  // every damaged file is told, whatever was read before
     problemRecorder record(problems);
     const fs::path dir = fs::current_path();
+    // The folder is scanned once, and each file read once.
+    std::map<std::string, std::vector<std::string>> gamesOfTeam = gameFilesByTeam(dir);
     const std::vector<std::string> teamNames = findFiles(dir, "TEAM???.CBT");
     std::map<std::string, std::string> fileOfName;  // each team name and its first file
+    std::set<std::string> teamFiles;
     for (const std::string& teamName : teamNames) {
+        teamFiles.insert(upperCase(teamName));
         record.reading(teamName);
         const std::size_t told = record.count();
         teamFile team;
@@ -139,23 +140,19 @@ std::vector<std::string> folderProblems() {
         const auto [first, isFirst] = fileOfName.emplace(team.teamName(), teamName);
         if (!isFirst) record.add(sameTeamNameProblem(team.teamName(), first->second));
         const std::set<entryName> roster = rosterEntries(team);
-        gameFileMgr games(team.dir(), team.fileName());
+        gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead,
+                          gamesOfTeam[upperCase(teamName)]);
         for (const gameEntry& entry : games.getDFList()) {
             record.reading(entry.path.filename().string());
-            checkGame(entry.path, rosterWhole ? &roster : nullptr, record);
+            checkGame(games, entry.path, rosterWhole ? &roster : nullptr, record);
         }
     }
-    const std::set<std::string> teamFiles = [&] {
-        std::set<std::string> names;
-        for (const std::string& name : teamNames)
-            names.insert(upperCase(name));
-        return names;
-    }();
-    for (const std::string& gameName : findFiles(dir, "T???G???.CBG")) {
-        const std::string team = teamFileOf(gameName);
+    for (const auto& [team, games] : gamesOfTeam) {
         if (teamFiles.contains(team)) continue;
-        record.reading(gameName);
-        record.add("a game file of no team: there is no team file " + team);
+        for (const std::string& gameName : games) {
+            record.reading(gameName);
+            record.add("a game file of no team: there is no team file " + team);
+        }
     }
     record.addAll(leftovers(dir));
     return problems;

@@ -50,6 +50,10 @@ int commandContext::usage(const std::string& what) {
 
 int commandContext::openTeam(const std::string& choice, teamFile& team) {
     teamFileMgr teams;
+    return openTeam(choice, team, teams);
+}
+
+int commandContext::openTeam(const std::string& choice, teamFile& team, teamFileMgr& teams) {
     if (teams.nameFileList().empty()) {
         err_ += "There are no teams in this directory.  Change directories or add a new team.\n";
         return exitTold;

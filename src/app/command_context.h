@@ -10,6 +10,7 @@
 #include "report_text/report_format.h"
 
 class teamFile;
+class teamFileMgr;
 
 class commandContext {
   public:
@@ -37,6 +38,9 @@ class commandContext {
     // Select Team lists them for a number, else a team file name; the first when empty.
     // Returns exitDone, or the status of what was told instead.
     int openTeam(const std::string& choice, teamFile& team);
+    // The same from the team lists `teams` already has (a run over many teams scans the
+    // folder once).
+    int openTeam(const std::string& choice, teamFile& team, teamFileMgr& teams);
 
     // Writes `text` (code page 437, CR LF) to the file `path`, or appends its standard output
     // form to `out` when `path` is empty; tells `fileFailed` when the file cannot be written.

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/command_context.h"
+#include "data/dir_search.h"
+#include "data/game_file.h"
 #include "report_text/advanced_figures.h"
 #include "report_text/csv_writer.h"
 #include "report_text/report_columns.h"
@@ -114,14 +118,15 @@ void writeRows(csvWriter& row, const teamFile& team, gameFileMgr& games, bool wi
     schedList list;
     games.getDateOpntStrings(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        gameFile game(games.gamePathOf(list[i]));
-        if (game.needsReload() || !game.dataEntered()) continue;  // unreadable: told
-        for (const playerRecord& player : game.getPlayerRecList()) {
-            gameFields(row, team.teamName(), i + 1, game.schedItem(), "player");
+        // The game as the list building read it: each file is read once.
+        const gameFile* game = games.gameAt(games.gamePathOf(list[i]));
+        if (game == nullptr || !game->dataEntered()) continue;  // unreadable: told
+        for (const playerRecord& player : game->players()) {
+            gameFields(row, team.teamName(), i + 1, game->schedItem(), "player");
             playerRow(row, player);
         }
-        gameFields(row, team.teamName(), i + 1, game.schedItem(), "opponent");
-        opponentRow(row, game.opntRec().getOpntRecord());
+        gameFields(row, team.teamName(), i + 1, game->schedItem(), "opponent");
+        opponentRow(row, game->opntRec().getOpntRecord());
     }
 }
 
@@ -143,20 +148,24 @@ int runExportCommand(const folderArguments& arguments, std::string& out, std::st
         if (const int status = context.outputPath(arguments.out, outPath)) return status;
     }
     if (!context.enter(arguments.dir)) return context.usage("no folder '" + arguments.dir + "'");
+    teamFileMgr teams;
     std::vector<std::string> choices;
     if (!arguments.team.empty()) {
         choices.push_back(arguments.team);
     } else {
-        teamFileMgr teams;
         for (std::size_t n = 1; n <= teams.nameList().size(); ++n)
             choices.push_back(std::to_string(n));
         if (choices.empty()) choices.emplace_back();  // to be told there are no teams
     }
+    // The folder is scanned once: each team's games are taken from one listing.
+    std::map<std::string, std::vector<std::string>> gamesOfTeam =
+        gameFilesByTeam(std::filesystem::current_path());
     std::string table;
     for (const std::string& choice : choices) {
         teamFile team;
-        if (const int status = context.openTeam(choice, team)) return status;
-        gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead);
+        if (const int status = context.openTeam(choice, team, teams)) return status;
+        gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead,
+                          gamesOfTeam[upperCase(team.fileName())]);
         table += exportRows(team, games, table.empty());
     }
     return context.deliver(table, reportForm::csv, outPath, out,

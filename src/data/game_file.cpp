@@ -252,10 +252,26 @@ int gameFile::storeAndWrite(T& field, const T& value) {
     return 2;
 }
 
+std::map<std::string, std::vector<std::string>> gameFilesByTeam(const std::filesystem::path& dir) {
+    std::map<std::string, std::vector<std::string>> byTeam;
+    for (std::string& name : findFiles(dir, "T???G???.CBG"))
+        byTeam["TEAM" + upperCase(name.substr(1, 3)) + ".CBT"].push_back(std::move(name));
+    return byTeam;
+}
+
 // gameFileMgr
 
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string teamFileName, keeping kept)
     : dir_(std::move(dir)), teamFileName_(std::move(teamFileName)), keeping_(kept) {
+    buildGameLists();
+}
+
+gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string teamFileName, keeping kept,
+                         std::vector<std::string> gameFileNames)
+    : dir_(std::move(dir)),
+      teamFileName_(std::move(teamFileName)),
+      keeping_(kept),
+      givenNames_(std::move(gameFileNames)) {
     buildGameLists();
 }
 
@@ -319,8 +335,11 @@ void gameFileMgr::buildGameLists() {
     dfIndex_.clear();
     scheduleList_.clear();
     const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    const std::vector<std::string> names =
+        givenNames_ ? std::move(*givenNames_) : findFiles(dir_, pattern);
+    givenNames_.reset();
     std::string text;  // one buffer for every file read
-    for (const auto& name : findFiles(dir_, pattern)) {
+    for (const auto& name : names) {
         std::filesystem::path path = dir_ / name;
         const gameFile* game = keptGame(path, text, gameFile::telling::later);
         const scheduleItem item = game != nullptr ? game->schedItem() : scheduleItem();

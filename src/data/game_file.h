@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +24,10 @@ using schedList = std::vector<std::string>;
 using playerGSList = std::vector<playerGameStats>;
 // Season totals of several players, in the caller's order.
 using seasonRecordList = std::vector<seasonRecord>;
+
+// The game files of `dir` ("T???G???.CBG", found in one scan) by the team file they belong to
+// ("TEAMnnn.CBT" in upper case), each team's in ascending name order.
+std::map<std::string, std::vector<std::string>> gameFilesByTeam(const std::filesystem::path& dir);
 
 // One game file found in the team's directory.
 struct gameEntry {
@@ -125,6 +131,11 @@ class gameFileMgr {
     // `dir` is the team's directory, `teamFileName` its team file's name (TEAMnnn.CBT).
     gameFileMgr(std::filesystem::path dir, std::string teamFileName,
                 keeping kept = keeping::checked);
+    // The same with the lists built from `gameFileNames`, the team's game file names as a scan
+    // finds them (ascending), so that a run over many teams of one folder scans it once; a
+    // later rebuild scans.
+    gameFileMgr(std::filesystem::path dir, std::string teamFileName, keeping kept,
+                std::vector<std::string> gameFileNames);
 
     const std::filesystem::path& dir() const { return dir_; }
     const std::string& teamFileName() const { return teamFileName_; }
@@ -162,6 +173,7 @@ class gameFileMgr {
     void removePlayer(std::string_view displayName, gameFile* currentGame);
 
     void buildGameLists();
+
     // Index in the schedule before the first game strictly later than `item` (by full year,
     // month and day, so games on one date keep the order they were found in).
     std::size_t whereToInsert(const scheduleItem& item) const;
@@ -258,4 +270,5 @@ class gameFileMgr {
     std::unordered_map<std::string, const gameFile*>* batch_ = nullptr;
     std::unordered_map<std::string, parsedGame> parsed_;  // by path
     std::vector<scheduleItem> scheduleList_;
+    std::optional<std::vector<std::string>> givenNames_;  // for the first build, then gone
 };

@@ -13,6 +13,7 @@
 #include "app/check_command.h"
 #include "app/export_command.h"
 #include "data/damaged_files.h"
+#include "data/file_faults.h"
 #include "data/game_file.h"
 #include "data/team_file.h"
 #include "support/text.h"
@@ -250,6 +251,30 @@ TEST_F(FolderCommandsTest, CheckFindsGamesOutOfStepWithTheRoster) {
             expected += file + ": the player \"Hill, Ben\" of this game is not on the roster\n";
     }
     EXPECT_EQ(out, expected);
+}
+
+// Check and export of a folder of several teams open each game file once, and each team file
+// once for the list of teams and once to read it.
+TEST_F(FolderCommandsTest, CheckAndExportOpenEachFileOnce) {
+    constexpr std::size_t teams = 3;
+    constexpr std::size_t gamesEach = 5;
+    for (std::size_t t = 2; t <= teams; ++t) {
+        std::string bytes = fileBytes(dir_ / "TEAM001.CBT");
+        bytes.replace(0, bytes.find('\r'), "Team " + std::to_string(t));
+        std::ofstream(dir_ / ("TEAM00" + std::to_string(t) + ".CBT"), std::ios::binary) << bytes;
+        for (std::size_t g = 1; g <= gamesEach; ++g) {
+            const std::string game = "00" + std::to_string(g) + ".CBG";
+            fs::copy_file(dir_ / ("T001G" + game), dir_ / ("T00" + std::to_string(t) + "G" + game));
+        }
+    }
+    std::string out;
+    std::string err;
+    clearFaults();
+    EXPECT_EQ(check(out, err), 0) << out;
+    EXPECT_EQ(callsMade(fileOp::open), teams + teams * gamesEach);
+    clearFaults();
+    EXPECT_EQ(runExportCommand({.dir = dir_.string(), .team = "", .out = "-"}, out, err), 0) << err;
+    EXPECT_EQ(callsMade(fileOp::open), 2 * teams + teams * gamesEach);
 }
 
 TEST_F(FolderCommandsTest, CheckOfNoFolderIsAUsageError) {
