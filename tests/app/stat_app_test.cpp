@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -249,6 +250,12 @@ TEST_F(StatAppTest, ReportWebSiteWritesTheSiteIntoTheTypedFolder) {
     term->keys({kbAltR, 'W', kbEnter});
     expectMessage("Information",
                   "The web site is in web: index.html.  0 files written, 4 unchanged, 0 removed.");
+    // A file where the folder should be: told, nothing written.
+    std::ofstream(dir / "taken") << "a file";
+    term->keys({kbAltR, 'W'});
+    term->type("\b\b\btaken");
+    term->key(kbEnter);
+    expectMessage("Error", "Unable to write the web site.  Check the disk.");
     run();
     for (const char* file : {"index.html", "site.css", "sort.js", "game-t001g001.html"})
         EXPECT_TRUE(std::filesystem::is_regular_file(dir / "web" / file)) << file;
