@@ -88,10 +88,10 @@ inline void writeSettings(const fs::path& dir) {
     tsgWords[0] = tsgWords[1] = tsgWords[3] = 0;
     tsg.setTSGReport(tsgWords);
     TSReport ts;
-    auto tsWords = ts.getTSReport();
-    tsWords.fill(1);
-    tsWords[0] = tsWords[1] = tsWords[3] = tsWords[4] = 0;
-    ts.setTSReport(tsWords);
+    auto tspWords = ts.getTSReport();
+    tspWords.fill(1);
+    tspWords[0] = tspWords[1] = tspWords[3] = tspWords[4] = 0;
+    ts.setTSReport(tspWords);
     settings.setGmRpt(tg);
     settings.setPSRpt(ps);
     settings.setTSGRpt(tsg);

@@ -82,11 +82,11 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
             break;
         }
         case reportKind::teamSeasonPlayers: {
-            const tsReportData data =
-                gatherTSData(currentTeamFile, *t.games, t.allGames, t.names, weights);
+            const tspReportData data =
+                gatherTSPData(currentTeamFile, *t.games, t.allGames, t.names, weights);
             makeReport(nullptr, "Team Season Player Report",
                        reportDestinations::of(t.settings.getTSRpt().getTSReport()), fileName,
-                       tsReportText(t.settings.getTSRpt(), data));
+                       tspReportText(t.settings.getTSRpt(), data));
             break;
         }
     }

@@ -268,16 +268,16 @@ int reportRun::makeTSP(std::string& text) {
     if (games_->getScheduleList().empty()) return told(noGamesMessage);
     const TSReport& saved = settings_.getTSRpt();
     schedList list;
-    if (const int status = chooseGames(saved.word(tsWord::games), list)) return status;
+    if (const int status = chooseGames(saved.word(tspWord::games), list)) return status;
     std::vector<std::string> players;
-    if (const int status = chooseTSPlayers(saved.word(tsWord::players), players)) return status;
+    if (const int status = chooseTSPlayers(saved.word(tspWord::players), players)) return status;
     TSReport used = saved;
-    tsReportWords words = used.getTSReport();
-    if (args_.games.given) words[tsWord::games] = args_.games.word;
-    if (args_.players.given) words[tsWord::players] = args_.players.word;
+    tspReportWords words = used.getTSReport();
+    if (args_.games.given) words[tspWord::games] = args_.games.word;
+    if (args_.players.given) words[tspWord::players] = args_.players.word;
     used.setTSReport(words);
-    const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
-    text = formed(tsReportText, tsReportCsv, used, data);
+    const tspReportData data = gatherTSPData(team_, *games_, list, players, settings_.getRteRec());
+    text = formed(tspReportText, tspReportCsv, used, data);
     return exitDone;
 }
 
@@ -291,7 +291,7 @@ int reportRun::makeADV(std::string& text) {
     if (const int status = chooseGames(allGames, list)) return status;
     std::vector<std::string> players;
     if (const int status = chooseTSPlayers(allPlayers, players)) return status;
-    const tsReportData data = gatherTSData(team_, *games_, list, players, settings_.getRteRec());
+    const tspReportData data = gatherTSPData(team_, *games_, list, players, settings_.getRteRec());
     const std::uint16_t gameWord = args_.games.given ? args_.games.word : allGames;
     text = args_.form == reportForm::csv ? advReportCsv(data) : advReportText(data, gameWord);
     return exitDone;

@@ -80,7 +80,7 @@ gameReport::gameReport() : optionRecord({tgWord::screen, tgWord::file, tgWord::p
 PSReport::PSReport() : optionRecord({psWord::screen, psWord::file, psWord::games}) {}
 TSGReport::TSGReport() : optionRecord({tsgWord::screen, tsgWord::file, tsgWord::games}) {}
 TSReport::TSReport()
-    : optionRecord({tsWord::screen, tsWord::file, tsWord::games, tsWord::players}) {}
+    : optionRecord({tspWord::screen, tspWord::file, tspWord::games, tspWord::players}) {}
 
 // ratingRecord
 

@@ -205,7 +205,7 @@ inline constexpr index lastTotals = opponentAverages;
 // the Player Season report's), the players choice (0 all, else the players marked), the season
 // heading lines, the table's columns in the dialog's four lists, the totals and averages lines
 // and the abbreviation key.
-namespace tsWord {
+namespace tspWord {
 enum index : std::size_t {
     screen = destinationWord::screen,
     printer = destinationWord::printer,
@@ -269,12 +269,12 @@ inline constexpr index columnsD = stealsPerGame;
 inline constexpr index lastColumn = rating;
 inline constexpr index firstTotals = teamTotals;
 inline constexpr index lastTotals = opponentAverages;
-}  // namespace tsWord
+}  // namespace tspWord
 
 using gameReportWords = std::array<std::uint16_t, tgWord::count>;
 using psReportWords = std::array<std::uint16_t, psWord::count>;
 using tsgReportWords = std::array<std::uint16_t, tsgWord::count>;
-using tsReportWords = std::array<std::uint16_t, tsWord::count>;
+using tspReportWords = std::array<std::uint16_t, tspWord::count>;
 using ratingWeights = std::array<std::int16_t, 17>;
 using carriedWordArray = std::array<std::uint16_t, 20>;
 
@@ -303,11 +303,11 @@ class TSGReport : public optionRecord<tsgWord::count> {
 };
 
 // Team Season Players report options (51 words).
-class TSReport : public optionRecord<tsWord::count> {
+class TSReport : public optionRecord<tspWord::count> {
   public:
     TSReport();
-    tsReportWords getTSReport() const { return words_; }
-    void setTSReport(const tsReportWords& words) { words_ = words; }
+    tspReportWords getTSReport() const { return words_; }
+    void setTSReport(const tspReportWords& words) { words_ = words; }
 };
 
 // The 17 signed rating weights, by name or by index in the same order.

@@ -61,7 +61,7 @@ void writeRow(std::string& out, const advancedRow& row) {
 
 }  // namespace
 
-std::vector<advancedRow> advancedRows(const tsReportData& data) {
+std::vector<advancedRow> advancedRows(const tspReportData& data) {
     std::vector<advancedRow> rows;
     playerStats team{};
     for (const seasonRecord& player : data.players) {
@@ -84,7 +84,7 @@ std::vector<std::string_view> advancedColumnNames() {
     return names;
 }
 
-std::string advReportText(const tsReportData& data, std::uint16_t gameWord) {
+std::string advReportText(const tspReportData& data, std::uint16_t gameWord) {
     std::string out;
     endLine(out);
     writeCentred(out, data.heading.teamName);
@@ -104,7 +104,7 @@ std::string advReportText(const tsReportData& data, std::uint16_t gameWord) {
     return out;
 }
 
-std::string advReportCsv(const tsReportData& data) {
+std::string advReportCsv(const tspReportData& data) {
     std::string out;
     {
         csvWriter csv(out);

@@ -21,7 +21,7 @@ struct advancedRow {
 
 // A row per player of `data` (in its order), then the team's (the sums of those players over
 // the listed games) and the opponent's.
-std::vector<advancedRow> advancedRows(const tsReportData& data);
+std::vector<advancedRow> advancedRows(const tspReportData& data);
 
 // The CSV header names of the table, "Line" and "Name" first.
 std::vector<std::string_view> advancedColumnNames();
@@ -29,6 +29,6 @@ std::vector<std::string_view> advancedColumnNames();
 // The report's text: team name, title by the games choice `gameWord` (0 all, 1 conference,
 // 2 nonconference, 3 tournament, else selected), the table and its key. A figure with nothing
 // to divide by shows "-".
-std::string advReportText(const tsReportData& data, std::uint16_t gameWord);
+std::string advReportText(const tspReportData& data, std::uint16_t gameWord);
 // The table as CSV; a figure with nothing to divide by leaves its cell empty.
-std::string advReportCsv(const tsReportData& data);
+std::string advReportCsv(const tspReportData& data);

@@ -20,10 +20,10 @@ std::uint16_t sum16(std::uint16_t a, std::uint16_t b) {
 constexpr std::size_t offsetOf(tsgWord::index word) {
     return word - tsgWord::firstHeading;
 }
-static_assert(std::size_t{tsWord::lastHeading} - tsWord::firstHeading ==
+static_assert(std::size_t{tspWord::lastHeading} - tspWord::firstHeading ==
                   offsetOf(tsgWord::lastHeading) &&
-              std::size_t{tsWord::title} - tsWord::firstHeading == offsetOf(tsgWord::title));
-static_assert(std::size_t{tsWord::games} == tsgWord::games);
+              std::size_t{tspWord::title} - tspWord::firstHeading == offsetOf(tsgWord::title));
+static_assert(std::size_t{tspWord::games} == tsgWord::games);
 
 // One line of the season record block: its option word offset, indent and label.
 struct seasonRecordLine {

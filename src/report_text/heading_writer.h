@@ -38,6 +38,6 @@ struct seasonHeading {
 
 // The season heading. `firstWord` is the option word of its team name line; the title, the
 // four record lines and the two quarter score lines follow it in that order (the order of
-// tsgWord and tsWord). The games word chooses the games named in the title.
+// tsgWord and tspWord). The games word chooses the games named in the title.
 void writeSeasonHeading(std::string& out, std::span<const std::uint16_t> words,
                         std::size_t firstWord, const seasonHeading& heading);

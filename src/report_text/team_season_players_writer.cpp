@@ -30,45 +30,45 @@ constexpr rules perGameFollows = {show, show, blankWithNext, show, blankWithNext
 constexpr rules ourPerGameFollows = {show, show, blankWithNext, blank, blank};
 
 constexpr std::array<reportColumn, 33> columns = {{
-    {tsWord::gamesPlayed, "     ", "Games", 5, games, tally::quarters, sum},
-    {tsWord::quarters,
+    {tspWord::gamesPlayed, "     ", "Games", 5, games, tally::quarters, sum},
+    {tspWord::quarters,
      "     ",
      " Qtrs",
      5,
      count,
      tally::quarters,
      {show, blank, blank, blank, blank}},
-    {tsWord::totalPoints, "  Tot", "  Pts", 5, count, tally::points, sum},
-    {tsWord::pointsPerQuarter, " Pts/", "  Qtr", 5, perQuarter, tally::points, ratio},
-    {tsWord::pointsPerGame, " Pts/", " Game", 5, perGame, tally::points, ratio},
-    {tsWord::threePtAtt, "  3pt", "  Att", 5, count, tally::threeAtt, all},
-    {tsWord::threePtMade, "  3pt", "   Md", 5, count, tally::threeMade, all},
-    {tsWord::threePtPct, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
-    {tsWord::twoPtAtt, "  2pt", "  Att", 5, count, tally::twoAtt, all},
-    {tsWord::twoPtMade, "  2pt", "   Md", 5, count, tally::twoMade, all},
-    {tsWord::twoPtPct, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
-    {tsWord::fieldGoalAtt, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
-    {tsWord::fieldGoalMade, "  2&3", "   Md", 5, count, tally::fieldMade, all},
-    {tsWord::fieldGoalPct, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
-    {tsWord::freeThrowAtt, "   FT", "  Att", 5, count, tally::freeAtt, all},
-    {tsWord::freeThrowMade, "   FT", "   Md", 5, count, tally::freeMade, all},
-    {tsWord::freeThrowPct, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
-    {tsWord::assists, "     ", "  Ast", 5, count, tally::assists, ourPerGameFollows},
-    {tsWord::assistsPerGame, " Ast/", " Game", 5, perGame, tally::assists, ourRatio},
-    {tsWord::offRebounds, "  Off", "  Reb", 5, count, tally::offRebounds, all},
-    {tsWord::defRebounds, "  Def", "  Reb", 5, count, tally::defRebounds, all},
-    {tsWord::totalRebounds, "  Tot", "  Reb", 5, count, tally::rebounds, perGameFollows},
-    {tsWord::reboundsPerGame, " Reb/", " Game", 5, perGame, tally::rebounds, ratio},
-    {tsWord::fouls, "     ", " Foul", 5, count, tally::fouls, all},
-    {tsWord::steals, "     ", "  Stl", 5, count, tally::steals, ourPerGameFollows},
-    {tsWord::stealsPerGame, " Stl/", " Game", 5, perGame, tally::steals, ourRatio},
-    {tsWord::turnovers, "  Trn", "  ovr", 5, count, tally::turnovers, perGameFollows},
-    {tsWord::turnoversPerGame, "  TO/", " Game", 5, perGame, tally::turnovers, ratio},
-    {tsWord::blockedShots, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
-    {tsWord::chargesTaken, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
-    {tsWord::pointsAgainst, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ourPerGameFollows},
-    {tsWord::pointsAgainstPerGame, "  PA/", " Game", 5, perGame, tally::pointsAgainst, ourRatio},
-    {tsWord::rating, "      ", "  Rtng", 6, rating, tally::points, ours},
+    {tspWord::totalPoints, "  Tot", "  Pts", 5, count, tally::points, sum},
+    {tspWord::pointsPerQuarter, " Pts/", "  Qtr", 5, perQuarter, tally::points, ratio},
+    {tspWord::pointsPerGame, " Pts/", " Game", 5, perGame, tally::points, ratio},
+    {tspWord::threePtAtt, "  3pt", "  Att", 5, count, tally::threeAtt, all},
+    {tspWord::threePtMade, "  3pt", "   Md", 5, count, tally::threeMade, all},
+    {tspWord::threePtPct, "   3pt", "    % ", 6, percent, tally::threeMade, ratio},
+    {tspWord::twoPtAtt, "  2pt", "  Att", 5, count, tally::twoAtt, all},
+    {tspWord::twoPtMade, "  2pt", "   Md", 5, count, tally::twoMade, all},
+    {tspWord::twoPtPct, "   2pt", "    % ", 6, percent, tally::twoMade, ratio},
+    {tspWord::fieldGoalAtt, "  2&3", "  Att", 5, count, tally::fieldAtt, all},
+    {tspWord::fieldGoalMade, "  2&3", "   Md", 5, count, tally::fieldMade, all},
+    {tspWord::fieldGoalPct, "   2&3", "    % ", 6, percent, tally::fieldMade, ratio},
+    {tspWord::freeThrowAtt, "   FT", "  Att", 5, count, tally::freeAtt, all},
+    {tspWord::freeThrowMade, "   FT", "   Md", 5, count, tally::freeMade, all},
+    {tspWord::freeThrowPct, "    FT", "    % ", 6, percent, tally::freeMade, ratio},
+    {tspWord::assists, "     ", "  Ast", 5, count, tally::assists, ourPerGameFollows},
+    {tspWord::assistsPerGame, " Ast/", " Game", 5, perGame, tally::assists, ourRatio},
+    {tspWord::offRebounds, "  Off", "  Reb", 5, count, tally::offRebounds, all},
+    {tspWord::defRebounds, "  Def", "  Reb", 5, count, tally::defRebounds, all},
+    {tspWord::totalRebounds, "  Tot", "  Reb", 5, count, tally::rebounds, perGameFollows},
+    {tspWord::reboundsPerGame, " Reb/", " Game", 5, perGame, tally::rebounds, ratio},
+    {tspWord::fouls, "     ", " Foul", 5, count, tally::fouls, all},
+    {tspWord::steals, "     ", "  Stl", 5, count, tally::steals, ourPerGameFollows},
+    {tspWord::stealsPerGame, " Stl/", " Game", 5, perGame, tally::steals, ourRatio},
+    {tspWord::turnovers, "  Trn", "  ovr", 5, count, tally::turnovers, perGameFollows},
+    {tspWord::turnoversPerGame, "  TO/", " Game", 5, perGame, tally::turnovers, ratio},
+    {tspWord::blockedShots, "  Blk", "  Sht", 5, count, tally::blockedShots, all},
+    {tspWord::chargesTaken, "  Chg", "  Tkn", 5, count, tally::chargesTaken, ours},
+    {tspWord::pointsAgainst, "  Pts", "  Agn", 5, count, tally::pointsAgainst, ourPerGameFollows},
+    {tspWord::pointsAgainstPerGame, "  PA/", " Game", 5, perGame, tally::pointsAgainst, ourRatio},
+    {tspWord::rating, "      ", "  Rtng", 6, rating, tally::points, ours},
 }};
 
 constexpr std::array<std::string_view, 17> abbreviationKey = {
@@ -91,18 +91,18 @@ constexpr std::array<std::string_view, 17> abbreviationKey = {
     "   Foul:     Personal fouls",
 };
 
-bool anyTotalsLine(const tsReportWords& words) {
-    return words[tsWord::teamTotals] != 0 || words[tsWord::teamAverages] != 0 ||
-           words[tsWord::opponentTotals] != 0 || words[tsWord::opponentAverages] != 0;
+bool anyTotalsLine(const tspReportWords& words) {
+    return words[tspWord::teamTotals] != 0 || words[tspWord::teamAverages] != 0 ||
+           words[tspWord::opponentTotals] != 0 || words[tspWord::opponentAverages] != 0;
 }
 
 }  // namespace
 
-tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
-                          const std::vector<std::string>& playerNames,
-                          const ratingRecord& weights) {
+tspReportData gatherTSPData(const teamFile& team, gameFileMgr& games, const schedList& gameList,
+                            const std::vector<std::string>& playerNames,
+                            const ratingRecord& weights) {
     gameFileMgr::readBatch batch(games);  // each game file read once
-    tsReportData data;
+    tspReportData data;
     data.heading.teamName = team.teamName();
     games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);
     for (const std::string& name : playerNames) {
@@ -117,37 +117,37 @@ tsReportData gatherTSData(const teamFile& team, gameFileMgr& games, const schedL
     return data;
 }
 
-void writeTSReport(std::string& out, const TSReport& options, const tsReportData& data) {
-    const tsReportWords words = options.getTSReport();
-    ts::writeTSHd(out, words, data.heading);
-    ts::writeTSPFld(out, words, data);
-    if (words[tsWord::key] != 0) ts::writeTSPRAbbrev(out);
+void writeTSReport(std::string& out, const TSReport& options, const tspReportData& data) {
+    const tspReportWords words = options.getTSReport();
+    tsp::writeTSHd(out, words, data.heading);
+    tsp::writeTSPFld(out, words, data);
+    if (words[tspWord::key] != 0) tsp::writeTSPRAbbrev(out);
 }
 
-std::string tsReportText(const TSReport& options, const tsReportData& data) {
+std::string tspReportText(const TSReport& options, const tspReportData& data) {
     return reportText([&](std::string& out) { writeTSReport(out, options, data); });
 }
 
-std::string tsReportCsv(const TSReport& options, const tsReportData& data) {
+std::string tspReportCsv(const TSReport& options, const tspReportData& data) {
     return reportText([&](std::string& out) {
-        ts::writeTSPFld(out, options.getTSReport(), data, reportForm::csv);
+        tsp::writeTSPFld(out, options.getTSReport(), data, reportForm::csv);
     });
 }
 
-tableCells tsReportCells(const TSReport& options, const tsReportData& data) {
+tableCells tspReportCells(const TSReport& options, const tspReportData& data) {
     tableCells cells;
     std::string unused;
-    ts::writeTSPFld(unused, options.getTSReport(), data, reportForm::csv, &cells);
+    tsp::writeTSPFld(unused, options.getTSReport(), data, reportForm::csv, &cells);
     return cells;
 }
 
-namespace ts {
+namespace tsp {
 
-void writeTSHd(std::string& out, const tsReportWords& words, const seasonHeading& heading) {
-    writeSeasonHeading(out, words, tsWord::teamName, heading);
+void writeTSHd(std::string& out, const tspReportWords& words, const seasonHeading& heading) {
+    writeSeasonHeading(out, words, tspWord::teamName, heading);
 }
 
-void writeTSPFld(std::string& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPFld(std::string& out, const tspReportWords& words, const tspReportData& data,
                  reportForm form, tableCells* cells) {
     const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
                             lineNames, cells);
@@ -172,19 +172,19 @@ void writeTSPFld(std::string& out, const tsReportWords& words, const tsReportDat
                              .perQuarter = stats[playerStat::quartersPlayed]});
         }
         if (withPlayers) table.writeRule(out, group, '-');
-        if (words[tsWord::teamTotals] != 0) {
+        if (words[tspWord::teamTotals] != 0) {
             table.writeLine(out, group,
                             totalsOf("    Team Totals  ", seasonLine::teamTotals, team,
-                                     words[tsWord::teamAverages] != 0));
+                                     words[tspWord::teamAverages] != 0));
         }
         writeTSPlTotals(out, words, data, teamSums, table, group);
     }
 }
 
-void writeTSPlTotals(std::string& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPlTotals(std::string& out, const tspReportWords& words, const tspReportData& data,
                      const playerStats& teamSums, const reportTable& table,
                      const columnGroup& group) {
-    if (words[tsWord::teamAverages] != 0) {
+    if (words[tspWord::teamAverages] != 0) {
         const gameSums team{teamSums, calculateRating(teamSums, data.weights), data.listedGames};
         table.writeLine(out, group,
                         averagesOf("    Team Averages", seasonLine::teamAverages, team));
@@ -194,14 +194,14 @@ void writeTSPlTotals(std::string& out, const tsReportWords& words, const tsRepor
     if (anyTotalsLine(words)) table.writeRule(out, group, '=', false);
 }
 
-void writeTSPOpntTot(std::string& out, const tsReportWords& words, const tsReportData& data,
+void writeTSPOpntTot(std::string& out, const tspReportWords& words, const tspReportData& data,
                      const reportTable& table, const columnGroup& group) {
     writeOpponentSums(out, table, group, data.opponentTotals, data.opponentGames,
-                      words[tsWord::opponentTotals] != 0, words[tsWord::opponentAverages] != 0);
+                      words[tspWord::opponentTotals] != 0, words[tspWord::opponentAverages] != 0);
 }
 
 void writeTSPRAbbrev(std::string& out) {
     writeAbbreviationKey(out, abbreviationKey);
 }
 
-}  // namespace ts
+}  // namespace tsp

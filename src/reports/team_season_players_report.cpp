@@ -79,33 +79,33 @@ bool listPlayers(TDeskTop* deskTop, uint16_t choice, std::vector<std::string>& p
 
 }  // namespace
 
-TSOptionData getTSOptData(const tsReportWords& words) {
+TSOptionData getTSOptData(const tspReportWords& words) {
     TSOptionData data{};
-    data.destination = optionBits(words, tsWord::screen, destinationItems.size());
-    data.games = words[tsWord::games];
-    data.players = words[tsWord::players];
-    data.heading = optionBits(words, tsWord::firstHeading, headingItems.size());
-    data.columnsA = optionBits(words, tsWord::firstColumn, columnItemsA.size());
-    data.columnsB = optionBits(words, tsWord::columnsB, columnItemsB.size());
-    data.columnsC = optionBits(words, tsWord::columnsC, columnItemsC.size());
-    data.columnsD = optionBits(words, tsWord::columnsD, columnItemsD.size());
-    data.totals = optionBits(words, tsWord::firstTotals, totalItems.size());
-    data.key = optionBits(words, tsWord::key, keyItems.size());
+    data.destination = optionBits(words, tspWord::screen, destinationItems.size());
+    data.games = words[tspWord::games];
+    data.players = words[tspWord::players];
+    data.heading = optionBits(words, tspWord::firstHeading, headingItems.size());
+    data.columnsA = optionBits(words, tspWord::firstColumn, columnItemsA.size());
+    data.columnsB = optionBits(words, tspWord::columnsB, columnItemsB.size());
+    data.columnsC = optionBits(words, tspWord::columnsC, columnItemsC.size());
+    data.columnsD = optionBits(words, tspWord::columnsD, columnItemsD.size());
+    data.totals = optionBits(words, tspWord::firstTotals, totalItems.size());
+    data.key = optionBits(words, tspWord::key, keyItems.size());
     return data;
 }
 
-tsReportWords getTSReport(const TSOptionData& data) {
-    tsReportWords words{};
-    setOptionWords(words, tsWord::screen, destinationItems.size(), data.destination);
-    words[tsWord::games] = data.games;
-    words[tsWord::players] = data.players;
-    setOptionWords(words, tsWord::firstHeading, headingItems.size(), data.heading);
-    setOptionWords(words, tsWord::firstColumn, columnItemsA.size(), data.columnsA);
-    setOptionWords(words, tsWord::columnsB, columnItemsB.size(), data.columnsB);
-    setOptionWords(words, tsWord::columnsC, columnItemsC.size(), data.columnsC);
-    setOptionWords(words, tsWord::columnsD, columnItemsD.size(), data.columnsD);
-    setOptionWords(words, tsWord::firstTotals, totalItems.size(), data.totals);
-    setOptionWords(words, tsWord::key, keyItems.size(), data.key);
+tspReportWords getTSReport(const TSOptionData& data) {
+    tspReportWords words{};
+    setOptionWords(words, tspWord::screen, destinationItems.size(), data.destination);
+    words[tspWord::games] = data.games;
+    words[tspWord::players] = data.players;
+    setOptionWords(words, tspWord::firstHeading, headingItems.size(), data.heading);
+    setOptionWords(words, tspWord::firstColumn, columnItemsA.size(), data.columnsA);
+    setOptionWords(words, tspWord::columnsB, columnItemsB.size(), data.columnsB);
+    setOptionWords(words, tspWord::columnsC, columnItemsC.size(), data.columnsC);
+    setOptionWords(words, tspWord::columnsD, columnItemsD.size(), data.columnsD);
+    setOptionWords(words, tspWord::firstTotals, totalItems.size(), data.totals);
+    setOptionWords(words, tspWord::key, keyItems.size(), data.key);
     return words;
 }
 
@@ -125,24 +125,24 @@ uint16_t getTSRptSpec(TDeskTop* deskTop) {
 void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games,
                   const std::vector<std::string>& players) {
     const reportDestinations to = reportDestinations::of(rptMgr.getTSRpt().getTSReport());
-    const tsReportData data =
-        gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    const tspReportData data =
+        gatherTSPData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
     const std::string csv =
-        fileWantsCsv(to, fileName) ? tsReportCsv(rptMgr.getTSRpt(), data) : std::string();
+        fileWantsCsv(to, fileName) ? tspReportCsv(rptMgr.getTSRpt(), data) : std::string();
     makeReport(deskTop, "Team Season Player Report", to, fileName,
-               tsReportText(rptMgr.getTSRpt(), data), csv);
+               tspReportText(rptMgr.getTSRpt(), data), csv);
 }
 
 void teamSeasonReport(TDeskTop* deskTop) {
     if (!seasonHasGames() || getTSRptSpec(deskTop) != cmOK) return;
-    const tsReportWords words = rptMgr.getTSRpt().getTSReport();
+    const tspReportWords words = rptMgr.getTSRpt().getTSReport();
     schedList games;
     std::vector<std::string> players;
     finishReportCommand(
-        deskTop, words[tsWord::file] == 1, words[tsWord::rating] == 1,
+        deskTop, words[tspWord::file] == 1, words[tspWord::rating] == 1,
         [&] {
-            return listGames(deskTop, words[tsWord::games], games) == cmOK &&
-                   listPlayers(deskTop, words[tsWord::players], players);
+            return listGames(deskTop, words[tspWord::games], games) == cmOK &&
+                   listPlayers(deskTop, words[tspWord::players], players);
         },
         [&](const std::string& fileName) { makeTSReport(deskTop, fileName, games, players); });
 }

@@ -34,10 +34,10 @@ void teamSeasonReport(TDeskTop* deskTop);
 uint16_t getTSRptSpec(TDeskTop* deskTop);
 
 // Option words to dialog data: a bit is set where its word is not 0.
-TSOptionData getTSOptData(const tsReportWords& words);
+TSOptionData getTSOptData(const tspReportWords& words);
 // Dialog data to option words: 1 where a bit is set, 0 elsewhere; words 3 and 4 the games and
 // players choices.
-tsReportWords getTSReport(const TSOptionData& data);
+tspReportWords getTSReport(const TSOptionData& data);
 
 // Writes the report of the listed players over the listed games and serves it to the
 // destinations of the stored options; `fileName` empty means no file.

@@ -372,7 +372,7 @@ std::string indexPage(const siteSeason& season, utf8Converter toUtf8) {
     return out.take();
 }
 
-std::string gamePage(const siteSeason& season, const siteGame& game, const tsReportData& totals,
+std::string gamePage(const siteSeason& season, const siteGame& game, const tspReportData& totals,
                      utf8Converter toUtf8) {
     htmlText out(toUtf8);
     const scheduleItem& item = game.game->schedItem();

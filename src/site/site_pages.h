@@ -10,7 +10,7 @@
 
 std::string indexPage(const siteSeason& season, utf8Converter toUtf8);
 // `totals`: the game's figures (gameTotals).
-std::string gamePage(const siteSeason& season, const siteGame& game, const tsReportData& totals,
+std::string gamePage(const siteSeason& season, const siteGame& game, const tspReportData& totals,
                      utf8Converter toUtf8);
 // `index`: the player's place in season.players.
 std::string playerPage(const siteSeason& season, std::size_t index, utf8Converter toUtf8);

@@ -77,14 +77,14 @@ siteSeason gatherSeason(const teamFile& team, gameFileMgr& games, const ratingRe
         if (const playerName* player = team.roster().findByFullName(name))
             season.players.push_back({pageName("player", name, taken), *player});
     }
-    season.totals = gatherTSData(team, games, all, names, weights);
-    season.seasonTable = tsReportCells(TSReport(), season.totals);
+    season.totals = gatherTSPData(team, games, all, names, weights);
+    season.seasonTable = tspReportCells(TSReport(), season.totals);
     season.advanced = advancedRows(season.totals);
     return season;
 }
 
-tsReportData gameTotals(const siteSeason& season, gameFileMgr& games, const siteGame& game) {
-    tsReportData data;
+tspReportData gameTotals(const siteSeason& season, gameFileMgr& games, const siteGame& game) {
+    tspReportData data;
     data.heading.teamName = season.teamName;
     data.weights = season.weights;
     const schedList one = {game.displayString};

@@ -40,7 +40,7 @@ struct siteSeason {
     std::string teamName;
     std::vector<siteGame> games;  // in schedule order
     std::vector<sitePlayer> players;
-    tsReportData totals;                // all games, all players, as the Team Season Players report
+    tspReportData totals;               // all games, all players, as the Team Season Players report
     tableCells seasonTable;             // its table with every column and line, as its CSV form
     std::vector<advancedRow> advanced;  // as the Advanced Figures report
     ratingRecord weights;
@@ -51,7 +51,7 @@ siteSeason gatherSeason(const teamFile& team, gameFileMgr& games, const ratingRe
 
 // The Team Season Players and advanced figures of one game: its players who played in it,
 // the team and the opponent.
-tsReportData gameTotals(const siteSeason& season, gameFileMgr& games, const siteGame& game);
+tspReportData gameTotals(const siteSeason& season, gameFileMgr& games, const siteGame& game);
 
 // The file name of a page for `text`: "prefix-" and its letters and digits in lower case, the
 // rest as single dashes ("O'Neil, Al" gives "prefix-o-neil-al"); unique among `taken`, which

@@ -176,12 +176,12 @@ class ReportCommandTest : public testing::Test {
                 // The roster, less the players not marked, as the marking list gives them.
                 std::vector<std::string> players;
                 currentTeamFile.getPlayerNames(players);
-                if (word(tsWord::players, 0) != 0) {
+                if (word(tspWord::players, 0) != 0) {
                     std::erase_if(players, [&](const std::string& name) {
                         return std::ranges::find(a.players.names, name) == a.players.names.end();
                     });
                 }
-                makeTSReport(nullptr, name, programGames(word(tsWord::games, 0), a.games.numbers),
+                makeTSReport(nullptr, name, programGames(word(tspWord::games, 0), a.games.numbers),
                              players);
                 break;
             }
@@ -290,21 +290,21 @@ const std::vector<reportCase> reportCases = {
     {"tsp marked players of conference games",
      "sample",
      reportKind::tsp,
-     {{tsWord::games, 1}, {tsWord::players, 1}},
+     {{tspWord::games, 1}, {tspWord::players, 1}},
      {"--players", "Brooks, Tyler;Anderson, Marcus"}},
     {"tsp heading off, per-game columns off",
      "sample",
      reportKind::tsp,
-     {{tsWord::teamName, 0},
-      {tsWord::title, 0},
-      {tsWord::pointsPerGame, 0},
-      {tsWord::assistsPerGame, 0},
-      {tsWord::reboundsPerGame, 0}},
+     {{tspWord::teamName, 0},
+      {tspWord::title, 0},
+      {tspWord::pointsPerGame, 0},
+      {tspWord::assistsPerGame, 0},
+      {tspWord::reboundsPerGame, 0}},
      {}},
     {"tsp marked games of a season without some",
      "fixture",
      reportKind::tsp,
-     {{tsWord::games, 4}},
+     {{tspWord::games, 4}},
      {"--games", "2,4"}},
 };
 

@@ -41,8 +41,8 @@ TEST_F(reportMgrTest, MissingFileGivesTheDefaultsSilently) {
     EXPECT_EQ(gm[2], 0);
     EXPECT_EQ(gm[3], 0);
     EXPECT_EQ(gm[41], 1);
-    EXPECT_EQ(mgr.getTSRpt().word(tsWord::players), 0);
-    EXPECT_EQ(mgr.getTSRpt().word(tsWord::teamName), 1);
+    EXPECT_EQ(mgr.getTSRpt().word(tspWord::players), 0);
+    EXPECT_EQ(mgr.getTSRpt().word(tspWord::teamName), 1);
     EXPECT_EQ(mgr.getPSRpt().word(psWord::games), 0);
     EXPECT_EQ(mgr.getTSGRpt().word(tsgWord::key), 1);
     EXPECT_EQ(mgr.getRteRec().getRatingRecord(),
@@ -74,7 +74,7 @@ TEST_F(reportMgrTest, SignedWeightsRoundTripAndRepeatUnsigned) {
     EXPECT_EQ(mgr.getRteRec().threePtMissedWt, -2);
     EXPECT_EQ(mgr.getGmRpt().word(tgWord::screen), 1);
     EXPECT_EQ(mgr.getGmRpt().word(tgWord::key), 7);
-    EXPECT_EQ(mgr.getTSRpt().word(tsWord::key), 2);
+    EXPECT_EQ(mgr.getTSRpt().word(tspWord::key), 2);
     EXPECT_EQ(mgr.carriedWords()[0], 100);
     EXPECT_EQ(mgr.carriedWords()[19], 119);
 
@@ -130,7 +130,7 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     reportMgr reloaded;
     EXPECT_EQ(reloaded.getRteRec().pointsAgainstWt, -5);
     EXPECT_EQ(reloaded.getGmRpt().word(tgWord::printer), 0);
-    EXPECT_EQ(reloaded.getTSRpt().word(tsWord::key), 2);
+    EXPECT_EQ(reloaded.getTSRpt().word(tspWord::key), 2);
 
     TSReport ts;
     PSReport ps;
@@ -138,7 +138,7 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     EXPECT_EQ(mgr.setTSRpt(ts), 0);
     EXPECT_EQ(mgr.setPSRpt(ps), 0);
     EXPECT_EQ(mgr.setTSGRpt(tsg), 0);
-    EXPECT_EQ(reportMgr().getTSRpt().word(tsWord::key), 1);
+    EXPECT_EQ(reportMgr().getTSRpt().word(tspWord::key), 1);
 }
 
 // Confirming the rating weights or an options dialog with nothing changed stores the same

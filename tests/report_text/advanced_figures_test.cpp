@@ -118,7 +118,7 @@ TEST(AdvancedFigures, PlayersHaveTheirFourAndSidesTheFourFactors) {
 
 TEST(AdvancedReport, NoPlayersLeavesTheTeamAndOpponentRows) {
     fixtureSeason s;
-    const tsReportData data = gatherTSData(s.team, *s.games, {}, {}, {});
+    const tspReportData data = gatherTSPData(s.team, *s.games, {}, {}, {});
     const std::string csv = advReportCsv(data);
     EXPECT_EQ(csv,
               "Line,Name,G,PTS,eFG%,TS%,AST/TO,GmSc,TOV%,ORB%,FT/FGA\r\n"

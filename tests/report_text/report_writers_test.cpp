@@ -178,12 +178,12 @@ std::vector<std::string> roster(fixtureSeason& s) {
     return names;
 }
 
-tsReportData tsData(fixtureSeason& s, const schedList& games,
-                    const std::vector<std::string>& players, const ratingRecord& weights = {}) {
-    return gatherTSData(s.team, *s.games, games, players, weights);
+tspReportData tspData(fixtureSeason& s, const schedList& games,
+                      const std::vector<std::string>& players, const ratingRecord& weights = {}) {
+    return gatherTSPData(s.team, *s.games, games, players, weights);
 }
 
-std::string ts(const TSReport& options, const tsReportData& data) {
+std::string ts(const TSReport& options, const tspReportData& data) {
     return reportText(writeTSReport, options, data);
 }
 
@@ -264,7 +264,7 @@ void store(PSReport& r, const psReportWords& w) {
 void store(TSGReport& r, const tsgReportWords& w) {
     r.setTSGReport(w);
 }
-void store(TSReport& r, const tsReportWords& w) {
+void store(TSReport& r, const tspReportWords& w) {
     r.setTSReport(w);
 }
 
@@ -317,13 +317,13 @@ std::string reportOf(const caseSettings& c, bool headingOnly) {
         const std::vector<std::string> players =
             c.players == "roster" ? roster(s) : quotedNames(c.players);
         return ts(recordOf<TSReport>(c.words),
-                  tsData(s, gamesOf(s, c.games), players, weightsOf(c.weights)));
+                  tspData(s, gamesOf(s, c.games), players, weightsOf(c.weights)));
     }
     if (c.report == "advanced" || c.report == "advanced csv") {
         fixtureSeason& s = seasonNamed(c.season);
         const std::vector<std::string> players =
             c.players == "roster" ? roster(s) : quotedNames(c.players);
-        const tsReportData data = tsData(s, gamesOf(s, c.games), players, weightsOf(c.weights));
+        const tspReportData data = tspData(s, gamesOf(s, c.games), players, weightsOf(c.weights));
         const std::uint16_t gameWord = c.games == "conference" ? 1 : c.games == "all" ? 0 : 4;
         return c.report == "advanced" ? advReportText(data, gameWord) : advReportCsv(data);
     }
@@ -439,7 +439,7 @@ TEST(reportGather, seasonQueriesFillTheReportData) {
     EXPECT_EQ(games.opponentGames, 5);
     EXPECT_EQ(games.heading.wonLost[wonLostStat::allWon], 2);
 
-    const tsReportData players = tsData(s, conferenceGames(s), {"Diaz, Carl", "Fox, Eli"});
+    const tspReportData players = tspData(s, conferenceGames(s), {"Diaz, Carl", "Fox, Eli"});
     EXPECT_EQ(players.listedGames, 3);
     EXPECT_EQ(players.opponentGames, 3);
     ASSERT_EQ(players.players.size(), 2u);

@@ -212,8 +212,8 @@ std::string SeasonReportTest::expectedTSG(const schedList& games) {
 
 std::string SeasonReportTest::expectedTS(const schedList& games,
                                          const std::vector<std::string>& players) {
-    const tsReportData data =
-        gatherTSData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    const tspReportData data =
+        gatherTSPData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
     std::string out;
     writeTSReport(out, rptMgr.getTSRpt(), data);
     return out;

@@ -43,13 +43,13 @@ TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDes
 }
 
 TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
-    tsReportWords words = TSReport().getTSReport();
-    words[tsWord::games] = 4;
-    words[tsWord::players] = 1;
-    words[tsWord::opponentQuarterScores] = 0;
-    words[tsWord::freeThrowPct] = 0;
-    words[tsWord::rating] = 0;
-    words[tsWord::opponentAverages] = 0;
+    tspReportWords words = TSReport().getTSReport();
+    words[tspWord::games] = 4;
+    words[tspWord::players] = 1;
+    words[tspWord::opponentQuarterScores] = 0;
+    words[tspWord::freeThrowPct] = 0;
+    words[tspWord::rating] = 0;
+    words[tspWord::opponentAverages] = 0;
     const TSOptionData data = getTSOptData(words);
     EXPECT_EQ(data.destination, 0b010);
     EXPECT_EQ(data.games, 4);
@@ -94,9 +94,9 @@ TEST_F(TeamSeasonPlayersTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeep
         term->key(kbEsc);
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::file), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::games), c.gamesChoice) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::players), c.playersChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::file), c.file ? 1 : 0) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::games), c.gamesChoice) << c.dialog;
+        EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::players), c.playersChoice) << c.dialog;
         EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(), rptMgr.getTSRpt().words());
         start();
     }
@@ -161,7 +161,7 @@ TEST_F(TeamSeasonPlayersTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getTSRpt().word(tsWord::rating), 0);
+    EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::rating), 0);
     EXPECT_EQ(fileBytes(dir / "all.txt"), asFile(expectedTS(allGames(), roster)));
 }
 

@@ -31,8 +31,8 @@ void setSeasonGamesWord(tsgWord::index word, uint16_t value) {
     rptMgr.setTSGRpt(record);
 }
 
-void setSeasonPlayersWord(tsWord::index word, uint16_t value) {
-    tsReportWords words = rptMgr.getTSRpt().getTSReport();
+void setSeasonPlayersWord(tspWord::index word, uint16_t value) {
+    tspReportWords words = rptMgr.getTSRpt().getTSReport();
     words[word] = value;
     TSReport record;
     record.setTSReport(words);
@@ -79,7 +79,7 @@ const std::vector<programDialog>& programDialogs() {
         {"team_season_players_options", cmTeamSeasonReport, {}, {}},
         {"season_players_choice",
          cmTeamSeasonReport,
-         [] { setSeasonPlayersWord(tsWord::players, 1); },
+         [] { setSeasonPlayersWord(tspWord::players, 1); },
          {ok()}},
         {"player_season_choice", cmPlayerSeasonReport, {}, {}},
         {"player_season_options", cmPlayerSeasonReport, {}, {ok()}},
