@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!team.openTeamFile("TEAM001.CBT")) return 0;  // no team name: nothing to rewrite
     if (team.roster().size() > 0 && team.roster()[0].lastName().empty()) std::abort();
     const bool damaged = isDamaged(path);
-    if (team.writeTeamFile() != 0) std::abort();
+    if (team.writeTeamFile() == writeResult::failed) std::abort();
     // A damaged file's bytes are kept whole before the rewrite; a whole file keeps no copy.
     if (damaged != std::filesystem::exists(kept)) std::abort();
     if (damaged && readBytes(kept) != asText(data, size)) std::abort();
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     teamFile again;
     if (!again.openTeamFile("TEAM001.CBT") || isDamaged(path)) std::abort();
     if (again.roster().size() != team.roster().size()) std::abort();
-    again.writeTeamFile();
+    if (again.writeTeamFile() == writeResult::failed) std::abort();
     if (readBytes(path) != written) std::abort();
     return 0;
 }
