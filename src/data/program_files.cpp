@@ -45,10 +45,12 @@ bool isTeamFileName(std::string_view name) {
 
 bool isProgramFileName(std::string_view name) {
     name = withoutKeptSuffix(name);
+    // With the live games' files beside the data: jersey numbers and play logs.
     for (const std::string_view pattern :
          {teamPattern, std::string_view("T???G???.CBG"), std::string_view(settingsFileName),
           std::string_view("HELP.HLP"), std::string_view(journalFileName),
-          std::string_view(lastTeamFileName)}) {
+          std::string_view(lastTeamFileName), std::string_view("TEAM???.CBN"),
+          std::string_view("T???G???.CBP")}) {
         if (matchesPattern(name, pattern)) return true;
     }
     return false;

@@ -11,8 +11,8 @@
 bool isTeamFileName(std::string_view name);
 
 // True when the bare name `name` is one the program reads or writes itself: a team or game
-// file, the report settings, the help file, the note of a change, the last team's note, or
-// the kept copy of one of them.
+// file, the report settings, the help file, the note of a change, the last team's note, a
+// team's jersey numbers, a game's play log, or the kept copy of one of them.
 bool isProgramFileName(std::string_view name);
 
 // True when writing to `path` would replace one of the program's own files: its last name,

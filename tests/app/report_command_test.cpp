@@ -401,7 +401,8 @@ TEST_F(ReportCommandTest, NoReportOrExportReplacesTheProgramsOwnFiles) {
                                 "linked/TEAM001.CBT",        "report.txt",
                                 "team/CBOPTS.RPT",           "team/help.hlp",
                                 "team/COURTBOOK.JNL",        "team/TEAM001.CBT.damaged",
-                                "team/lastteam.cbl"};
+                                "team/lastteam.cbl",         "team/TEAM001.CBN",
+                                "team/t001g003.cbp"};
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"report", "tsp", "--dir", "team"},
           std::vector<std::string>{"export", "team"}}) {
