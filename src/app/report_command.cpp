@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Team Game players choice of the players who played (0 is all, above 1 those marked).
-constexpr std::uint16_t tgPlayedPlayers = 1;
-
 // One report command: the folder's team, its games and the saved options.
 class reportRun {
   public:
@@ -140,14 +137,8 @@ int reportRun::listedName(std::string_view typed, std::string& name) {
 int reportRun::chooseTGPlayers(gameFile& game, std::uint16_t savedChoice,
                                playerRecordList& players) {
     const std::uint16_t choice = args_.players.given ? args_.players.word : savedChoice;
-    if (choice == 0) {
-        players = game.getPlayerRecList();
-        return exitDone;
-    }
-    if (choice == tgPlayedPlayers) {
-        game.playersWhoPlayed(players);
-        return players.empty() ? told(noPlayedPlayersMessage) : exitDone;
-    }
+    if (listChosenGamePlayers(game, choice, players))
+        return choice == tpPlayed && players.empty() ? told(noPlayedPlayersMessage) : exitDone;
     if (!args_.players.given)
         return usage("the saved options cover selected players; give them with --players LIST");
     const playerRecordList& all = game.getPlayerRecList();
@@ -161,22 +152,14 @@ int reportRun::chooseTGPlayers(gameFile& game, std::uint16_t savedChoice,
 
 int reportRun::chooseTSPlayers(std::uint16_t savedChoice, std::vector<std::string>& players) {
     const std::uint16_t choice = args_.players.given ? args_.players.word : savedChoice;
-    if (choice == 0) {
-        team_.getPlayerNames(players);
-        return exitDone;
-    }
+    if (listChosenSeasonPlayers(team_, choice, players)) return exitDone;
     if (!args_.players.given)
         return usage("the saved options cover selected players; give them with --players LIST");
-    // Marked players keep the roster's order, as the marking list gives them.
     std::vector<std::string> marked;
     for (const std::string& typed : args_.players.names) {
         if (const int status = listedName(typed, marked.emplace_back())) return status;
     }
-    std::vector<std::string> roster;
-    team_.getPlayerNames(roster);
-    for (const std::string& name : roster) {
-        if (std::ranges::find(marked, name) != marked.end()) players.push_back(name);
-    }
+    players = inTeamOrder(team_, marked);
     return exitDone;
 }
 

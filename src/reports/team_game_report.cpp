@@ -20,10 +20,6 @@
 
 namespace {
 
-// The players choice of word 3 besides 0, every player of the game.
-constexpr uint16_t playersWhoPlayed = 1;
-constexpr uint16_t selectedPlayers = 2;
-
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> playerItems{"~A~ll", "P~l~ayed", "S~e~lect..."};
 const std::vector<std::string> headingItems{
@@ -79,16 +75,12 @@ uint16_t bitsOf(const gameReportWords& words, std::size_t first, std::size_t cou
 
 // The rows of the report by the players choice; false when there is no report to make.
 bool choosePlayers(TDeskTop* deskTop, uint16_t choice, playerRecordList& players) {
-    if (choice == playersWhoPlayed) {
-        currentGameFile->playersWhoPlayed(players);
-        if (players.empty()) {
-            messageBox(noPlayedPlayersMessage, mfInformation | mfOKButton);
-            return false;
-        }
-        return true;
+    if (!listChosenGamePlayers(*currentGameFile, choice, players))
+        return getPlayers(deskTop, players) == cmOK;
+    if (choice == tpPlayed && players.empty()) {
+        messageBox(noPlayedPlayersMessage, mfInformation | mfOKButton);
+        return false;
     }
-    if (choice == selectedPlayers) return getPlayers(deskTop, players) == cmOK;
-    players = currentGameFile->getPlayerRecList();
     return true;
 }
 

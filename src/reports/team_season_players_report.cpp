@@ -15,9 +15,6 @@
 
 namespace {
 
-// The players choice of word 4; any other value means the players the user marks.
-constexpr uint16_t allPlayers = 0;
-
 const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile..."};
 const std::vector<std::string> gameItems{"~A~ll", "Co~n~f", "Nonconf", "~T~ournament",
                                          "S~e~lect..."};
@@ -70,11 +67,8 @@ TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
 // The players the report covers: the whole roster, or those the user marks; false when the
 // marking was cancelled.
 bool listPlayers(TDeskTop* deskTop, uint16_t choice, std::vector<std::string>& players) {
-    if (choice == allPlayers) {
-        currentTeamFile.getPlayerNames(players);
-        return true;
-    }
-    return getPlNames(deskTop, players) == cmOK;
+    return listChosenSeasonPlayers(currentTeamFile, choice, players) ||
+           getPlNames(deskTop, players) == cmOK;
 }
 
 }  // namespace
