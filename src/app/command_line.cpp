@@ -12,7 +12,7 @@ constexpr std::string_view programUsageText =
     "Usage: courtbook [DIR]\n"
     "       courtbook report KIND [OPTIONS]   (see courtbook report --help)\n"
     "       courtbook check [DIR]\n"
-    "       courtbook export [DIR] --out FILE [--team N|FILE]\n"
+    "       courtbook export [DIR] --out FILE [--team N|FILE] [--games]\n"
     "       courtbook site [DIR] --out FOLDER [--team N|FILE]\n"
     "       courtbook --help | --version\n"
     "\n"
@@ -82,15 +82,21 @@ constexpr std::string_view checkUsageText =
     "not understood.\n";
 
 constexpr std::string_view exportUsageText =
-    "Usage: courtbook export [DIR] --out FILE [--team N|FILE]\n"
+    "Usage: courtbook export [DIR] --out FILE [--team N|FILE] [--games]\n"
     "\n"
     "Writes every player line of every game of the teams of DIR (default: the current\n"
     "directory) as one CSV table (RFC 4180, UTF-8, CR LF): team, game number, date\n"
-    "(YYYY-MM-DD), opponent, home or away, game type, last name, first name, the 16\n"
+    "(YYYY-MM-DD), opponent, home or away, game type, last name, first name, played (1\n"
+    "when he played a quarter or more, as the season reports count his games), the 16\n"
     "counters, the points and the line's eFG%, TS%, AST/TO and Game Score (empty where\n"
     "there is nothing to divide by), and one row per game for the opponent's line (its\n"
     "shooting figures only). --team N|FILE exports one team only (the N-th as Select Team\n"
     "lists it, or a team file name); --out - writes to standard output.\n"
+    "\n"
+    "--games writes the games instead, one row each: team, game number, date, opponent,\n"
+    "home or away, game type, both teams' points by quarter, overtime and final, the\n"
+    "result (W, L, or T for a tie; empty without a score), the margin and the won-lost\n"
+    "record as of that game.\n"
     "\n"
     "Exit status: 0 when written, 1 when the data cannot be read or the file cannot be\n"
     "written, 2 when the command line is not understood.\n";
@@ -329,6 +335,8 @@ void parseFolderCommand(std::string_view command, std::span<const std::string_vi
         const std::string_view arg = in.next();
         if (arg == "--help") {
             line.commandHelp = true;
+        } else if (arg == "--games" && line.command == commandKind::exportSeason) {
+            line.folder.games = true;
         } else if (isOption(arg)) {
             std::string_view name;
             std::string value;

@@ -45,6 +45,7 @@ struct folderArguments {
     std::string dir;
     std::string team;
     std::string out;
+    bool games = false;  // export: the games table instead of the player lines
 };
 
 enum class commandKind : std::uint8_t { program, help, version, report, check, exportSeason, site };

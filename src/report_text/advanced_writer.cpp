@@ -118,7 +118,7 @@ std::string advReportCsv(const tspReportData& data) {
             csv.field(row.points);
             for (std::size_t i = 0; i < advancedFigureCount; ++i) {
                 const std::optional<exactRatio>& figure = row.figures[i];
-                csv.field(figure ? figureText(*figure, advancedFigureDecimals[i], "") : "");
+                csv.number(figure ? figureText(*figure, advancedFigureDecimals[i], "") : "");
             }
             csv.endRow();
         }

@@ -9,10 +9,31 @@ bool needsQuotes(std::string_view text) {
                        [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
+bool startsFormula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
-void csvWriter::field(std::string_view text) {
+std::string guardedText(std::string_view text) {
+    if (startsFormula(text) || allDigits(text)) return "'" + std::string(text);
+    return std::string(text);
+}
+
+void csvWriter::number(std::string_view text) {
+    plainField().text(text);
+}
+
+void csvWriter::field(std::string_view original) {
     plainField();
+    const std::string guarded = guardedText(original);
+    std::string_view text = guarded;
     if (!needsQuotes(text)) {
         out_.text(text);
         return;
@@ -28,7 +49,7 @@ void csvWriter::field(std::string_view text) {
 }
 
 void csvWriter::field(unsigned value) {
-    field(std::to_string(value));
+    number(std::to_string(value));
 }
 
 textAppender& csvWriter::plainField() {

@@ -76,8 +76,14 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
     psReportData data;
     data.teamName = team.teamName();
     data.playerText = playerText;
-    if (const playerName* player = team.roster().findByFullName(playerText))
-        games.getPlGSList(*player, gameList, data.rows);
+    if (const playerName* player = team.roster().findByFullName(playerText)) {
+        // Game by game, so that each row's game is known.
+        for (const std::string& game : gameList) {
+            const std::size_t before = data.rows.size();
+            games.getPlGSList(*player, schedList{game}, data.rows);
+            if (data.rows.size() > before) data.games.push_back(factsOf(games, game));
+        }
+    }
     data.weights = weights;
     return data;
 }
@@ -121,8 +127,8 @@ void writeHeading(std::string& out, std::string_view playerText, const psReportW
 
 void writeFields(std::string& out, const psReportWords& words, const psReportData& data,
                  reportForm form) {
-    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
-                            lineNames);
+    reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form, lineNames);
+    table.withGameCells(gameCells::dateResult);
     const bool withTotals = words[psWord::totals] != 0;
     const bool withAverages = words[psWord::averages] != 0;
     const auto rows = static_cast<std::uint32_t>(data.rows.size());
@@ -135,14 +141,15 @@ void writeFields(std::string& out, const psReportWords& words, const psReportDat
     for (const columnGroup& group : table.groups()) {
         table.endLines(out, 1);
         table.writeHeaderBlock(out, group);
-        for (const playerGameStats& row : data.rows) {
-            const playerStats& stats = row.getPlStats();
+        for (std::size_t i = 0; i < data.rows.size(); ++i) {
+            const playerStats& stats = data.rows[i].getPlStats();
             table.writeLine(out, group,
-                            {.label = row.opponent(),
+                            {.label = data.rows[i].opponent(),
                              .kind = gameLine,
                              .counters = stats,
                              .rating = calculateRating(stats, data.weights),
-                             .perQuarter = stats[playerStat::quartersPlayed]});
+                             .perQuarter = stats[playerStat::quartersPlayed],
+                             .game = i < data.games.size() ? &data.games[i] : nullptr});
         }
         if (withTotals || withAverages) table.writeRule(out, group, '-');
         if (withTotals) {

@@ -3,18 +3,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/game_file.h"
 #include "data/records.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "report_text/game_facts.h"
 #include "report_text/report_format.h"
 
 // Everything the Player Season report shows, gathered before it is written.
 struct psReportData {
     std::string teamName;
-    std::string playerText;  // the player's display name
-    playerGSList rows;       // the listed games he played in, in list order
+    std::string playerText;        // the player's display name
+    playerGSList rows;             // the listed games he played in, in list order
+    std::vector<gameFacts> games;  // the rows' games, row by row, for the CSV form
     ratingRecord weights;
 };
 

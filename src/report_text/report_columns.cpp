@@ -277,10 +277,22 @@ void reportTable::writeCsvHeader(std::string& out) const {
     csvWriter row(out);
     row.field("Line");
     row.field("Name");
+    if (gameCells_ != gameCells::none) row.field("Date");
+    if (gameCells_ == gameCells::dateOpponentResult) row.field("Opponent");
+    if (gameCells_ != gameCells::none) row.field("Result");
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (selected(i)) row.field(columnName(columns_[i]));
     }
     row.endRow();
+}
+
+void reportTable::writeGameCells(csvWriter& row, const gameFacts* game) const {
+    if (gameCells_ == gameCells::none) return;
+    const gameFacts none;
+    const gameFacts& facts = game ? *game : none;
+    row.field(facts.date);
+    if (gameCells_ == gameCells::dateOpponentResult) row.field(facts.opponent);
+    row.field(facts.result);
 }
 
 void reportTable::writeCsvLine(std::string& out, const tableLine& line) const {
@@ -304,6 +316,7 @@ void reportTable::writeCsvLine(std::string& out, const tableLine& line) const {
     csvWriter row(out);
     row.field(kind);
     row.field(label);
+    writeGameCells(row, line.game);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (selected(i)) writeCell(row.plainField(), i, line, 0);
     }
@@ -327,8 +340,12 @@ void reportTable::writeLine(std::string& out, const columnGroup& group,
 std::string columnName(const reportColumn& column) {
     const std::string_view upper = trimBlanks(column.header1);
     const std::string_view lower = trimBlanks(column.header2);
+    // The quarters played are "Qtr" where the column is narrow and "Qtrs" where it is not;
+    // a spreadsheet of several reports gets one name.
+    if (upper.empty() && lower == "Qtr") return "Qtrs";
     std::string name(upper);
-    if (!name.empty() && !lower.empty() && !name.ends_with('/')) name += ' ';
+    if (!name.empty() && !lower.empty() && !name.ends_with('/') && !lower.starts_with('/'))
+        name += ' ';
     name += lower;
     return name;
 }

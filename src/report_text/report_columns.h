@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "data/records.h"
+#include "report_text/game_facts.h"
 #include "report_text/report_format.h"
+
+class csvWriter;
 
 // A value taken from a line's 16 counters: one counter or a sum of counters, wrapping in
 // 16 bits.
@@ -99,7 +102,8 @@ struct tableLine {
     std::uint32_t perQuarter = 0;  // divisor of the per-quarter figures
     bool averages = false;         // counts and the rating print divided by averageOver
     std::uint32_t averageOver = 0;
-    bool averagesChosen = false;  // for cellRule::blankWithAverages
+    bool averagesChosen = false;      // for cellRule::blankWithAverages
+    const gameFacts* game = nullptr;  // the line's game, for the CSV form's game cells
 };
 
 // Sums of counters over a number of games, for a table's totals and averages lines.
@@ -143,6 +147,13 @@ struct tableCells {
     std::vector<row> rows;
 };
 
+// The cells of its game that a CSV row holds after its label, empty on a line of no game.
+enum class gameCells : std::uint8_t {
+    none,
+    dateResult,          // a table of games: "Date", "Result" (the label names the opponent)
+    dateOpponentResult,  // a table of one game: "Date", "Opponent", "Result"
+};
+
 // A report's table: its columns, the option words that select them and its label width.
 // In the CSV form the whole table is one column group whose header block is one header row
 // ("Line", "Name" and the selected columns' names) and whose lines are rows that start with
@@ -153,6 +164,9 @@ class reportTable {
     reportTable(std::span<const reportColumn> columns, std::span<const std::uint16_t> words,
                 std::uint16_t labelWidth, groupingRule rule, reportForm form = reportForm::text,
                 std::span<const std::string_view> lineNames = {}, tableCells* cells = nullptr);
+
+    // The CSV form's game cells after the label (the text form has none).
+    void withGameCells(gameCells cells) { gameCells_ = cells; }
 
     // The column groups in order; none when no column is selected.
     const std::vector<columnGroup>& groups() const { return groups_; }
@@ -174,6 +188,7 @@ class reportTable {
     void writeHeaders(std::string& out, const columnGroup& group, bool second) const;
     void writeCsvHeader(std::string& out) const;
     void writeCsvLine(std::string& out, const tableLine& line) const;
+    void writeGameCells(csvWriter& row, const gameFacts* game) const;
     bool blankCell(std::size_t column, const tableLine& line) const;
     void writeCell(textAppender& out, std::size_t column, const tableLine& line,
                    std::size_t width) const;
@@ -185,11 +200,13 @@ class reportTable {
     std::span<const std::string_view> lineNames_;
     std::vector<columnGroup> groups_;
     tableCells* cells_;
+    gameCells gameCells_ = gameCells::none;
     mutable bool csvHeaderWritten_ = false;
 };
 
 // A column's name for a CSV header: its two header texts without their blanks, joined by a
-// blank ("3pt Att", "Rtng"), or directly after a slash ("Pts/Qtr").
+// blank ("3pt Att", "Rtng"), or directly at a slash ("Pts/Qtr"); the quarters played are
+// "Qtrs" in every report.
 std::string columnName(const reportColumn& column);
 
 // The totals line and the averages line of `sums`, as far as chosen.

@@ -193,8 +193,15 @@ void writeTGHd(std::string& out, const gameReportWords& words, const tgReportDat
 
 void writeFields(std::string& out, const gameReportWords& words, const tgReportData& data,
                  reportForm form) {
-    const reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom, form,
-                            lineNames);
+    reportTable table(columns, words, labelWidth, groupingRule::unselectedTakesRoom, form,
+                      lineNames);
+    // Every CSV row names the game, so that the rows of several games can share a sheet.
+    table.withGameCells(gameCells::dateOpponentResult);
+    const gameFacts game = factsOf(data.game, data.scores);
+    const auto ofTheGame = [&game](tableLine line) {
+        line.game = &game;
+        return line;
+    };
     const bool withTeam = words[tgWord::teamLine] != 0;
     const bool withOpponent = words[tgWord::opponentLine] != 0;
     const bool withPlayers = !data.players.empty();
@@ -216,15 +223,18 @@ void writeFields(std::string& out, const gameReportWords& words, const tgReportD
                              .kind = playerLine,
                              .counters = stats,
                              .rating = calculateRating(stats, data.weights),
-                             .perQuarter = stats[playerStat::quartersPlayed]});
+                             .perQuarter = stats[playerStat::quartersPlayed],
+                             .game = &game});
         }
         if (withPlayers) table.writeRule(out, group, '-');
         if (withTeam) {
-            table.writeLine(out, group, totalsOf(data.teamName, teamLine, teamSums, false));
+            table.writeLine(out, group,
+                            ofTheGame(totalsOf(data.teamName, teamLine, teamSums, false)));
         }
         if (withOpponent) {
-            table.writeLine(out, group,
-                            totalsOf(data.game.opponent(), opponentLine, opponentSums, false));
+            table.writeLine(
+                out, group,
+                ofTheGame(totalsOf(data.game.opponent(), opponentLine, opponentSums, false)));
         }
         if (withTeam || withOpponent) table.writeRule(out, group, '=');
     }

@@ -85,6 +85,7 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
     for (const std::string& game : gameList) {
         tsgGameRow row;
         if (games.getGameTotals(game, row.opponent, row.totals) != 0) {
+            row.game = factsOf(games, game);
             data.rows.push_back(std::move(row));
         }
     }
@@ -118,8 +119,8 @@ void writeTSGHd(std::string& out, const tsgReportWords& words, const seasonHeadi
 
 void writeTSGFld(std::string& out, const tsgReportWords& words, const tsgReportData& data,
                  reportForm form) {
-    const reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form,
-                            lineNames);
+    reportTable table(columns, words, labelWidth, groupingRule::skipUnselected, form, lineNames);
+    table.withGameCells(gameCells::dateResult);
     playerStats season{};
     for (const tsgGameRow& row : data.rows)
         addCounters(season, row.totals);
@@ -135,7 +136,8 @@ void writeTSGFld(std::string& out, const tsgReportWords& words, const tsgReportD
                             {.label = row.opponent,
                              .kind = seasonLine::row,
                              .counters = row.totals,
-                             .rating = calculateRating(row.totals, data.weights)});
+                             .rating = calculateRating(row.totals, data.weights),
+                             .game = &row.game});
         }
         if (!data.rows.empty()) table.writeRule(out, group, '-');
         writeSumLines(out, table, group,

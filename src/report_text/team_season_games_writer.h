@@ -10,6 +10,7 @@
 #include "data/records.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "report_text/game_facts.h"
 #include "report_text/heading_writer.h"
 #include "report_text/report_format.h"
 
@@ -20,6 +21,7 @@ struct columnGroup;
 struct tsgGameRow {
     std::string opponent;
     playerStats totals{};
+    gameFacts game;  // for the CSV form
 };
 
 // Everything the Team Season Games report shows, gathered before it is written.

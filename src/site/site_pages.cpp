@@ -1,10 +1,10 @@
 #include "site/site_pages.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 
 #include "report_text/advanced_figures.h"
+#include "report_text/game_facts.h"
 #include "report_text/report_format.h"
 #include "site/svg_chart.h"
 
@@ -88,13 +88,6 @@ void row(htmlText& out, std::string_view line, std::string_view labelCp437, std:
 
 std::string count(long long value) {
     return std::to_string(value);
-}
-
-std::string isoDate(const scheduleItem& item) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", fullYear(item.year()), item.month(),
-                  item.day());
-    return text;
 }
 
 void dateCell(htmlText& out, const scheduleItem& item) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -306,8 +307,9 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
     fs::remove(dir_ / "season.csv");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0][0], "team");
-    EXPECT_EQ(rows[0][9], "quartersPlayed");
-    EXPECT_EQ(rows[0][25], "points");
+    EXPECT_EQ(rows[0][9], "played");
+    EXPECT_EQ(rows[0][10], "quartersPlayed");
+    EXPECT_EQ(rows[0][26], "points");
 
     // What each row must hold, from the game files themselves.
     fs::current_path(dir_);
@@ -323,7 +325,7 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
         if (!game.dataEntered()) continue;
         const scheduleItem& item = game.schedItem();
         const auto expectGame = [&](const std::vector<std::string>& row, const char* line) {
-            ASSERT_EQ(row.size(), 30u);  // and the figures, held by cli_advanced_figures
+            ASSERT_EQ(row.size(), 31u);  // and the figures, held by cli_advanced_figures
             EXPECT_EQ(row[0], "Eagles");
             EXPECT_EQ(row[1], std::to_string(g + 1));
             EXPECT_EQ(row[3], item.opponent());
@@ -337,19 +339,22 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
             expectGame(row, "player");
             EXPECT_EQ(row[7], player.name().lastName());
             EXPECT_EQ(row[8], player.name().firstName());
+            // Played as the season reports count a game: a quarter or more.
+            EXPECT_EQ(row[9], player.getStatRecord()[playerStat::quartersPlayed] != 0 ? "1" : "0");
             for (std::size_t k = 0; k < 16; ++k)
-                EXPECT_EQ(row[9 + k], std::to_string(player.getStatRecord()[k]));
-            EXPECT_EQ(row[25], std::to_string(playerPoints(player.getStatRecord())));
+                EXPECT_EQ(row[10 + k], std::to_string(player.getStatRecord()[k]));
+            EXPECT_EQ(row[26], std::to_string(playerPoints(player.getStatRecord())));
         }
         ASSERT_LT(at, rows.size());
         const std::vector<std::string>& opponent = rows[at++];
         expectGame(opponent, "opponent");
         const opntStats& o = game.opntRec().getOpntRecord();
         EXPECT_EQ(opponent[7], "");
-        EXPECT_EQ(opponent[9], "") << "the opponent's quarters are not kept";
-        EXPECT_EQ(opponent[10], std::to_string(o[opntStat::threePtAtt]));
-        EXPECT_EQ(opponent[21], std::to_string(o[opntStat::turnovers]));
-        EXPECT_EQ(opponent[25],
+        EXPECT_EQ(opponent[9], "") << "played is of players";
+        EXPECT_EQ(opponent[10], "") << "the opponent's quarters are not kept";
+        EXPECT_EQ(opponent[11], std::to_string(o[opntStat::threePtAtt]));
+        EXPECT_EQ(opponent[22], std::to_string(o[opntStat::turnovers]));
+        EXPECT_EQ(opponent[26],
                   std::to_string(3 * o[opntStat::threePtMade] + 2 * o[opntStat::twoPtMade] +
                                  o[opntStat::freeThrowMade]));
     }
@@ -358,6 +363,73 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
     EXPECT_EQ(rows[1][3], "Hawks, \"North\"");
     EXPECT_EQ(rows[2][7], "Baker");
     EXPECT_EQ(rows[2][8], "") << "an empty first name";
+}
+
+// The games table: one row per game in schedule order, its points by period, its result and
+// margin, and the won-lost record as of it; a game without a score has no points, result or
+// margin and leaves the record as it was, as does a tie.
+TEST_F(FolderCommandsTest, ExportGamesGivesEachGamesScoreResultAndRecord) {
+    inFolder([] {
+        gameFile game(fs::current_path() / "T001G003.CBG");
+        game.readGame();
+        game.setScores({10, 12, 10, 8, 10, 10, 10, 10, 10, 10, 50, 50});  // a tie
+    });
+    std::string out;
+    std::string err;
+    const commandLine line = [] {
+        const std::vector<std::string_view> args = {"export", "--games", "--out", "-"};
+        return parseCommandLine(args);
+    }();
+    ASSERT_EQ(line.error, "");
+    ASSERT_TRUE(line.folder.games);
+    folderArguments arguments = line.folder;
+    arguments.dir = dir_.string();
+    ASSERT_EQ(runExportCommand(arguments, out, err), 0) << err;
+    const std::vector<std::vector<std::string>> rows = parseCsv(out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], (std::vector<std::string>{
+                           "team",       "game",       "date",          "opponent",   "location",
+                           "gameType",   "teamQ1",     "teamQ2",        "teamQ3",     "teamQ4",
+                           "teamOT",     "teamFinal",  "opponentQ1",    "opponentQ2", "opponentQ3",
+                           "opponentQ4", "opponentOT", "opponentFinal", "result",     "margin",
+                           "won",        "lost"}));
+    // The expected rows, from the game files in schedule order.
+    fs::current_path(dir_);
+    gameFileMgr games(dir_, "TEAM001.CBT");
+    schedList list;
+    games.getDateOpntStrings(list);
+    ASSERT_EQ(rows.size(), list.size() + 1);
+    int won = 0;
+    int lost = 0;
+    std::set<std::string> results;
+    for (std::size_t g = 0; g < list.size(); ++g) {
+        gameFile game(games.gamePathOf(list[g]));
+        const std::vector<std::string>& row = rows[g + 1];
+        SCOPED_TRACE(list[g]);
+        ASSERT_EQ(row.size(), 22u);
+        EXPECT_EQ(row[1], std::to_string(g + 1));
+        EXPECT_EQ(row[3], game.schedItem().opponent());
+        const scoreRecord& s = game.getScores();
+        const int team = s[scoreStat::teamFinal];
+        const int opponent = s[scoreStat::opntFinal];
+        const bool scored = team != 0 || opponent != 0;
+        won += team > opponent;
+        lost += team < opponent;
+        const auto points = [&](std::size_t at) {
+            return scored ? std::to_string(s[at]) : std::string();
+        };
+        EXPECT_EQ(row[6], points(scoreStat::teamQ1));
+        EXPECT_EQ(row[10], points(scoreStat::teamOT));
+        EXPECT_EQ(row[11], points(scoreStat::teamFinal));
+        EXPECT_EQ(row[12], points(scoreStat::opntQ1));
+        EXPECT_EQ(row[17], points(scoreStat::opntFinal));
+        EXPECT_EQ(row[18], !scored ? "" : team > opponent ? "W" : team < opponent ? "L" : "T");
+        EXPECT_EQ(row[19], scored ? std::to_string(team - opponent) : "");
+        EXPECT_EQ(row[20], std::to_string(won));
+        EXPECT_EQ(row[21], std::to_string(lost));
+        results.insert(row[18]);
+    }
+    EXPECT_EQ(results, (std::set<std::string>{"", "L", "T", "W"})) << "every kind of game";
 }
 
 }  // namespace

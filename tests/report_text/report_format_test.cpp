@@ -171,3 +171,42 @@ TEST(csvWriter, quotesFieldsThatNeedItAndEndsRowsWithCrLf) {
               "Eagles,,\"Jones, Mike\",\"6'2\"\"\",\"\"\"\"\"\",\"two\r\nlines\",\"a\nb\"\r\n"
               "7,42,12.2\r\n");
 }
+
+// A text cell a spreadsheet would take for a formula or a number gets a leading "'"; number
+// cells, negative ones too, stay as they are.
+TEST(csvWriter, guardsTextCellsAgainstFormulasAndKeepsNumbers) {
+    struct guardCase {
+        std::string_view text;
+        std::string_view cell;
+    };
+    const guardCase cases[] = {
+        {"=1+1", "'=1+1"},
+        {"+44 20", "'+44 20"},
+        {"-Hawks", "'-Hawks"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "\"'\rCR\""},  // and quoted for its carriage return
+        {"0012", "'0012"},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"-, Al", "\"'-, Al\""},
+        {"Smith, 0012", "\"Smith, 0012\""},
+        {"76ers", "76ers"},
+        {"Núñez", "Núñez"},
+        {"1994-01-12", "1994-01-12"},
+        {"W 52-50", "W 52-50"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const guardCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string out;
+        {
+            csvWriter row(out);
+            row.field(c.text);
+            row.number("-4.5");
+            row.field(7u);
+            row.endRow();
+        }
+        EXPECT_EQ(out, std::string(c.cell) + ",-4.5,7\r\n");
+    }
+}

@@ -158,7 +158,7 @@ tsgReportData tsgWrapping() {
     data.heading.teamName = "Wrap";
     playerStats game{};
     game[playerStat::assists] = 40000;
-    data.rows = {{"Bears", game}, {"Wolves", game}};
+    data.rows = {{"Bears", game, {}}, {"Wolves", game, {}}};
     data.listedGames = 2;
     data.opponentGames = 2;
     return data;

@@ -166,11 +166,13 @@ TEST_F(TeamSeasonGamesTest, AFileNamedCsvGetsTheTablesAsCsvWhileTheScreenGetsThe
         gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
     const std::string file = fileBytes(dir / "season.Csv");
     EXPECT_EQ(file, asFile(tsgReportCsv(rptMgr.getTSGRpt(), data)));
-    EXPECT_TRUE(file.starts_with("Line,Name,Tot Pts,3pt Att,")) << file;
+    EXPECT_TRUE(file.starts_with("Line,Name,Date,Result,Tot Pts,3pt Att,")) << file;
+    // A game row names its game: the opponent, the date with its full year, the result.
     EXPECT_NE(file.find("\r\ngame,Montr\xC3\xA9"
-                        "al,"),
+                        "al,1994-02-02,L 44-48,13,"),
               std::string::npos)
         << file;
+    EXPECT_NE(file.find("\r\nteam totals,Team Totals,,,43,"), std::string::npos) << file;
     EXPECT_TRUE(windowShows("Team Season Games Report", expectedTSG(games)));
 }
 
