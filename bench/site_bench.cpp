@@ -15,7 +15,6 @@
 #include "data/team_file.h"
 #include "full_season.h"
 #include "site/site_writer.h"
-#include "text/cp437.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ std::vector<siteFile> makeFiles() {
     teamFile team;
     team.readTeamFile("TEAM001.CBT");
     gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead);
-    return makeSite(team, games, ratingRecord(), cp437ToUtf8String);
+    return makeSite(team, games, ratingRecord());
 }
 
 struct inSeason {

@@ -5,7 +5,6 @@
 #include "data/report_mgr.h"
 #include "data/team_file.h"
 #include "site/site_writer.h"
-#include "text/cp437.h"
 
 int runSiteCommand(const folderArguments& arguments, std::string& out, std::string& err) {
     commandContext context("site", err);
@@ -16,8 +15,7 @@ int runSiteCommand(const folderArguments& arguments, std::string& out, std::stri
     gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead);
     // The rating weights the reports of the folder use.
     const reportMgr settings(team.dir() / settingsFileName, reportMgr::access::readOnly);
-    const siteWriteResult result =
-        writeSite(folder, makeSite(team, games, settings.getRteRec(), cp437ToUtf8String));
+    const siteWriteResult result = writeSite(folder, makeSite(team, games, settings.getRteRec()));
     if (!result.failed.empty()) {
         err += "Unable to write the web site file " + result.failed + ".  Check the disk.\n";
         return exitTold;

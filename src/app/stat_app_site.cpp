@@ -62,8 +62,7 @@ void StatApp::webSite(TDeskTop* deskTop) {
     const std::filesystem::path folder = cp437ToNative(typed);
     siteWriteResult result;
     showNoticeWhile(deskTop, [&] {
-        result = writeSite(
-            folder, makeSite(currentTeamFile, *currentGFM, rptMgr.getRteRec(), cp437ToUtf8String));
+        result = writeSite(folder, makeSite(currentTeamFile, *currentGFM, rptMgr.getRteRec()));
     });
     if (!result.failed.empty()) {
         messageBox("Unable to write the web site.  Check the disk.", mfError | mfOKButton);

@@ -1,5 +1,7 @@
 #include "site/html_text.h"
 
+#include "text/cp437.h"
+
 namespace {
 
 // Appends `utf8` with & < > " ' as character references, the runs between them whole.
@@ -28,9 +30,11 @@ void appendEscaped(std::string& out, std::string_view utf8) {
     }
 }
 
-bool isAsciiText(std::string_view text) {
+// True when every byte is a printable ASCII character, the same in code page 437 and UTF-8
+// (a control byte is a symbol in code page 437: 0x01 is a smiling face).
+bool isPrintableAscii(std::string_view text) {
     for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+        if (c < 0x20 || c > 0x7E) return false;
     }
     return true;
 }
@@ -44,12 +48,25 @@ std::string escapeHtml(std::string_view utf8) {
     return out;
 }
 
+std::string siteText(std::string_view cp437) {
+    std::string out;
+    out.reserve(cp437.size());
+    for (const char c : cp437) {
+        if (c >= 0x20 && c <= 0x7E) {
+            out += c;
+        } else {
+            out += cp437ToUtf8(static_cast<std::uint8_t>(c));
+        }
+    }
+    return out;
+}
+
 htmlText& htmlText::text(std::string_view cp437) {
-    // Plain ASCII is its own UTF-8 form: most texts, and every number, need no conversion.
-    if (isAsciiText(cp437)) {
+    // Printable ASCII is its own UTF-8 form: most texts, and every number, need no conversion.
+    if (isPrintableAscii(cp437)) {
         appendEscaped(out_, cp437);
     } else {
-        appendEscaped(out_, toUtf8_(cp437));
+        appendEscaped(out_, siteText(cp437));
     }
     return *this;
 }

@@ -4,21 +4,19 @@
 #include <string>
 #include <string_view>
 
-// How the data's code page 437 text becomes UTF-8 (the application hands in its converter).
-using utf8Converter = std::string (*)(std::string_view cp437);
-
 // Markup built piece by piece: tags and attributes are the page writers' own, written as they
 // stand; a text from the data goes in through text() or attribute(), never as markup.
 class htmlText {
   public:
-    explicit htmlText(utf8Converter toUtf8) : toUtf8_(toUtf8) {}
+    htmlText() = default;
 
     // Markup of the page writers' own: tags, entity-free constant texts.
     htmlText& raw(std::string_view markup) {
         out_ += markup;
         return *this;
     }
-    // A text from the data (code page 437), as UTF-8 with & < > " ' escaped: shown as typed.
+    // A text from the data (code page 437), as UTF-8 with & < > " ' escaped: shown as typed,
+    // each byte as the screen shows it (a control byte as its symbol).
     htmlText& text(std::string_view cp437);
     // A text of the program's own that may hold & < > (an axis label, a title).
     htmlText& plain(std::string_view utf8);
@@ -27,12 +25,14 @@ class htmlText {
 
     const std::string& str() const { return out_; }
     std::string take() { return std::move(out_); }
-    utf8Converter converter() const { return toUtf8_; }
 
   private:
-    utf8Converter toUtf8_;
     std::string out_;
 };
+
+// The data's code page 437 text as UTF-8, every byte as the screen shows it: printable ASCII as
+// itself, a control byte as its symbol (0x01 a smiling face), the others as their letters.
+std::string siteText(std::string_view cp437);
 
 // `utf8` with & < > " ' as character references, safe in element content and quoted attributes.
 std::string escapeHtml(std::string_view utf8);

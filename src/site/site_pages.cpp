@@ -269,11 +269,10 @@ void seasonCharts(htmlText& out, const siteSeason& season) {
                        .yLabel = "Percent",
                        .series = {{"eFG%", "s1", {}}, {"TS%", "s3", {}}},
                        .decimals = 1};
-    const utf8Converter utf8 = out.converter();
     for (std::size_t i = 0; i < season.games.size(); ++i) {
         const siteGame& g = season.games[i];
         const std::string name = "Game " + count(static_cast<long long>(i + 1)) + " (" +
-                                 utf8(g.game->schedItem().opponent()) + ")";
+                                 siteText(g.game->schedItem().opponent()) + ")";
         const std::string tick = count(static_cast<long long>(i + 1));
         for (chartSpec* c : {&points, &margin, &shooting}) {
             c->points.push_back(name);
@@ -348,8 +347,8 @@ void gameLogSums(htmlText& out, const playerStats& sums, std::uint32_t games) {
 
 }  // namespace
 
-std::string indexPage(const siteSeason& season, utf8Converter toUtf8) {
-    htmlText out(toUtf8);
+std::string indexPage(const siteSeason& season) {
+    htmlText out;
     openPage(out, season.teamName, season.teamName, true);
     out.raw("<section>\n<h2>Record</h2>\n");
     recordTable(out, season.totals.heading.wonLost);
@@ -365,9 +364,8 @@ std::string indexPage(const siteSeason& season, utf8Converter toUtf8) {
     return out.take();
 }
 
-std::string gamePage(const siteSeason& season, const siteGame& game, const tspReportData& totals,
-                     utf8Converter toUtf8) {
-    htmlText out(toUtf8);
+std::string gamePage(const siteSeason& season, const siteGame& game, const tspReportData& totals) {
+    htmlText out;
     const scheduleItem& item = game.game->schedItem();
     const std::string title = season.teamName + (item.home() ? " vs " : " at ") +
                               std::string(item.opponent()) + ", " + item.getLDateStr();
@@ -469,8 +467,8 @@ std::string gamePage(const siteSeason& season, const siteGame& game, const tspRe
     return out.take();
 }
 
-std::string playerPage(const siteSeason& season, std::size_t index, utf8Converter toUtf8) {
-    htmlText out(toUtf8);
+std::string playerPage(const siteSeason& season, std::size_t index) {
+    htmlText out;
     const sitePlayer& player = season.players[index];
     openPage(out, player.name.fullName(), season.teamName, false);
     out.raw("<section>\n<h2>Season</h2>\n");
@@ -505,7 +503,7 @@ std::string playerPage(const siteSeason& season, std::size_t index, utf8Converte
         addCounters(sums, c);
         ++played;
         const std::string number = count(static_cast<long long>(i + 1));
-        chart.points.push_back("Game " + number + " (" + toUtf8(g.game->schedItem().opponent()) +
+        chart.points.push_back("Game " + number + " (" + siteText(g.game->schedItem().opponent()) +
                                ")");
         chart.ticks.push_back(number);
         chart.series[0].values.push_back(playerPoints(c));

@@ -8,12 +8,11 @@
 #include "site/html_text.h"
 #include "site/site_season.h"
 
-std::string indexPage(const siteSeason& season, utf8Converter toUtf8);
+std::string indexPage(const siteSeason& season);
 // `totals`: the game's figures (gameTotals).
-std::string gamePage(const siteSeason& season, const siteGame& game, const tspReportData& totals,
-                     utf8Converter toUtf8);
+std::string gamePage(const siteSeason& season, const siteGame& game, const tspReportData& totals);
 // `index`: the player's place in season.players.
-std::string playerPage(const siteSeason& season, std::size_t index, utf8Converter toUtf8);
+std::string playerPage(const siteSeason& season, std::size_t index);
 
 inline constexpr std::string_view styleSheetName = "site.css";
 inline constexpr std::string_view sortScriptName = "sort.js";

@@ -9,18 +9,17 @@
 namespace fs = std::filesystem;
 
 std::vector<siteFile> makeSite(const teamFile& team, gameFileMgr& games,
-                               const ratingRecord& weights, utf8Converter toUtf8) {
+                               const ratingRecord& weights) {
     gameFileMgr::readBatch batch(games);  // each game file read once by the queries
     const siteSeason season = gatherSeason(team, games, weights);
     std::vector<siteFile> files;
-    files.push_back({"index.html", indexPage(season, toUtf8)});
+    files.push_back({"index.html", indexPage(season)});
     files.push_back({std::string(styleSheetName), std::string(styleSheet())});
     files.push_back({std::string(sortScriptName), std::string(sortScript())});
     for (const siteGame& game : season.games)
-        files.push_back(
-            {game.page, gamePage(season, game, gameTotals(season, games, game), toUtf8)});
+        files.push_back({game.page, gamePage(season, game, gameTotals(season, games, game))});
     for (std::size_t i = 0; i < season.players.size(); ++i)
-        files.push_back({season.players[i].page, playerPage(season, i, toUtf8)});
+        files.push_back({season.players[i].page, playerPage(season, i)});
     return files;
 }
 

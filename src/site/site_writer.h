@@ -20,7 +20,7 @@ struct siteFile {
 // The files of the team's season site: index.html, site.css, sort.js, a page per game and per
 // player.
 std::vector<siteFile> makeSite(const teamFile& team, gameFileMgr& games,
-                               const ratingRecord& weights, utf8Converter toUtf8);
+                               const ratingRecord& weights);
 
 // What a writing of the site did.
 struct siteWriteResult {

@@ -61,13 +61,14 @@ ODD_PLAYERS = [
     (b"Smith", b"Al"),
     (b"Smith Jr", b"Bo"),
     (b"Wolfeschlegelsteinha", b"Hubert Bla"),  # both fields full
+    (b"Tab\x09Bell\x07", b"\x01\x7f"),  # control bytes: symbols in code page 437
 ]
 ODD_OPPONENTS = [b"Tigers & \"Lions\"", b"<i>Owls</i>", b"O'Brien's Five", b"Z\x81rich",
                  b"</table><p>"]
 
 
 def hostile_season(folder):
-    players = ODD_PLAYERS + [(b"Player%d" % n, b"Pat") for n in range(10, 26)]
+    players = ODD_PLAYERS + [(b"Player%d" % n, b"Pat") for n in range(11, 26)]
     assert len(players) == 25
     crlf = b"\r\n"
     team = [b"<Eagles> & \"Friends\""]
@@ -211,11 +212,17 @@ return Array.from(document.querySelectorAll(arguments[0] + ' thead th')).map(
 """
 
 
+# The control bytes of the hostile names as the screen (and so the site) shows them; a CSV
+# file keeps them as they are.
+SYMBOLS = str.maketrans({"\t": "\u25cb", "\x07": "\u2022", "\x01": "\u263a", "\x7f": "\u2302"})
+
+
 def csv_rows(courtbook, folder, *args):
     done = subprocess.run([courtbook, *args], cwd=folder, capture_output=True)
     if done.returncode != 0:
         fail("%s: status %d: %s" % (" ".join(args), done.returncode, done.stderr))
-    return list(csv.reader(io.StringIO(done.stdout.decode("utf-8"), newline="")))
+    text = done.stdout.decode("utf-8").translate(SYMBOLS)
+    return list(csv.reader(io.StringIO(text, newline="")))
 
 
 def check_tables(browser, name, courtbook, folder):

@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string identity(std::string_view text) {
-    return std::string(text);
-}
-
 class SiteTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -103,9 +99,17 @@ TEST_F(SiteTest, AFolderThatIsAFileIsTold) {
 }
 
 TEST(SiteText, EveryDataTextIsEscapedOnce) {
-    htmlText out(identity);
+    htmlText out;
     out.raw("<td>").text("<b>x</b> O'Neil & \"Co\"").raw("</td>");
     EXPECT_EQ(out.str(), "<td>&lt;b&gt;x&lt;/b&gt; O&#39;Neil &amp; &quot;Co&quot;</td>");
+}
+
+TEST(SiteText, EveryByteShowsAsOnTheScreen) {
+    // Code page 437 letters as their Unicode forms, control bytes as their symbols.
+    EXPECT_EQ(siteText("M\x81ller \x01\x7f\x09"), "M\u00fcller \u263a\u2302\u25cb");
+    htmlText out;
+    out.text("\x94<");
+    EXPECT_EQ(out.str(), "\u00f6&lt;");
 }
 
 TEST(SiteText, PageNamesAreSafeAndUnique) {
