@@ -337,6 +337,29 @@ TEST_F(gameFileTest, GameThatCannotBeReadFailsItsOperations) {
     EXPECT_FALSE(current->needsReload());  // that call read it again
 }
 
+// After its own write the game is what its file holds and is not read back; a file changed by
+// another hand is noticed by its stamp and read once.
+TEST_F(gameFileTest, OwnWritesAreNotReadBackButOutsideChangesAre) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    const playerName adams("Adams", "Bob");
+    playerStats stats{};
+    stats[playerStat::offRebounds] = 3;
+    clearFaults();
+    ASSERT_EQ(current->setPlayerRec(adams, stats), 0);
+    EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord(), stats);
+    EXPECT_EQ(callsMade(fileOp::open), 0u) << "not read back";
+    EXPECT_EQ(callsMade(fileOp::rename), 1u);
+
+    std::string text = fileBytes(gameName(1));
+    const std::size_t at = text.find("0 0 0 0 0 0 0 3 ");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 16, "0 0 0 0 0 0 0 7 ");
+    writeBytes(gameName(1), text);
+    EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord()[playerStat::offRebounds], 7);
+    EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord()[playerStat::offRebounds], 7);
+    EXPECT_EQ(callsMade(fileOp::open), 1u) << "read once";
+}
+
 TEST_F(gameFileTest, RemoveGamesDeletesOnlyThisTeamsGames) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     ASSERT_EQ(add(1, 6, 95, "North"), 1);

@@ -237,6 +237,29 @@ TEST_F(teamFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
 }
 
+// A roster change whose file cannot be written leaves the roster in memory as the file holds
+// it, so that the next write does not carry a change the user was told failed.
+TEST_F(teamFileTest, RosterChangesThatCannotBeWrittenLeaveTheRosterAsTheFileHoldsIt) {
+    addWildcats();
+    const std::string before = fileBytes("TEAM001.CBT");
+    failNext(fileOp::write);
+    team.removePlayer("Baker, ");
+    failNext(fileOp::write);
+    team.editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob"));
+    failNext(fileOp::write);
+    EXPECT_EQ(team.setDataEntered(playerName("Baker", "")), writeResult::failed);
+    EXPECT_EQ(messages.size(), 3u);
+    EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
+    EXPECT_EQ(team.getDataEntered(playerName("Baker", "")), 0);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), before);
+    EXPECT_EQ(team.writeTeamFile(), writeResult::written);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), before);
+    // Marking a player marked already writes nothing.
+    clearFaults();
+    EXPECT_EQ(team.setDataEntered(playerName("Adams", "Bob")), writeResult::unchanged);
+    EXPECT_EQ(callsMade(fileOp::create), 0u);
+}
+
 TEST_F(teamFileTest, RewriteStaysInTheTeamsDirectoryOfAnyLength) {
     std::filesystem::path deep = dir;
     for (int i = 0; i < 6; ++i)
