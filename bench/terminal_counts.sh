@@ -7,14 +7,14 @@
 # with a dialog open, and the wake-ups and system calls of 5 idle seconds (native run, the
 # process's context switches and strace). Each figure is the median of REPEATS runs.
 #
-# Usage: bench/terminal_counts.sh [BUILD_DIR [FIGURE...]]  with FIGURE letters, downs, list,
-#        idle or wake (default all); COURTBOOK=path measures another binary, REPEATS=n (default 3).
+# Usage: bench/terminal_counts.sh [BUILD_DIR [FIGURE...]]  with FIGURE letters, live, downs,
+#        list, idle or wake (default all); COURTBOOK=path measures another binary, REPEATS=n (default 3).
 #        Needs tmux, valgrind and strace.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
 shift || true
-figures=${*:-letters downs list idle wake}
+figures=${*:-letters live downs list idle wake}
 source_dir=$(realpath "$(dirname "$0")/..")
 courtbook=$(realpath "${COURTBOOK:-$build/src/app/courtbook}")
 peers=$build/bench
@@ -202,6 +202,33 @@ peer_list() {
     stop_session
     total
 }
+# The same letters typed on the command line of Enter > Live Game (a game with nothing
+# entered, the view on the whole desktop).
+courtbook_live_letters() {
+    local dir=$work/live
+    rm -rf "$dir" && mkdir "$dir"
+    cp "$source_dir/tests/fixtures/live_game/empty/"* "$dir/"
+    # shellcheck disable=SC2046
+    start "$dir" $(counted "$courtbook")
+    wait_for "Alt-X Exit"
+    if shows "Team: NONE"; then
+        keys M-t && wait_for "Change Dir..."
+        keys s && wait_for "Wildcats"
+        keys Enter && wait_for "Team: Wildcats"
+    fi
+    keys M-g && wait_for "Select..."
+    keys s && wait_for "Select game:"
+    keys Enter && wait_for "Game: Central"
+    keys M-e && wait_for "By Team..."
+    keys l && wait_for "Period 1st"
+    sleep $gap
+    type_letters "$1"
+    wait_for "${alphabet:0:$1}"
+    keys Escape && wait_gone "Period 1st"
+    keys M-x && wait_ended
+    stop_session
+    total
+}
 # Instructions while Add Team stays open for SECONDS.
 courtbook_idle() {
     # shellcheck disable=SC2046
@@ -227,6 +254,13 @@ figure_letters() {
     courtbook_letter=$(per_key courtbook_letters $letters)
     peer_letter=$(per_key peer_letters $letters)
     printf '%-58s %9d  peer %9d  %s (goal <= 1.5x)\n' "instructions per typed letter in Add Team" \
+        "$courtbook_letter" "$peer_letter" "$(ratio "$courtbook_letter" "$peer_letter")"
+}
+
+figure_live() {
+    courtbook_letter=$(per_key courtbook_live_letters $letters)
+    peer_letter=$(per_key peer_letters $letters)
+    printf '%-58s %9d  peer %9d  %s (goal <= 1.5x)\n' "instructions per typed letter in Live Game" \
         "$courtbook_letter" "$peer_letter" "$(ratio "$courtbook_letter" "$peer_letter")"
 }
 

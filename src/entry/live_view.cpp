@@ -28,6 +28,8 @@ constexpr int boxWidth = 80;
 constexpr int playsMinWidth = 44;
 constexpr int nameWidth = 20;
 constexpr int commandLength = 81;
+// The command line's width on the screen: a play is a few words, and a longer line scrolls.
+constexpr int commandWidth = 78;
 constexpr int fixedTopRows = 4;  // the score lines and the box heading
 constexpr int minPlayRows = 3;
 
@@ -131,10 +133,10 @@ TLiveView::TLiveView(const TRect& bounds, liveGame& live, gameFile& game)
     options |= ofSelectable;
     helpCtx = hcLiveGame;
     refreshRoster();
-    commandLine_ = new TInputLine(TRect(2, 0, 3, 1), commandLength);
+    const int row = arrange().commandRow;
+    commandLine_ = new TInputLine(TRect(2, row, commandEnd(), row + 1), commandLength);
     commandLine_->helpCtx = hcLiveGame;
     insert(commandLine_);
-    placeCommandLine();
     commandLine_->select();
     message_ = hintText;
 }
@@ -174,9 +176,13 @@ TLiveView::layout TLiveView::arrange() const {
     return l;
 }
 
+int TLiveView::commandEnd() const {
+    return std::min(size.x - 1, 2 + commandWidth);
+}
+
 void TLiveView::placeCommandLine() {
     const layout l = arrange();
-    commandLine_->changeBounds(TRect(2, l.commandRow, size.x - 1, l.commandRow + 1));
+    commandLine_->changeBounds(TRect(2, l.commandRow, commandEnd(), l.commandRow + 1));
 }
 
 void TLiveView::changeBounds(const TRect& bounds) {
@@ -192,11 +198,15 @@ std::optional<std::uint32_t> TLiveView::selectedPlay() const {
 }
 
 void TLiveView::draw() {
+    // Only the rows being repainted are made: a typed letter repaints the command line alone.
+    painted_ = paintedRows();
     const layout l = arrange();
     TDrawBuffer blank;
     blank.moveChar(0, ' ', getColor(normalColor), size.x);
-    for (int y = 0; y < size.y; ++y)
-        writeLine(0, y, size.x, 1, blank);
+    for (int y = painted_.first; y < painted_.second; ++y) {
+        // The command line's row: its prompt and its last cell are all that is not the line.
+        if (y != l.commandRow) writeLine(0, y, size.x, 1, blank);
+    }
     drawScoreLines(std::min(size.x, boxWidth));
     drawBox(l);
     drawPlays(l);
@@ -209,11 +219,13 @@ void TLiveView::drawScoreLines(int width) {
     const uint8_t normal = static_cast<uint8_t>(getColor(normalColor));
     const uint8_t heading = static_cast<uint8_t>(getColor(headingColor));
     auto row = [&](int y, const std::string& text, uint8_t color) {
+        if (!painting(y)) return;
         TDrawBuffer b;
         b.moveChar(0, ' ', normal, width);
         b.moveStr(0, std::string_view(text).substr(0, static_cast<std::size_t>(width)), color);
         writeLine(0, y, width, 1, b);
     };
+    if (!painting(0) && !painting(1) && !painting(2) && !painting(3)) return;
     const std::string period = "Period " + periodName(live_.game().state.period());
     row(0,
         leftAligned(" LIVE  " + game_.schedItem().getLDateStr(), 33) +
@@ -237,12 +249,15 @@ void TLiveView::drawBox(const layout& l) {
     const uint8_t mark = static_cast<uint8_t>(getColor(markColor));
     const int width = std::min(size.x, boxWidth);
     auto row = [&](int y, const std::string& text, bool onFloor) {
+        if (!painting(y)) return;
         TDrawBuffer b;
         b.moveChar(0, ' ', normal, width);
         b.moveStr(0, std::string_view(text).substr(0, static_cast<std::size_t>(width)),
                   onFloor ? mark : normal);
         writeLine(0, y, width, 1, b);
     };
+    const int teamRow = l.boxTop + l.boxRows;
+    if (!painting(l.boxTop, teamRow + 2)) return;
     // When not every player fits, those on the floor come first.
     std::vector<const rosterPlayer*> shown;
     for (const rosterPlayer& p : roster_)
@@ -257,6 +272,7 @@ void TLiveView::drawBox(const layout& l) {
     for (const boxLine& line : box.players)
         addCounters(team, line.stats);
     for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!painting(l.boxTop + static_cast<int>(i))) continue;
         const boxLine* line = box.lineOf(shown[i]->name);
         const bool on = live_.game().state.isOnFloor(shown[i]->name);
         row(l.boxTop + static_cast<int>(i),
@@ -264,7 +280,6 @@ void TLiveView::drawBox(const layout& l) {
                    line != nullptr ? line->stats : playerStats{}, rowKind::player),
             on);
     }
-    const int teamRow = l.boxTop + l.boxRows;
     row(teamRow, boxRow(' ', "", "Team", team, rowKind::team), false);
     row(teamRow + 1,
         boxRow(' ', "", game_.schedItem().opponent(), asPlayerStats(box.opponent),
@@ -283,6 +298,7 @@ void TLiveView::drawPlays(const layout& l) {
     const uint8_t chosen = static_cast<uint8_t>(getColor(selectedColor));
     const std::string opponent(game_.schedItem().opponent());
     for (int i = 0; i < l.playsRows && first + i < count; ++i) {
+        if (!painting(l.playsTop + i)) continue;
         const playLine& line = lines[static_cast<std::size_t>(first + i)];
         std::string text = rightAligned(std::to_string(line.number), 4) + " " +
                            leftAligned(periodName(line.period), 4) +
@@ -302,15 +318,20 @@ void TLiveView::drawPlays(const layout& l) {
 void TLiveView::drawBottom(const layout& l) {
     const uint8_t normal = static_cast<uint8_t>(getColor(normalColor));
     const uint8_t heading = static_cast<uint8_t>(getColor(headingColor));
-    TDrawBuffer prompt;
-    prompt.moveChar(0, ' ', normal, 2);
-    prompt.moveStr(0, editing_ ? "=" : ">", heading);
-    writeLine(0, l.commandRow, 2, 1, prompt);
+    if (painting(l.commandRow)) {
+        TDrawBuffer prompt;
+        prompt.moveChar(0, ' ', normal, 2);
+        prompt.moveStr(0, editing_ ? "=" : ">", heading);
+        writeLine(0, l.commandRow, 2, 1, prompt);
+        TDrawBuffer rest;
+        rest.moveChar(0, ' ', normal, size.x);
+        writeLine(commandEnd(), l.commandRow, size.x - commandEnd(), 1, rest);
+    }
     // A long message goes on over the second line, broken at a blank.
     std::string_view text = message_;
     const uint8_t color = message_ == hintText ? normal : heading;
     const std::size_t room = static_cast<std::size_t>(std::max(1, size.x - 2));
-    for (int y = l.messageRow; y < size.y; ++y) {
+    for (int y = l.messageRow; y < size.y && painting(l.messageRow, size.y); ++y) {
         std::size_t cut = text.size();
         if (cut > room) {
             cut = text.rfind(' ', room);

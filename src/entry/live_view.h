@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "live/jersey_numbers.h"
@@ -40,6 +41,7 @@ class TLiveView : public TGroup {
     };
     layout arrange() const;
     void placeCommandLine();
+    int commandEnd() const;
     void submit();
     void takeBack(std::uint32_t number);
     void afterChange(const liveGame::outcome& result, const std::string& done);
@@ -52,6 +54,12 @@ class TLiveView : public TGroup {
     void drawPlays(const layout& l);
     void drawBottom(const layout& l);
 
+    // True when a row from `top` (to `bottom`, excluded) is being repainted.
+    bool painting(int top, int bottom = -1) const {
+        return top < painted_.second && (bottom < 0 ? top + 1 : bottom) > painted_.first;
+    }
+
+    std::pair<int, int> painted_{0, 0};
     liveGame& live_;
     gameFile& game_;
     jerseyNumbers numbers_;
