@@ -4,30 +4,35 @@
 
 namespace {
 
+// The character reference of a character that markup gives a meaning to; empty for others.
+std::string_view referenceOf(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&#39;";
+        default:
+            return {};
+    }
+}
+
 // Appends `utf8` with & < > " ' as character references, the runs between them whole.
 void appendEscaped(std::string& out, std::string_view utf8) {
-    while (!utf8.empty()) {
-        const std::size_t special = utf8.find_first_of("&<>\"'");
-        out.append(utf8.substr(0, special));
-        if (special == std::string_view::npos) return;
-        switch (utf8[special]) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += "&#39;";
-        }
-        utf8.remove_prefix(special + 1);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const std::string_view reference = referenceOf(utf8[i]);
+        if (reference.empty()) continue;
+        out.append(utf8.substr(run, i - run));
+        out.append(reference);
+        run = i + 1;
     }
+    out.append(utf8.substr(run));
 }
 
 // True when every byte is a printable ASCII character, the same in code page 437 and UTF-8

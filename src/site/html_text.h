@@ -8,7 +8,8 @@
 // stand; a text from the data goes in through text() or attribute(), never as markup.
 class htmlText {
   public:
-    htmlText() = default;
+    // Room for a typical page at once, so that it is not copied as it grows.
+    htmlText() { out_.reserve(1 << 15); }
 
     // Markup of the page writers' own: tags, entity-free constant texts.
     htmlText& raw(std::string_view markup) {
