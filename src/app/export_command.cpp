@@ -171,24 +171,25 @@ void writeGameRows(csvWriter& row, const teamFile& team, gameFileMgr& games, boo
     }
 }
 
-}  // namespace
-
-std::string exportGameRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
+// The rows `write` writes of the team, as a text.
+std::string rowsOf(void (*write)(csvWriter&, const teamFile&, gameFileMgr&, bool),
+                   const teamFile& team, gameFileMgr& games, bool withHeader) {
     std::string out;
     {
         csvWriter row(out);
-        writeGameRows(row, team, games, withHeader);
+        write(row, team, games, withHeader);
     }  // the text is whole once its writer has ended
     return out;
 }
 
+}  // namespace
+
+std::string exportGameRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
+    return rowsOf(writeGameRows, team, games, withHeader);
+}
+
 std::string exportRows(const teamFile& team, gameFileMgr& games, bool withHeader) {
-    std::string out;
-    {
-        csvWriter row(out);
-        writeRows(row, team, games, withHeader);
-    }  // the text is whole once its writer has ended
-    return out;
+    return rowsOf(writeRows, team, games, withHeader);
 }
 
 int runExportCommand(const folderArguments& arguments, std::string& out, std::string& err) {
