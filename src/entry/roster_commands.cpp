@@ -12,6 +12,7 @@
 #include "entry/help_contexts.h"
 #include "entry/sel_list_box.h"
 #include "live/jersey_numbers.h"
+#include "live/play_log.h"
 #include "state/globals.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -42,8 +43,11 @@ std::string textOf(const std::array<char, N>& field) {
     return std::string(field.begin(), std::find(field.begin(), field.end(), '\0'));
 }
 
-// A renamed player keeps his jersey number.
-void carryJerseyNumber(const playerName& oldName, const playerName& newName) {
+// A renamed player keeps his jersey number, and his plays are his under the new name.
+void carryLiveData(const playerName& oldName, const playerName& newName) {
+    if (!renamePlayerInLogs(currentTeamFile.dir(), currentTeamFile.fileName(), oldName, newName))
+        messageBox("Unable to rename the player in the plays kept.  Check the disk.",
+                   mfError | mfOKButton);
     jerseyNumbers numbers;
     numbers.read(currentTeamFile.path());
     const std::string number = numbers.numberOf(oldName);
@@ -210,7 +214,7 @@ void editPlayerName(TDeskTop* deskTop) {
         if (change.ok()) {
             if (currentGFM) currentGFM->editPlayerName(*oldName, *newName, currentGameFile.get());
             currentTeamFile.editPlayerName(*oldName, *newName);
-            carryJerseyNumber(*oldName, *newName);
+            carryLiveData(*oldName, *newName);
         }
     }
     TView::destroy(d.dialog);

@@ -38,6 +38,60 @@ void removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view team
         removeFile(dir / name);
 }
 
+namespace {
+
+// Renames the player in one play; true when the play named him.
+bool renameIn(play& p, const playerName& oldName, const playerName& newName) {
+    bool named = false;
+    auto rename = [&](playerName& name) {
+        if (!name.sameName(oldName)) return;
+        name = playerName(newName.lastName(), newName.firstName());
+        named = true;
+    };
+    if (p.kind == playKind::ours) rename(p.player);
+    for (playerName& name : p.in)
+        rename(name);
+    for (playerName& name : p.out)
+        rename(name);
+    return named;
+}
+
+}  // namespace
+
+bool renamePlayerInLogs(const std::filesystem::path& dir, std::string_view teamFileName,
+                        const playerName& oldName, const playerName& newName) {
+    if (teamFileName.size() != 11) return true;
+    bool allDone = true;
+    const std::string number(teamFileName.substr(4, 3));
+    for (const std::string& name : findFiles(dir, "T" + number + "G???.CBP")) {
+        playLogRead read = readPlayLog(dir / name);
+        // A log with lines that hold no play is not rewritten: they would be lost.
+        if (!read.readable || !read.badLines.empty()) {
+            allDone = false;
+            continue;
+        }
+        bool named = false;
+        if (read.start) {
+            for (playerRecord& record : read.start->players) {
+                if (!record.name().sameName(oldName)) continue;
+                const playerStats stats = record.getStatRecord();
+                record = playerRecord(newName);
+                record.setStatRecord(stats);
+                named = true;
+            }
+        }
+        for (logEntry& entry : read.entries)
+            named = renameIn(entry.thePlay, oldName, newName) || named;
+        if (!named) continue;
+        std::string content;
+        if (read.start) content += startLine(*read.start) + "\r\n";
+        for (const logEntry& entry : read.entries)
+            content += entryLine(entry) + "\r\n";
+        allDone = replaceFile(dir / name, content) == replaceOutcome::done && allDone;
+    }
+    return allDone;
+}
+
 playLogRead readPlayLog(const std::filesystem::path& path) {
     playLogRead read;
     std::string text;

@@ -17,6 +17,11 @@ std::filesystem::path playLogPath(const std::filesystem::path& gamePath);
 // their numbers will be given to new games), and the team's jersey numbers.
 void removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName);
 
+// Renames the player in the logs of the games of team file `teamFileName` in `dir`, each log
+// rewritten whole (atomically) where it names him. False when a log could not be rewritten.
+bool renamePlayerInLogs(const std::filesystem::path& dir, std::string_view teamFileName,
+                        const playerName& oldName, const playerName& newName);
+
 // What reading a log found.
 struct playLogRead {
     bool exists = false;

@@ -421,4 +421,25 @@ TEST_F(LiveGameTest, PlayByPlayGoesToTheScreenAndFromTheCommandLine) {
     EXPECT_TRUE(out.starts_with("Play,Period,Team,Opponent,Who,What\r\n")) << out;
 }
 
+TEST_F(LiveGameTest, ARenamedPlayerKeepsHisPlaysAndHisNumber) {
+    openGame({players[0], players[1]});
+    enterMenu('L');
+    type("num ada 4");
+    type("ada 2");
+    term->key(kbEsc);
+    term->key(kbAltP);
+    term->type("E");
+    term->type("A");
+    term->key(kbEnter);
+    term->type("Able");
+    term->key(kbEnter);
+    enterMenu('L');  // no question: the plays still make the game's box
+    checkpoint([&] { EXPECT_TRUE(onScreen("   1 1st    2-0   Able, Al")); });
+    type("4 3");
+    term->key(kbEsc);
+    run();
+    EXPECT_EQ(logOf(gamePath), crlf({"1\tus\tAble\tAl\t2", "2\tus\tAble\tAl\t3"}));
+    EXPECT_EQ(statsLineOf("Able", "Al"), "1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0");
+}
+
 }  // namespace
