@@ -94,6 +94,7 @@ void gameFile::parse(std::string_view text, telling tell) {
     stoppedAt_ = readWhole_ ? 0 : in.lineNumber();
     if (tell == telling::now) tellHowRead();
     reload_ = false;
+    wroteLast_ = false;
 }
 
 std::string gameFile::content(bool rewritten) const {
@@ -108,7 +109,9 @@ std::string gameFile::content(bool rewritten) const {
 
 int gameFile::writeGame() {
     const int result = rewriteFile(path_, content(true), {writeGameMessage, writeGameMessage});
-    if (result == 0 && !stampOf(path_, stamp_)) stamp_ = fileStamp{};
+    if (result != 0) return result;
+    wroteLast_ = true;
+    if (!stampOf(path_, stamp_)) stamp_ = fileStamp{};
     return result;
 }
 
@@ -200,7 +203,7 @@ int gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
     if (!reloadIfStale()) return 2;
     playerRecord* record = players_.find(name);
     if (record == nullptr) return 2;
-    if (record->getStatRecord() == stats) return 0;  // the file holds these counters already
+    if (wroteLast_ && record->getStatRecord() == stats) return 0;  // the file holds them
     const playerRecord old = *record;
     record->setStatRecord(stats);
     if (writeGame() == 0) return 0;
@@ -245,8 +248,10 @@ int gameFile::setBoxScore(const scoreRecord& scores, const opntRecord& rec,
 template <class T>
 int gameFile::storeAndWrite(T& field, const T& value) {
     if (!reloadIfStale()) return 2;
+    const std::string before = content(true);
     const T old = field;
     field = value;
+    if (wroteLast_ && content(true) == before) return 0;  // the file holds this already
     if (writeGame() == 0) return 0;
     field = old;  // what is in memory stays what is on disk
     return 2;

@@ -86,7 +86,8 @@ class gameFile {
     // The points of all players, wrapping at 65536.
     std::uint16_t getTotalPts();
 
-    // Record changes, each followed by a rewrite. 0 = written, 2 = failed.
+    // Record changes, each followed by a rewrite, unless this game wrote the file last and
+    // the change leaves it as it is. 0 = written (or nothing to write), 2 = failed.
     int addPlayer(const playerName& name);
     int editPlayer(const playerName& oldName, const playerName& newName);
     int removePlayer(std::string_view displayName);
@@ -110,7 +111,8 @@ class gameFile {
 
     std::filesystem::path path_;
     bool reload_ = true;
-    fileStamp stamp_;  // the file's as the game last read or wrote it
+    fileStamp stamp_;         // the file's as the game last read or wrote it
+    bool wroteLast_ = false;  // the file holds content(true): the game wrote it last
     bool readWhole_ = true;
     std::size_t stoppedAt_ = 0;  // the line where a read that was not whole stopped
     std::size_t nulLine_ = 0;    // the first line that held NUL bytes, left out; 0 for none

@@ -184,6 +184,7 @@ void teamFile::closeTeamFile() {
 }
 
 int teamFile::setTeamName(std::string_view newName, teamFileMgr& teams) {
+    if (fixedText(newName, teamNameWidth) == teamName_) return 0;  // nothing to write
     std::string oldName = teamName_;
     teamName_ = fixedText(newName, teamNameWidth);
     teams.markDirty();

@@ -81,7 +81,7 @@ class teamFile {
     std::filesystem::path path() const { return dir_ / fileName_; }
 
     // Renames the team (cut to 30 characters), marks `teams` stale and rewrites the file;
-    // on failure the old name is kept. 0 = done, 2 = failed.
+    // on failure the old name is kept. The same name writes nothing. 0 = done, 2 = failed.
     int setTeamName(std::string_view newName, teamFileMgr& teams);
     // Adds the player to the roster and rewrites the file. 1 = added; 0 = roster full or the
     // file could not be written (the roster is then as before).

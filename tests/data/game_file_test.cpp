@@ -360,6 +360,27 @@ TEST_F(gameFileTest, OwnWritesAreNotReadBackButOutsideChangesAre) {
     EXPECT_EQ(callsMade(fileOp::open), 1u) << "read once";
 }
 
+// A change that leaves the file this game wrote as it is writes nothing; a game read from its
+// file writes it whole on the first change the user confirms, as it always did.
+TEST_F(gameFileTest, AChangeThatLeavesTheFileAsItIsWritesNothing) {
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    const scoreRecord scores{10, 8, 12, 9, 8, 11, 10, 10, 0, 0, 40, 38};
+    ASSERT_EQ(current->setScores(scores), 0);
+    clearFaults();
+    EXPECT_EQ(current->setScores(scores), 0);
+    EXPECT_EQ(current->setOpntRec(current->opntRec()), 0);
+    EXPECT_EQ(current->setSchedItem(current->schedItem()), 0);
+    EXPECT_EQ(callsMade(fileOp::create), 0u);
+
+    gameFile read(dir / gameName(1));
+    clearFaults();
+    EXPECT_EQ(read.setScores(scores), 0);
+    EXPECT_EQ(callsMade(fileOp::create), 1u);
+    clearFaults();
+    EXPECT_EQ(read.setScores(scores), 0);
+    EXPECT_EQ(callsMade(fileOp::create), 0u);
+}
+
 TEST_F(gameFileTest, RemoveGamesDeletesOnlyThisTeamsGames) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     ASSERT_EQ(add(1, 6, 95, "North"), 1);

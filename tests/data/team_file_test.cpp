@@ -254,9 +254,10 @@ TEST_F(teamFileTest, RosterChangesThatCannotBeWrittenLeaveTheRosterAsTheFileHold
     EXPECT_EQ(fileBytes("TEAM001.CBT"), before);
     EXPECT_EQ(team.writeTeamFile(), writeResult::written);
     EXPECT_EQ(fileBytes("TEAM001.CBT"), before);
-    // Marking a player marked already writes nothing.
+    // Marking a player marked already, or renaming the team to its name, writes nothing.
     clearFaults();
     EXPECT_EQ(team.setDataEntered(playerName("Adams", "Bob")), writeResult::unchanged);
+    EXPECT_EQ(team.setTeamName("Wildcats", teams), 0);
     EXPECT_EQ(callsMade(fileOp::create), 0u);
 }
 
