@@ -79,7 +79,8 @@ std::vector<advancedRow> advancedRows(const tspReportData& data) {
 }
 
 std::vector<std::string_view> advancedColumnNames() {
-    std::vector<std::string_view> names = {"Line", "Name", "G", "PTS"};
+    // The games and the points under the names the other reports' CSV give them.
+    std::vector<std::string_view> names = {"Line", "Name", "Games", "Tot Pts"};
     names.insert(names.end(), advancedFigureNames.begin(), advancedFigureNames.end());
     return names;
 }
