@@ -197,8 +197,23 @@ std::optional<std::uint32_t> TLiveView::selectedPlay() const {
     return lines[static_cast<std::size_t>(selected_)].number;
 }
 
+bool TLiveView::onlyCommandLinePainted() const {
+    const TRect& paint = TProgram::paintClip();
+    if (paint.isEmpty()) return false;
+    TRect line = commandLine_->getBounds();
+    const TPoint org = makeGlobal({0, 0});
+    line.move(org.x, org.y);
+    return paint.a.x >= line.a.x && paint.b.x <= line.b.x && paint.a.y >= line.a.y &&
+           paint.b.y <= line.b.y;
+}
+
 void TLiveView::draw() {
-    // Only the rows being repainted are made: a typed letter repaints the command line alone.
+    // Only the rows being repainted are made: a typed letter repaints the command line alone,
+    // which draws itself.
+    if (onlyCommandLinePainted()) {
+        TGroup::draw();
+        return;
+    }
     painted_ = paintedRows();
     const layout l = arrange();
     TDrawBuffer blank;

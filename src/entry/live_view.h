@@ -42,6 +42,7 @@ class TLiveView : public TGroup {
     layout arrange() const;
     void placeCommandLine();
     int commandEnd() const;
+    bool onlyCommandLinePainted() const;
     void submit();
     void takeBack(std::uint32_t number);
     void afterChange(const liveGame::outcome& result, const std::string& done);
