@@ -31,10 +31,12 @@ void openPage(htmlText& out, std::string_view titleCp437, std::string_view teamC
 void closePage(htmlText& out) {
     out.raw(
         "</main>\n<footer>\n<p>Made with COURTBOOK. Figures: eFG% = 100 (FGM + 0.5 3PM) / FGA; "
-        "TS% = 100 PTS / (2 (FGA + 0.44 FTA)); GmSc = PTS + 0.4 FGM &minus; 0.7 FGA &minus; 0.4 "
+        "TS% = 100 PTS / (2 (FGA + 0.44 FTA)); AST/TO = AST / TOV; GmSc (per game) = PTS + 0.4 "
+        "FGM &minus; 0.7 FGA &minus; 0.4 "
         "(FTA &minus; FTM) + 0.7 ORB + 0.3 DRB + STL + 0.7 AST + 0.7 BLK &minus; 0.4 PF &minus; "
         "TOV; TOV% = 100 TOV / (FGA + 0.44 FTA + TOV); ORB% = 100 ORB / (ORB + the other "
-        "side&rsquo;s DRB). A dash: nothing to divide by.</p>\n</footer>\n</body>\n</html>\n");
+        "side&rsquo;s DRB); FT/FGA = FTM / FGA. A dash: nothing to divide by.</p>\n</footer>\n"
+        "</body>\n</html>\n");
 }
 
 // A table in a box of its own that scrolls sideways on a narrow screen.
