@@ -2,34 +2,21 @@
 
 #include <utility>
 
-// Nothing is read before main: a command that makes a report reads only what it needs, and the
-// program reads the settings and scans for teams once it has entered its directory.
-teamFile currentTeamFile;
-reportMgr rptMgr{reportMgr::unread{}};
-teamFileMgr teamFileManager;
-
-std::unique_ptr<gameFileMgr> currentGFM;
-std::unique_ptr<gameFile> currentGameFile;
-std::filesystem::path helpDir;
-
-namespace {
-
-stateListener& installedListener() {
-    static stateListener listener;
-    return listener;
-}
-
-}  // namespace
+teamFile& currentTeamFile = programSeason().team;
+reportMgr& rptMgr = programSeason().settings;
+teamFileMgr& teamFileManager = programSeason().teams;
+std::unique_ptr<gameFileMgr>& currentGFM = programSeason().games;
+std::unique_ptr<gameFile>& currentGameFile = programSeason().game;
+std::filesystem::path& helpDir = programSeason().helpDir;
 
 void stateChanged(stateChange what) {
-    if (installedListener()) installedListener()(what);
+    programSeason().changed(what);
 }
 
 void setStateListener(stateListener listener) {
-    installedListener() = std::move(listener);
+    programSeason().setListener(std::move(listener));
 }
 
 void discardCurrentGame() {
-    currentGameFile.reset();
-    stateChanged(stateChange::game);
+    programSeason().dropGame();
 }

@@ -35,7 +35,7 @@ struct seasonGame {
     playerStats young;
 };
 
-const seasonGame season[] = {
+const seasonGame fixtureGames[] = {
     {scheduleItem(1, 12, 94, "Hawks", true, gtConference),
      {14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58},
      {12, 4, 30, 15, 14, 8, 9, 20, 17, 11, 2, 0, 0},
@@ -76,12 +76,12 @@ void SeasonReportTest::makeTeamWithoutPlayers() {
     ASSERT_EQ(teamFileManager.addTeam("Eagles", currentTeamFile), 0);
     currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
     std::unique_ptr<gameFile> game;
-    ASSERT_EQ(currentGFM->addGame(season[0].item, currentTeamFile.roster(), game), 1);
+    ASSERT_EQ(currentGFM->addGame(fixtureGames[0].item, currentTeamFile.roster(), game), 1);
 }
 
 void SeasonReportTest::makeSeason() {
     makeTeamWithoutGames();
-    for (const seasonGame& g : season) {
+    for (const seasonGame& g : fixtureGames) {
         std::unique_ptr<gameFile> game;
         ASSERT_EQ(currentGFM->addGame(g.item, currentTeamFile.roster(), game), 1);
         ASSERT_EQ(game->setScores(g.scores), 0);
