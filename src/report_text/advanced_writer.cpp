@@ -79,8 +79,7 @@ std::vector<advancedRow> advancedRows(const tspReportData& data) {
 }
 
 std::vector<std::string_view> advancedColumnNames() {
-    // The games and the points under the names the other reports' CSV give them.
-    std::vector<std::string_view> names = {"Line", "Name", "Games", "Tot Pts"};
+    std::vector<std::string_view> names = {"Line", "Name", "G", "PTS"};
     names.insert(names.end(), advancedFigureNames.begin(), advancedFigureNames.end());
     return names;
 }

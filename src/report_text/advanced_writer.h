@@ -23,8 +23,7 @@ struct advancedRow {
 // the listed games) and the opponent's.
 std::vector<advancedRow> advancedRows(const tspReportData& data);
 
-// The CSV header names of the table, "Line" and "Name" first; the games and the points as the
-// Team Season Players CSV names them ("Games", "Tot Pts").
+// The CSV header names of the table, "Line" and "Name" first.
 std::vector<std::string_view> advancedColumnNames();
 
 // The report's text: team name, title by the games choice `gameWord` (0 all, 1 conference,

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "report_text/advanced_figures.h"
-#include "report_text/advanced_writer.h"
 #include "report_text/game_facts.h"
 #include "report_text/report_format.h"
 #include "site/svg_chart.h"
@@ -143,10 +142,10 @@ std::vector<std::string> figureCells(const advancedRow& r, const std::string& da
     return cells;
 }
 
-// The CSV form's names after "Line" and "Name".
 std::vector<std::string> advancedHeader() {
-    const std::vector<std::string_view> names = advancedColumnNames();
-    return {names.begin() + 2, names.end()};
+    std::vector<std::string> names = {"G", "PTS"};
+    names.insert(names.end(), advancedFigureNames.begin(), advancedFigureNames.end());
+    return names;
 }
 
 // The advanced figures' table: players (linked where `pages` gives a page), team, opponent.

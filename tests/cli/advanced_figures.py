@@ -125,8 +125,8 @@ def check_season(courtbook, folder, games):
         expect(where + " Line", got["Line"], want[0])
         if want[0] == "player":
             expect(where + " Name", got["Name"], want[1])
-        expect(where + " Games", got["Games"], want[2])
-        expect(where + " Tot Pts", got["Tot Pts"], want[3])
+        expect(where + " G", got["G"], want[2])
+        expect(where + " PTS", got["PTS"], want[3])
         for name, value in zip(FIGURES, want[4:]):
             expect(where + " " + name, got[name], text(value, DECIMALS[name]))
     return len(adv)

@@ -71,7 +71,7 @@ grep -q '^player,"Anderson, Marcus",20,' "$work/out" || fail "CSV row of a quote
 
 # The advanced figures: the header row named exactly, a row per player, the team, the opponent.
 expect 0 "" "$courtbook" report adv --format csv --games conference
-[ "$(head -1 "$work/out")" = $'Line,Name,Games,Tot Pts,eFG%,TS%,AST/TO,GmSc,TOV%,ORB%,FT/FGA\r' ] ||
+[ "$(head -1 "$work/out")" = $'Line,Name,G,PTS,eFG%,TS%,AST/TO,GmSc,TOV%,ORB%,FT/FGA\r' ] ||
   fail "adv CSV header row"
 [ "$(grep -c '^player,' "$work/out")" -eq 12 ] || fail "an adv row per player"
 grep -q '^team,Central Eagles,' "$work/out" || fail "the adv team row"

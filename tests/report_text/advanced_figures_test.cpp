@@ -121,7 +121,7 @@ TEST(AdvancedReport, NoPlayersLeavesTheTeamAndOpponentRows) {
     const tspReportData data = gatherTSPData(s.team, *s.games, {}, {}, {});
     const std::string csv = advReportCsv(data);
     EXPECT_EQ(csv,
-              "Line,Name,Games,Tot Pts,eFG%,TS%,AST/TO,GmSc,TOV%,ORB%,FT/FGA\r\n"
+              "Line,Name,G,PTS,eFG%,TS%,AST/TO,GmSc,TOV%,ORB%,FT/FGA\r\n"
               "team,Eagles,0,0,,,,,,,\r\n"
               "opponent,Opponent,0,0,,,,,,,\r\n");
 }
