@@ -77,10 +77,16 @@ bool boxDiffers(const boxScore& box, const gameFile& game) {
 
 boxStanding standingOf(const gamePlays& plays, const gameFile& game) {
     if (!boxDiffers(plays.game.state.box(), game)) return boxStanding::same;
-    if (plays.log.entries.empty()) return boxStanding::corrected;
-    const std::vector<logEntry> before(plays.log.entries.begin(), plays.log.entries.end() - 1);
-    const replayedGame earlier = replay(plays.log.start ? &*plays.log.start : nullptr, before);
-    return boxDiffers(earlier.state.box(), game) ? boxStanding::corrected : boxStanding::behind;
+    // Plays kept while the game file could not be rewritten (a kill between the two, a disk
+    // that refused the rewrite) leave it at the box of an earlier line of the log.
+    const startingBox* start = plays.log.start ? &*plays.log.start : nullptr;
+    const std::vector<logEntry>& entries = plays.log.entries;
+    for (std::size_t kept = entries.size(); kept-- > 0;) {
+        const std::vector<logEntry> before(entries.begin(),
+                                           entries.begin() + static_cast<std::ptrdiff_t>(kept));
+        if (!boxDiffers(replay(start, before).state.box(), game)) return boxStanding::behind;
+    }
+    return boxStanding::corrected;
 }
 
 std::string periodName(int period) {

@@ -36,9 +36,10 @@ gameFileBox boxForGame(const boxScore& box, const gameFile& game);
 // entry dialogs after the plays were kept.
 bool boxDiffers(const boxScore& box, const gameFile& game);
 
-// How a game file stands to the plays kept for it: equal to their box; one play behind (the
-// program stopped between keeping a play and rewriting the game file); or changed by the
-// entry dialogs after the plays were kept.
+// How a game file stands to the plays kept for it: equal to their box; behind, at the box of
+// an earlier line of the log (the program stopped between keeping a play and rewriting the
+// game file, or the rewrite failed); or changed by the entry dialogs after the plays were
+// kept.
 enum class boxStanding { same, behind, corrected };
 boxStanding standingOf(const gamePlays& plays, const gameFile& game);
 

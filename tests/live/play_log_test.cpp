@@ -115,10 +115,19 @@ TEST_F(playLogTest, theGameFileIsRewrittenFromThePlaysAndADialogChangeIsSeen) {
                                            "1 1 1 0 0 0 0 0 0 0 1 0 0 0 0 7", "Baker", "B", "1 0",
                                            "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
     EXPECT_FALSE(boxDiffers(live.game().state.box(), game));
+    // Two more plays kept but the game file not rewritten: it is behind, not corrected.
+    ASSERT_TRUE(live.add(typed("o 3")).kept);
+    ASSERT_TRUE(live.add(typed("1 or")).kept);
+    const auto plays = readGamePlays(gamePath());
+    ASSERT_TRUE(plays.has_value());
+    EXPECT_EQ(standingOf(*plays, game), boxStanding::behind);
+    ASSERT_EQ(live.writeBox(game), 0);
+    EXPECT_EQ(standingOf(*readGamePlays(gamePath()), game), boxStanding::same);
     playerStats corrected = game.getPlayerRec(playerName("Baker", "B"))->getStatRecord();
     corrected[playerStat::steals] = 1;
     ASSERT_EQ(game.setPlayerRec(playerName("Baker", "B"), corrected), 0);
     EXPECT_TRUE(boxDiffers(live.game().state.box(), game));
+    EXPECT_EQ(standingOf(*readGamePlays(gamePath()), game), boxStanding::corrected);
 }
 
 TEST_F(playLogTest, aStartingBoxIsTheLogsFirstLine) {
