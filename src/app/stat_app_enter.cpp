@@ -2,18 +2,19 @@
 #include "app/stat_app.h"
 #include "entry/live_view.h"
 #include "entry/stats_commands.h"
+#include "state/season.h"
 
 void StatApp::enterGameScore(TDeskTop* deskTop) {
-    ::enterGameScore(deskTop);
+    ::enterGameScore(deskTop, programSeason());
 }
 void StatApp::enterOpntStats(TDeskTop* deskTop) {
-    ::enterOpntStats(deskTop);
+    ::enterOpntStats(deskTop, programSeason());
 }
 void StatApp::enterPlayerStats(TDeskTop* deskTop) {
-    ::enterPlayerStats(deskTop);
+    ::enterPlayerStats(deskTop, programSeason());
 }
 void StatApp::enterTeamStats(TDeskTop* deskTop) {
-    ::enterTeamStats(deskTop);
+    ::enterTeamStats(deskTop, programSeason());
 }
 void StatApp::enterLiveGame(TDeskTop* deskTop) {
     ::enterLiveGame(deskTop);

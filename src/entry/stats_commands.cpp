@@ -12,7 +12,7 @@
 #include "entry/help_contexts.h"
 #include "entry/num_input_line.h"
 #include "entry/roster_commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
@@ -253,9 +253,9 @@ std::optional<refusal> checkPlayerStats(const playerStats& stats) {
 
 // The player's counters in the current game; none when the game has no record for him or
 // cannot be read.
-std::optional<playerStats> recordedStats(const playerName& name) {
-    if (!currentGameFile) return std::nullopt;
-    const playerRecord* record = currentGameFile->getPlayerRec(name);
+std::optional<playerStats> recordedStats(season& s, const playerName& name) {
+    if (!s.game) return std::nullopt;
+    const playerRecord* record = s.game->getPlayerRec(name);
     if (!record) return std::nullopt;
     return record->getStatRecord();
 }
@@ -263,65 +263,64 @@ std::optional<playerStats> recordedStats(const playerName& name) {
 // Marks the player in the team file as having data, then stores the counters in the current
 // game, so that a failure of either leaves no counters the team file does not know of. The
 // game in memory stays what its file holds, so nothing is read back.
-statsOutcome storePlayerStats(const playerName& name, const playerStats& stats) {
-    if (currentTeamFile.setDataEntered(name) == writeResult::failed) return statsOutcome::notStored;
-    const int result = currentGameFile->setPlayerRec(name, stats);
-    if (currentGameFile->getTotalPts() > currentGameFile->getTeamScore())
+statsOutcome storePlayerStats(season& s, const playerName& name, const playerStats& stats) {
+    if (s.team.setDataEntered(name) == writeResult::failed) return statsOutcome::notStored;
+    const int result = s.game->setPlayerRec(name, stats);
+    if (s.game->getTotalPts() > s.game->getTeamScore())
         warn("The number of points entered for players exceeds the team score.");
     return result == 0 ? statsOutcome::stored : statsOutcome::notStored;
 }
 
-statsOutcome enterRecordedStats(TDeskTop* deskTop, const entryDialog& d, const playerName& name,
-                                playerStats stats) {
+statsOutcome enterRecordedStats(TDeskTop* deskTop, season& s, const entryDialog& d,
+                                const playerName& name, playerStats stats) {
     const uint16_t result = runChecked(deskTop, d, stats, checkPlayerStats);
     if (result == cmCancel) return statsOutcome::cancelled;
     if (result == cmNo) return statsOutcome::skipped;
-    return storePlayerStats(name, stats);
+    return storePlayerStats(s, name, stats);
 }
 
 }  // namespace
 
-void enterGameScore(TDeskTop* deskTop) {
-    if (!currentGameFile) return;
-    const entryDialog d =
-        makeScoreDialog(currentTeamFile.teamName(), currentGameFile->schedItem().opponent());
+void enterGameScore(TDeskTop* deskTop, season& s) {
+    if (!s.game) return;
+    const entryDialog d = makeScoreDialog(s.team.teamName(), s.game->schedItem().opponent());
     if (!d.dialog) return;
-    scoreRecord scores = currentGameFile->getScores();
+    scoreRecord scores = s.game->getScores();
     if (runChecked(deskTop, d, scores, checkScores) == cmCancel) return;
     warnIfQuartersDiffer(scores);
-    currentGameFile->setScores(scores);
+    s.game->setScores(scores);
 }
 
-void enterOpntStats(TDeskTop* deskTop) {
-    if (!currentGameFile) return;
-    const entryDialog d = makeOpntDialog(currentGameFile->schedItem().opponent());
+void enterOpntStats(TDeskTop* deskTop, season& s) {
+    if (!s.game) return;
+    const entryDialog d = makeOpntDialog(s.game->schedItem().opponent());
     if (!d.dialog) return;
-    opntStats stats = currentGameFile->opntRec().getOpntRecord();
+    opntStats stats = s.game->opntRec().getOpntRecord();
     if (runChecked(deskTop, d, stats, checkOpntStats) == cmCancel) return;
     opntRecord rec;
     rec.setOpntRecord(stats);
-    currentGameFile->setOpntRec(rec);
-    if (rec.getTotalPts() != currentGameFile->getOpntScore())
+    s.game->setOpntRec(rec);
+    if (rec.getTotalPts() != s.game->getOpntScore())
         warn("The number of points entered is not the same as the total team score.");
 }
 
-statsOutcome getPlayerStats(TDeskTop* deskTop, const playerName& name) {
+statsOutcome getPlayerStats(TDeskTop* deskTop, season& s, const playerName& name) {
     const entryDialog d = makePlayerDialog(byPlayer, name);
     if (!d.dialog) return statsOutcome::notShown;
-    const std::optional<playerStats> stats = recordedStats(name);
+    const std::optional<playerStats> stats = recordedStats(s, name);
     if (!stats) {
         TView::destroy(d.dialog);
         return statsOutcome::notStored;
     }
-    return enterRecordedStats(deskTop, d, name, *stats);
+    return enterRecordedStats(deskTop, s, d, name, *stats);
 }
 
-statsOutcome getPlayerStatsOrSkip(TDeskTop* deskTop, const playerName& name) {
-    const std::optional<playerStats> stats = recordedStats(name);
+statsOutcome getPlayerStatsOrSkip(TDeskTop* deskTop, season& s, const playerName& name) {
+    const std::optional<playerStats> stats = recordedStats(s, name);
     if (!stats) return statsOutcome::notStored;
     const entryDialog d = makePlayerDialog(byTeam, name);
     if (!d.dialog) return statsOutcome::notShown;
-    return enterRecordedStats(deskTop, d, name, *stats);
+    return enterRecordedStats(deskTop, s, d, name, *stats);
 }
 
 // True when the walk over the players goes on after this player's dialog.
@@ -338,17 +337,17 @@ bool walkGoesOn(statsOutcome outcome) {
     return false;
 }
 
-void enterPlayerStats(TDeskTop* deskTop) {
+void enterPlayerStats(TDeskTop* deskTop, season& s) {
     if (!confirmTeamRewrite()) return;  // each stored line marks its player in the team file
     for (;;) {
         const std::optional<playerName> player =
             chooseRosterPlayer(deskTop, byPlayer.title, hcEnterPlayerStats);
-        if (!player || !walkGoesOn(getPlayerStats(deskTop, *player))) return;
+        if (!player || !walkGoesOn(getPlayerStats(deskTop, s, *player))) return;
     }
 }
 
-void enterTeamStats(TDeskTop* deskTop) {
-    const playerList& roster = currentTeamFile.roster();
+void enterTeamStats(TDeskTop* deskTop, season& s) {
+    const playerList& roster = s.team.roster();
     if (roster.empty()) {
         tellNoPlayers();
         return;
@@ -356,8 +355,8 @@ void enterTeamStats(TDeskTop* deskTop) {
     if (!confirmTeamRewrite()) return;
     const std::vector<playerName> players(roster.begin(), roster.end());
     for (const playerName& player : players) {
-        if (!walkGoesOn(getPlayerStatsOrSkip(deskTop, player))) return;
+        if (!walkGoesOn(getPlayerStatsOrSkip(deskTop, s, player))) return;
     }
-    if (currentGameFile && currentGameFile->getTotalPts() < currentGameFile->getTeamScore())
+    if (s.game && s.game->getTotalPts() < s.game->getTeamScore())
         warn("The number of points entered for players is less than the team score.");
 }
