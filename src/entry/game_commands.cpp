@@ -97,8 +97,8 @@ scheduleItem itemOf(const gameRec& rec) {
     return scheduleItem(rec.date, rec.opponent, rec.location == locationHome, rec.gameType);
 }
 
-bool teamHasGames() {
-    return !currentGFM->getDFList().empty();
+bool teamHasGames(season& s) {
+    return !s.games->getDFList().empty();
 }
 
 struct gameDialog {
@@ -143,9 +143,9 @@ bool enterGame(TDeskTop* deskTop, const gameDialog& d,
 }
 
 // Adds the game and makes it current; a refused game keeps the dialog as the user left it.
-bool storeNewGame(const scheduleItem& item) {
-    if (currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile) != 1) return false;
-    stateChanged(stateChange::game);
+bool storeNewGame(season& s, const scheduleItem& item) {
+    if (s.games->addGame(item, s.team.roster(), s.game) != 1) return false;
+    s.changed(stateChange::game);
     return true;
 }
 
@@ -228,9 +228,9 @@ uint16_t getGames(TDeskTop* deskTop, schedList& list) {
     return result;
 }
 
-void selectGame(TDeskTop* deskTop) {
-    if (!currentGFM) return;
-    if (!teamHasGames()) {
+void selectGame(TDeskTop* deskTop, season& s) {
+    if (!s.games) return;
+    if (!teamHasGames(s)) {
         messageBox(noGamesToSelectMessage, mfInformation | mfOKButton);
         return;
     }
@@ -242,58 +242,59 @@ void selectGame(TDeskTop* deskTop) {
         return;
     }
     if (result != cmOK) return;
-    const std::filesystem::path path = currentGFM->gamePathOf(chosen);
-    currentGameFile.reset();
-    currentGameFile = std::make_unique<gameFile>(path);
-    if (currentGameFile->needsReload()) {
-        discardCurrentGame();  // the read failed and has said so
+    const std::filesystem::path path = s.games->gamePathOf(chosen);
+    s.game.reset();
+    s.game = std::make_unique<gameFile>(path);
+    if (s.game->needsReload()) {
+        s.dropGame();  // the read failed and has said so
     } else {
-        stateChanged(stateChange::game);
+        s.changed(stateChange::game);
     }
 }
 
-void editGame(TDeskTop* deskTop) {
-    if (!currentGFM || !currentGameFile) return;
+void editGame(TDeskTop* deskTop, season& s) {
+    if (!s.games || !s.game) return;
     const gameDialog d = makeGameDialog("Edit Game", hcEditGame);
     if (!d.dialog) return;
-    const std::string currentGame = currentGameFile->schedItem().getDateOpntStr();
-    setRec(d.dialog, recOf(currentGameFile->schedItem()));
+    const std::string currentGame = s.game->schedItem().getDateOpntStr();
+    setRec(d.dialog, recOf(s.game->schedItem()));
     enterGame(deskTop, d, [&](const scheduleItem& item) {
-        if (item.getDateOpntStr() != currentGame && currentGFM->gameExists(item)) {
+        if (item.getDateOpntStr() != currentGame && s.games->gameExists(item)) {
             messageBox(
                 "A game with this opponent and date already exists--another cannot be added.",
                 mfInformation | mfOKButton);
             d.dateLine->selectWhole();
             return false;
         }
-        if (currentGameFile->setSchedItem(item) != 0) {
+        if (s.game->setSchedItem(item) != 0) {
             // Not stored (the write has said so): the game is taken back as it is on disk,
             // and the dialog stays open with the entries.
-            currentGameFile->readGame();
+            s.game->readGame();
             return false;
         }
-        currentGFM->markDirty();
-        stateChanged(stateChange::game);
+        s.games->markDirty();
+        s.changed(stateChange::game);
         return true;
     });
     TView::destroy(d.dialog);
 }
 
-void addGame(TDeskTop* deskTop) {
-    if (!currentGFM) return;
+void addGame(TDeskTop* deskTop, season& s) {
+    if (!s.games) return;
     bool added = true;
     while (added) {
         const gameDialog d = makeGameDialog("Add Game to Schedule", hcAddGame);
         if (!d.dialog) return;
         setRec(d.dialog, gameRec{});
-        added = enterGame(deskTop, d, storeNewGame);
+        added =
+            enterGame(deskTop, d, [&s](const scheduleItem& item) { return storeNewGame(s, item); });
         TView::destroy(d.dialog);
     }
 }
 
-void removeGame(TDeskTop* deskTop) {
-    if (!currentGFM) return;
-    if (!teamHasGames()) {
+void removeGame(TDeskTop* deskTop, season& s) {
+    if (!s.games) return;
+    if (!teamHasGames(s)) {
         messageBox(noGamesMessage, mfInformation | mfOKButton);
         return;
     }
@@ -302,8 +303,8 @@ void removeGame(TDeskTop* deskTop) {
     const std::string question =
         "All statistics for the game \"" + shortForm(chosen) + "\" will be removed.  Continue?";
     if (messageBox(question, mfWarning | mfOKCancel) != cmOK) return;
-    const std::filesystem::path path = currentGFM->gamePathOf(chosen);
-    if (currentGameFile && currentGameFile->path() == path) discardCurrentGame();
+    const std::filesystem::path path = s.games->gamePathOf(chosen);
+    if (s.game && s.game->path() == path) s.dropGame();
     if (!removeFile(path)) {
         messageBox("Unable to remove game.  Check the disk.", mfWarning | mfOKButton);
         return;
@@ -311,5 +312,5 @@ void removeGame(TDeskTop* deskTop) {
     // Its plays go with it: a new game may get its number.
     const std::filesystem::path log = playLogPath(path);
     if (std::filesystem::is_regular_file(log)) removeFile(log);
-    currentGFM->markDirty();
+    s.games->markDirty();
 }

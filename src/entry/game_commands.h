@@ -7,16 +7,17 @@
 #include "data/game_file.h"
 
 class TDeskTop;
+class season;
 
 // Makes one of the team's games the current game.
-void selectGame(TDeskTop* deskTop);
+void selectGame(TDeskTop* deskTop, season& s);
 // Changes the current game's date, location, type and opponent.
-void editGame(TDeskTop* deskTop);
+void editGame(TDeskTop* deskTop, season& s);
 // Adds games to the team's schedule, one after another, until Cancel; the last one added
 // becomes the current game.
-void addGame(TDeskTop* deskTop);
+void addGame(TDeskTop* deskTop, season& s);
 // Deletes one of the team's games with all its statistics.
-void removeGame(TDeskTop* deskTop);
+void removeGame(TDeskTop* deskTop, season& s);
 
 // Lets the user choose one of the team's games (in date order) in a dialog with the given
 // title and help context. Returns the closing command (cmOK or cmCancel), or cmError when the
