@@ -442,4 +442,20 @@ TEST_F(LiveGameTest, ARenamedPlayerKeepsHisPlaysAndHisNumber) {
     EXPECT_EQ(statsLineOf("Able", "Al"), "1 1 1 1 1 0 0 0 0 0 0 0 0 0 0 0");
 }
 
+// Game numbers are given again: the plays of a removed game must not come back with a new one.
+TEST_F(LiveGameTest, ARemovedGameTakesItsPlaysWith) {
+    openGame({players[0], players[1]});
+    enterMenu('L');
+    type("ada 2");
+    term->key(kbEsc);
+    term->key(kbAltG);
+    term->type("R");
+    term->key(kbEnter);
+    expectMessage("Warning",
+                  "All statistics for the game \"Jan 5 Central HOME\" will be removed.  Continue?");
+    run();
+    EXPECT_FALSE(std::filesystem::exists(gamePath));
+    EXPECT_FALSE(std::filesystem::exists(playLogPath(gamePath)));
+}
+
 }  // namespace

@@ -174,4 +174,13 @@ TEST_F(playLogTest, jerseyNumbersAreKeptBesideTheTeamFileEachOnce) {
     EXPECT_EQ(again.numberOf(playerName("Able", "A")), "");
 }
 
+TEST_F(playLogTest, aRemovedTeamTakesItsLogsAndNumbersAndNoOthers) {
+    for (const char* name : {"T001G001.CBP", "T001G007.CBP", "TEAM001.CBN", "T002G001.CBP",
+                             "TEAM002.CBN", "T001G001.CBG"})
+        writeBytes(dir / name, "x");
+    removeTeamLiveFiles(dir, "TEAM001.CBT");
+    EXPECT_EQ(filesIn(dir),
+              (std::vector<std::string>{"T001G001.CBG", "T002G001.CBP", "TEAM002.CBN"}));
+}
+
 }  // namespace
