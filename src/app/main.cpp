@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     {
         StatApp app;
         rptMgr.load();
-        openTeamAtStart();  // the folder's one team, or the one used there last
+        openTeamAtStart(programSeason());  // the folder's one team, or the one used there last
         app.run();
     }
     setNotifyHandler({});

@@ -2,18 +2,19 @@
 #include "app/stat_app.h"
 #include "entry/roster_commands.h"
 #include "entry/team_commands.h"
+#include "state/season.h"
 
 void StatApp::selectTeam(TDeskTop* deskTop) {
-    ::selectTeam(deskTop);
+    ::selectTeam(deskTop, programSeason());
 }
 void StatApp::editTeamName(TDeskTop* deskTop) {
-    ::editTeamName(deskTop);
+    ::editTeamName(deskTop, programSeason());
 }
 void StatApp::addTeam(TDeskTop* deskTop) {
-    ::addTeam(deskTop);
+    ::addTeam(deskTop, programSeason());
 }
 void StatApp::removeTeam(TDeskTop* deskTop) {
-    ::removeTeam(deskTop);
+    ::removeTeam(deskTop, programSeason());
 }
 void StatApp::addPlayer(TDeskTop* deskTop) {
     ::addPlayer(deskTop);

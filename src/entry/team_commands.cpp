@@ -16,7 +16,7 @@
 #include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
 #include "live/play_log.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"
@@ -45,18 +45,17 @@ std::string fromRec(const teamNameRec& rec) {
     return std::string(rec.begin(), std::find(rec.begin(), rec.end(), '\0'));
 }
 
-// After currentTeamFile was opened anew: a game list for the open team (none when the team
+// After the season's team was opened anew: a game list for the open team (none when the team
 // could not be opened), no current game, the team kept as its folder's last, and the state's
 // listener told.
-void beginCurrentTeam() {
-    discardCurrentGame();
-    currentGFM.reset();
-    if (currentTeamFile.teamExists()) {
-        currentGFM =
-            std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
-        keepLastTeam(currentTeamFile.dir(), currentTeamFile.fileName());
+void beginCurrentTeam(season& s) {
+    s.dropGame();
+    s.games.reset();
+    if (s.team.teamExists()) {
+        s.games = std::make_unique<gameFileMgr>(s.team.dir(), s.team.fileName());
+        keepLastTeam(s.team.dir(), s.team.fileName());
     }
-    stateChanged(stateChange::team);
+    s.changed(stateChange::team);
 }
 
 std::filesystem::path currentDirectory() {
@@ -65,8 +64,8 @@ std::filesystem::path currentDirectory() {
     return error ? std::filesystem::path() : dir;
 }
 
-bool nameListed(const std::string& name) {
-    const std::vector<std::string>& names = teamFileManager.nameList();
+bool nameListed(season& s, const std::string& name) {
+    const std::vector<std::string>& names = s.teams.nameList();
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -91,7 +90,8 @@ teamNameDialog makeTeamNameDialog(std::string_view title, uint16_t helpCtx) {
 // Runs the team-name dialog until it is cancelled or holds a name that no team of the
 // current directory carries; an empty, blank or used name is refused and the dialog runs
 // again with the typed text kept and selected, so that typing replaces it.
-std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, const teamNameDialog& d) {
+std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, season& s,
+                                             const teamNameDialog& d) {
     d.nameLine->selectWhole();
     while (deskTop->execView(d.dialog) != cmCancel) {
         teamNameRec rec{};
@@ -99,7 +99,7 @@ std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, const teamNameDi
         const std::string name = fromRec(rec);
         if (blankText(name)) {
             messageBox("Enter a team name or Cancel.", mfError | mfOKButton);
-        } else if (nameListed(name)) {
+        } else if (nameListed(s, name)) {
             messageBox("The team name \"" + name + "\" already exists.  Use a different team name.",
                        mfError | mfOKButton);
         } else {
@@ -110,19 +110,19 @@ std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, const teamNameDi
     return std::nullopt;
 }
 
-bool isCurrentTeam(const std::filesystem::path& dir, const std::string& fileName) {
-    return currentTeamFile.fileName() == fileName && currentTeamFile.dir() == dir;
+bool isCurrentTeam(season& s, const std::filesystem::path& dir, const std::string& fileName) {
+    return s.team.fileName() == fileName && s.team.dir() == dir;
 }
 
 // Deletes the team's game files, through the current game list when it is this team's.
 // False when a file could not be deleted (the data layer has said so): the games not yet
 // deleted stay, and so does a current game list.
-bool removeGamesOf(const std::filesystem::path& dir, const std::string& fileName) {
-    if (currentGFM && currentGFM->teamFileName() == fileName && currentGFM->dir() == dir) {
-        discardCurrentGame();
-        currentGFM->removeGames();
-        if (!currentGFM->getDFList().empty()) return false;
-        currentGFM.reset();
+bool removeGamesOf(season& s, const std::filesystem::path& dir, const std::string& fileName) {
+    if (s.games && s.games->teamFileName() == fileName && s.games->dir() == dir) {
+        s.dropGame();
+        s.games->removeGames();
+        if (!s.games->getDFList().empty()) return false;
+        s.games.reset();
         return true;
     }
     gameFileMgr games(dir, fileName);
@@ -132,8 +132,9 @@ bool removeGamesOf(const std::filesystem::path& dir, const std::string& fileName
 
 }  // namespace
 
-uint16_t getTeam(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx, std::string& name) {
-    const std::vector<std::string>& names = teamFileManager.nameList();
+uint16_t getTeam(TDeskTop* deskTop, season& s, const std::string& title, uint16_t helpCtx,
+                 std::string& name) {
+    const std::vector<std::string>& names = s.teams.nameList();
     auto* dialog = new TDialog(TRect(13, 4, 67, 16), title);
     dialog->insert(new TButton(TRect(40, 4, 50, 6), "~O~K", cmOK, bfDefault));
     dialog->insert(new TButton(TRect(40, 7, 50, 9), "~C~ancel", cmCancel, bfNormal));
@@ -153,29 +154,29 @@ uint16_t getTeam(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx, 
     return result;
 }
 
-void selectTeam(TDeskTop* deskTop) {
-    if (teamFileManager.nameFileList().empty()) {
+void selectTeam(TDeskTop* deskTop, season& s) {
+    if (s.teams.nameFileList().empty()) {
         messageBox("There are no teams in this directory.  Change directories or add a new team.",
                    mfInformation | mfOKButton);
         return;
     }
     std::string name;
-    const uint16_t result = getTeam(deskTop, "Select Team", hcSelectTeam, name);
+    const uint16_t result = getTeam(deskTop, s, "Select Team", hcSelectTeam, name);
     if (result == cmError) {
         messageBox("Unable to display team names.  This could be caused by insufficient memory.",
                    mfError | mfOKButton);
         return;
     }
     if (result == cmCancel) return;
-    const std::string fileName = teamFileManager.fileNameOf(name);
+    const std::string fileName = s.teams.fileNameOf(name);
     if (fileName.empty()) return;
-    currentTeamFile.closeTeamFile();
-    currentTeamFile.openTeamFile(fileName);
-    beginCurrentTeam();
+    s.team.closeTeamFile();
+    s.team.openTeamFile(fileName);
+    beginCurrentTeam(s);
 }
 
-void openTeamAtStart() {
-    const std::vector<teamEntry>& teams = teamFileManager.nameFileList();
+void openTeamAtStart(season& s) {
+    const std::vector<teamEntry>& teams = s.teams.nameFileList();
     std::string fileName;
     if (teams.size() == 1) {
         fileName = teams.front().fileName;
@@ -186,61 +187,60 @@ void openTeamAtStart() {
         }
     }
     if (fileName.empty()) return;
-    currentTeamFile.openTeamFile(fileName);
-    beginCurrentTeam();
+    s.team.openTeamFile(fileName);
+    beginCurrentTeam(s);
 }
 
-void addTeam(TDeskTop* deskTop) {
-    if (teamFileManager.nameList().size() >= maxListedTeams) {
+void addTeam(TDeskTop* deskTop, season& s) {
+    if (s.teams.nameList().size() >= maxListedTeams) {
         messageBox("A team cannot be added.  This directory contains the maximum number of teams.",
                    mfInformation | mfOKButton);
         return;
     }
     const teamNameDialog d = makeTeamNameDialog("Add Team", hcAddTeam);
     if (!d.dialog) return;
-    const std::optional<std::string> name = askUnusedTeamName(deskTop, d);
-    if (name && teamFileManager.addTeam(*name, currentTeamFile) == 0) beginCurrentTeam();
+    const std::optional<std::string> name = askUnusedTeamName(deskTop, s, d);
+    if (name && s.teams.addTeam(*name, s.team) == 0) beginCurrentTeam(s);
     TView::destroy(d.dialog);
 }
 
-void editTeamName(TDeskTop* deskTop) {
-    if (!currentTeamFile.teamExists()) return;
+void editTeamName(TDeskTop* deskTop, season& s) {
+    if (!s.team.teamExists()) return;
     if (!confirmTeamRewrite()) return;
     const teamNameDialog d = makeTeamNameDialog("Edit Team Name", hcEditTeamName);
     if (!d.dialog) return;
-    const teamNameRec current = toRec(currentTeamFile.teamName());
+    const teamNameRec current = toRec(s.team.teamName());
     d.dialog->setData(current.data());
-    const std::optional<std::string> name = askUnusedTeamName(deskTop, d);
-    if (name && currentTeamFile.setTeamName(*name, teamFileManager) == 0)
-        stateChanged(stateChange::team);
+    const std::optional<std::string> name = askUnusedTeamName(deskTop, s, d);
+    if (name && s.team.setTeamName(*name, s.teams) == 0) s.changed(stateChange::team);
     TView::destroy(d.dialog);
 }
 
-void removeTeam(TDeskTop* deskTop) {
-    if (teamFileManager.nameFileList().empty()) {
+void removeTeam(TDeskTop* deskTop, season& s) {
+    if (s.teams.nameFileList().empty()) {
         messageBox("There are no teams in this directory.  Change directories.",
                    mfInformation | mfOKButton);
         return;
     }
     std::string name;
-    if (getTeam(deskTop, "Remove Team", hcRemoveTeam, name) != cmOK) return;
+    if (getTeam(deskTop, s, "Remove Team", hcRemoveTeam, name) != cmOK) return;
     if (messageBox("All statistics for the team \"" + name + "\" will be removed.  Continue?",
                    mfWarning | mfOKCancel) != cmOK)
         return;
-    const std::string fileName = teamFileManager.fileNameOf(name);
+    const std::string fileName = s.teams.fileNameOf(name);
     if (fileName.empty()) return;
     const std::filesystem::path dir = currentDirectory();
     const changeJournal change(dir, pendingChange::removeTeam(fileName));
     if (!change.ok()) return;
-    if (!removeGamesOf(dir, fileName)) return;
+    if (!removeGamesOf(s, dir, fileName)) return;
     removeTeamLiveFiles(dir, fileName);
-    if (isCurrentTeam(dir, fileName)) {
-        currentTeamFile.closeTeamFile();
-        stateChanged(stateChange::team);
+    if (isCurrentTeam(s, dir, fileName)) {
+        s.team.closeTeamFile();
+        s.changed(stateChange::team);
     }
     if (removeFile(dir / fileName)) {
         forgetLastTeam(dir, fileName);
-        teamFileManager.markDirty();
+        s.teams.markDirty();
     } else {
         messageBox("Unable to remove team.  Check the disk.", mfWarning | mfOKButton);
     }

@@ -2,6 +2,7 @@
 // be read, kept whole before the next change.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,7 @@ TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerA
 
         term->key(kbEnter);  // the only team listed
         if (c.stopLine != 0) expectMessage("Warning", damagedMessage(c.stopLine));
-        selectTeam(TProgram::deskTop);
+        selectTeam(TProgram::deskTop, programSeason());
         ASSERT_EQ(currentTeamFile.teamName(), "Wildcats");
 
         if (c.stopLine != 0) expectMessage("Warning", askRewrite(c.stopLine, "1 player"));
@@ -102,11 +103,14 @@ TEST_F(DamagedFileUiTest, AChangeThatWouldLeaveOutPlayersAsksFirst) {
     teamFileManager.markDirty();
     term->key(kbEnter);
     expectMessage("Warning", damagedMessage(10));
-    selectTeam(TProgram::deskTop);
+    selectTeam(TProgram::deskTop, programSeason());
     ASSERT_EQ(currentTeamFile.roster().size(), 2u);
 
     // Cancelled: nothing is written, and no command dialog opens.
-    for (const auto& command : {addPlayer, editTeamName, editPlayerName, removePlayer}) {
+    const std::function<void(TDeskTop*)> commands[] = {
+        addPlayer, [](TDeskTop* d) { editTeamName(d, programSeason()); }, editPlayerName,
+        removePlayer};
+    for (const auto& command : commands) {
         expectMessage("Warning", askRewrite(10, "2 players"), kbEsc);
         command(TProgram::deskTop);
         EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), bytes);
@@ -130,7 +134,7 @@ TEST_F(DamagedFileUiTest, AChangeThatWouldLeaveOutPlayersAsksFirst) {
         EXPECT_EQ(frontDialog()->title, "Edit Team Name");
     });
     term->key(kbEsc);
-    editTeamName(TProgram::deskTop);
+    editTeamName(TProgram::deskTop, programSeason());
 }
 
 TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannotBeOpened) {
@@ -148,7 +152,7 @@ TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannot
         "Error",
         "The file TEAM002.CBT holds no team name, so it cannot be opened as a team.  It is "
         "listed by its file name so that it can be removed.");
-    selectTeam(TProgram::deskTop);
+    selectTeam(TProgram::deskTop, programSeason());
     EXPECT_FALSE(currentTeamFile.teamExists());
     EXPECT_EQ(teamViewText(), "| Team: NONE");
 }

@@ -27,7 +27,7 @@ std::set<std::string> filesIn(const std::filesystem::path& dir) {
 
 TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnTheListOrTheName) {
     struct dialogCase {
-        void (*command)(TDeskTop*);
+        void (*command)(TDeskTop*, season&);
         dialogShape shape;
     };
     const dialogCase cases[] = {
@@ -40,7 +40,7 @@ TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnTheListOrTh
     for (const auto& c : cases) {
         expectDialog(c.shape);
         term->key(kbEsc);
-        c.command(TProgram::deskTop);
+        c.command(TProgram::deskTop, programSeason());
         EXPECT_EQ(filesIn(dir), std::set<std::string>{"TEAM001.CBT"}) << c.shape.title;
         EXPECT_EQ(currentTeamFile.teamName(), "Lions");
     }
@@ -49,7 +49,7 @@ TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnTheListOrTh
 TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     term->type("Lions");
     term->key(kbEnter);
-    addTeam(TProgram::deskTop);
+    addTeam(TProgram::deskTop, programSeason());
 
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
     EXPECT_EQ(currentTeamFile.teamName(), "Lions");
@@ -62,7 +62,7 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     EXPECT_EQ(gameViewText(), " Game: Central");
     term->type("LIONS");
     term->key(kbEnter);
-    addTeam(TProgram::deskTop);
+    addTeam(TProgram::deskTop, programSeason());
 
     EXPECT_EQ(fileBytes(dir / "TEAM002.CBT"), "LIONS\r\n");
     EXPECT_EQ(currentTeamFile.fileName(), "TEAM002.CBT");
@@ -93,7 +93,7 @@ TEST_F(TeamCommandTest, TheTeamMenuAddsATeamAndOffersItsCommands) {
 TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
     struct refusalCase {
         const char* what;
-        void (*command)(TDeskTop*);
+        void (*command)(TDeskTop*, season&);
         std::function<void(HeadlessTerminal&)> typeName;
         std::string kept;
         std::string message;
@@ -139,7 +139,7 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
         expectFocus(2);
         term->type("Tigers");
         term->key(kbEnter);
-        c.command(TProgram::deskTop);
+        c.command(TProgram::deskTop, programSeason());
 
         const bool added = c.command == addTeam;
         // A team added is the folder's last team, kept in its note.
@@ -159,12 +159,12 @@ TEST_F(TeamCommandTest, TheTwentiethTeamIsTheLastOneAdded) {
         ASSERT_EQ(teamFileManager.addTeam("Team " + std::to_string(i), currentTeamFile), 0);
     term->type("Team 20");
     term->key(kbEnter);
-    addTeam(TProgram::deskTop);
+    addTeam(TProgram::deskTop, programSeason());
     EXPECT_EQ(fileBytes(dir / "TEAM020.CBT"), "Team 20\r\n");
 
     expectMessage("Information",
                   "A team cannot be added.  This directory contains the maximum number of teams.");
-    addTeam(TProgram::deskTop);
+    addTeam(TProgram::deskTop, programSeason());
     EXPECT_EQ(filesIn(dir).size(), 21u) << "20 teams and the last one's note";
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
 }
@@ -184,7 +184,7 @@ TEST_F(TeamCommandTest, SelectTeamOpensTheFirstFileOfTheChosenNameAndDropsTheGam
     });
     term->type("L");
     term->key(kbEnter);
-    selectTeam(TProgram::deskTop);
+    selectTeam(TProgram::deskTop, programSeason());
 
     EXPECT_EQ(currentTeamFile.fileName(), "TEAM001.CBT");
     EXPECT_EQ(currentTeamFile.roster()[0].fullName(), "Adams, Bob");
@@ -196,14 +196,14 @@ TEST_F(TeamCommandTest, SelectTeamOpensTheFirstFileOfTheChosenNameAndDropsTheGam
 }
 
 TEST_F(TeamCommandTest, SelectAndRemoveWithoutTeamsSaySo) {
-    const std::pair<void (*)(TDeskTop*), std::string> cases[] = {
+    const std::pair<void (*)(TDeskTop*, season&), std::string> cases[] = {
         {selectTeam,
          "There are no teams in this directory.  Change directories or add a new team."},
         {removeTeam, "There are no teams in this directory.  Change directories."},
     };
     for (const auto& [command, message] : cases) {
         expectMessage("Information", message);
-        command(TProgram::deskTop);
+        command(TProgram::deskTop, programSeason());
         EXPECT_FALSE(app->exitRequested()) << "no dialog after the message: " << message;
     }
 }
@@ -216,7 +216,7 @@ TEST_F(TeamCommandTest, ATeamWhoseFileCannotBeReadLeavesNoTeamOpen) {
     checkpoint([] { failNext(fileOp::open); });
     term->key(kbEnter);
     expectMessage("Error", "Unable to update team information.  Check the disk.");
-    selectTeam(TProgram::deskTop);
+    selectTeam(TProgram::deskTop, programSeason());
 
     EXPECT_FALSE(currentTeamFile.teamExists());
     EXPECT_EQ(currentGFM, nullptr);
@@ -234,7 +234,7 @@ TEST_F(TeamCommandTest, ARenameThatCannotBeWrittenKeepsTheOldName) {
     checkpoint([] { failNext(fileOp::rename); });
     term->key(kbEnter);
     expectMessage("Error", "Error updating team information.  Check the disk.");
-    editTeamName(TProgram::deskTop);
+    editTeamName(TProgram::deskTop, programSeason());
 
     EXPECT_EQ(currentTeamFile.teamName(), "Lions");
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
@@ -283,7 +283,7 @@ TEST_F(TeamCommandTest, RemoveTeamDeletesTheTeamAndItsGames) {
                       std::string("All statistics for the team \"") + c.name +
                           "\" will be removed.  Continue?",
                       c.answerKey);
-        removeTeam(TProgram::deskTop);
+        removeTeam(TProgram::deskTop, programSeason());
 
         EXPECT_EQ(filesIn(dir), c.filesLeft);
         EXPECT_EQ(currentTeamFile.teamExists(), c.lionsOpen);
@@ -332,7 +332,7 @@ TEST_F(TeamCommandTest, RemoveTeamStopsWhenAFileCannotBeDeleted) {
         checkpoint([] { failNext(fileOp::remove); });
         term->key(kbEnter);  // confirms
         expectMessage("Warning", c.message);
-        removeTeam(TProgram::deskTop);
+        removeTeam(TProgram::deskTop, programSeason());
 
         EXPECT_EQ(filesIn(dir), c.filesLeft);
         EXPECT_TRUE(currentTeamFile.teamExists());
@@ -360,7 +360,7 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
 
     term->key(kbEnter);
     expectMessage("Warning", "All statistics for the team \"Bears\" will be removed.  Continue?");
-    removeTeam(TProgram::deskTop);
+    removeTeam(TProgram::deskTop, programSeason());
 
     EXPECT_FALSE(std::filesystem::exists(other / "TEAM001.CBT"));
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
@@ -378,7 +378,7 @@ TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
         currentGFM.reset();
         stateChanged(stateChange::team);
         teamFileManager.markDirty();
-        openTeamAtStart();
+        openTeamAtStart(programSeason());
         return teamViewText();
     };
     makeTeam("Lions");
@@ -391,7 +391,7 @@ TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
     std::ofstream(dir / "CBOPTS.RPT", std::ios::binary) << "settings as they were";
     term->type("B");
     term->key(kbEnter);
-    selectTeam(TProgram::deskTop);
+    selectTeam(TProgram::deskTop, programSeason());
     EXPECT_EQ(fileBytes(note), "TEAM002.CBT\r\n");
     EXPECT_EQ(restart(), "| Team: Bears") << "the one used last";
     EXPECT_EQ(fileBytes(dir / "CBOPTS.RPT"), "settings as they were");
@@ -417,7 +417,7 @@ TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
     term->type("B");
     checkpoint([] { failNext(fileOp::rename); });
     term->key(kbEnter);
-    selectTeam(TProgram::deskTop);
+    selectTeam(TProgram::deskTop, programSeason());
     EXPECT_EQ(teamViewText(), "| Team: Bears");
     EXPECT_EQ(fileBytes(note), "TEAM001.CBT\r\n");
     EXPECT_EQ(filesIn(dir),
@@ -431,7 +431,7 @@ TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
         term->key(kbEnter);
         expectMessage("Warning",
                       "All statistics for the team \"" + name + "\" will be removed.  Continue?");
-        removeTeam(TProgram::deskTop);
+        removeTeam(TProgram::deskTop, programSeason());
         EXPECT_EQ(filesIn(dir), left);
     }
 }
