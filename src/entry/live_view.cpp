@@ -469,6 +469,13 @@ void TLiveView::submit() {
 }
 
 void TLiveView::handleEvent(TEvent& event) {
+    // Alt-X leaves the program from here too: every play is kept already.
+    if (event.what == evCommand && event.message.command == cmQuit) {
+        endModal(cmCancel);
+        putEvent(event);
+        clearEvent(event);
+        return;
+    }
     if (event.what == evKeyDown) {
         const bool lineEmpty = commandLine_->data.empty();
         switch (event.keyDown.keyCode) {

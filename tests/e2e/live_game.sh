@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A live game in a real 80x25 terminal: the starting five and a quarter of plays, the second
 # quarter, the Team Game report to the screen at halftime, Live Game resumed, the second half
-# and the final. Exits 77 (skipped) when tmux is not installed.
+# and the final, Alt-X from the live view. Exits 77 (skipped) when tmux is not installed.
 #   live_game.sh COURTBOOK LIVE_LOG_PROBE FIXTURES
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -75,8 +75,7 @@ quarter
 quarter
 wait_for "Period OT"
 wait_for -E "^ Wildcats +10 +10 +10 +10 +0 +40$"
-keys Escape
-wait_gone "Period OT"
+# Alt-X leaves the program from the live view.
 app_quit
 
 [[ $(sed -n 4p "$game" | tr -d '\r') == "10 5 10 5 10 5 10 5 0 0 40 20 " ]] ||
