@@ -22,13 +22,8 @@ bool writeAll(std::FILE* stream, const std::string& text) {
            std::fflush(stream) == 0;
 }
 
-}  // namespace
-
-bool startsProgram(const commandLine& line) {
-    return line.error.empty() && line.command == commandKind::program;
-}
-
-int runCommand(const commandLine& line, std::string& out, std::string& err) {
+// Runs the command line; `processEnds` when the process ends after it.
+int run(const commandLine& line, std::string& out, std::string& err, bool processEnds) {
     if (!line.error.empty()) {
         err += line.error + '\n';
         return exitUsage;
@@ -42,7 +37,8 @@ int runCommand(const commandLine& line, std::string& out, std::string& err) {
             return usage(out, versionText);
         case commandKind::report:
             if (line.commandHelp) return usage(out, reportUsage());
-            return runReportCommand(line.report, out, err);
+            return processEnds ? runReportCommandThenEnd(line.report, out, err)
+                               : runReportCommand(line.report, out, err);
         case commandKind::check:
             if (line.commandHelp) return usage(out, checkUsage());
             return runCheckCommand(line.folder, out, err);
@@ -56,12 +52,22 @@ int runCommand(const commandLine& line, std::string& out, std::string& err) {
     return exitUsage;
 }
 
+}  // namespace
+
+bool startsProgram(const commandLine& line) {
+    return line.error.empty() && line.command == commandKind::program;
+}
+
+int runCommand(const commandLine& line, std::string& out, std::string& err) {
+    return run(line, out, err, false);
+}
+
 // Its messages go out before its output, as they came first. No C++ standard stream is used,
 // so that a command does not pay for setting them up.
 int runWithoutTerminal(const commandLine& line) {
     std::string out;
     std::string err;
-    int status = runCommand(line, out, err);
+    int status = run(line, out, err, true);
     writeAll(stderr, err);
     if (!writeAll(stdout, out) && status == exitDone) status = exitTold;
     return status;

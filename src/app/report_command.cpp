@@ -1,9 +1,12 @@
 #include "app/report_command.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/command_context.h"
@@ -39,6 +42,9 @@ class reportRun {
     int openTeam();
     // Writes the report's text (code page 437, CR LF) into `text`.
     int make(std::string& text);
+    // Leaves the games read undestroyed to the end of the process: freeing each game's
+    // records, names and paths costs a tenth of reading them, and the system frees it all.
+    void leaveGamesToExit();
 
   private:
     int told(std::string_view message) {
@@ -280,9 +286,34 @@ int reportRun::makeADV(std::string& text) {
     return exitDone;
 }
 
-}  // namespace
+// Holds a value to the end of the process without ever destroying it.
+template <class T>
+class keptToExit {
+  public:
+    // A second value kept is left as the first, never freed.
+    void keep(T value) { new (bytes_) T(std::move(value)); }
 
-int runReportCommand(const reportArguments& arguments, std::string& out, std::string& err) {
+  private:
+    alignas(T) std::byte bytes_[sizeof(T)];
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool leakChecked = true;
+#elif defined(__has_feature)
+constexpr bool leakChecked = __has_feature(address_sanitizer) || __has_feature(leak_sanitizer);
+#else
+constexpr bool leakChecked = false;
+#endif
+
+void reportRun::leaveGamesToExit() {
+    if constexpr (!leakChecked) {
+        static keptToExit<std::unique_ptr<gameFileMgr>> kept;
+        kept.keep(std::move(games_));
+    }
+}
+
+int runReport(const reportArguments& arguments, std::string& out, std::string& err,
+              bool processEnds) {
     commandContext context("report", err);
     // The settings the program reads when it works in the folder: `courtbook DIR` keeps them
     // in DIR.
@@ -298,5 +329,16 @@ int runReportCommand(const reportArguments& arguments, std::string& out, std::st
     if (const int status = run.openTeam()) return status;
     std::string text;
     if (const int status = run.make(text)) return status;
+    if (processEnds) run.leaveGamesToExit();
     return context.deliver(text, arguments.form, outPath, out, reportFileFailedMessage);
+}
+
+}  // namespace
+
+int runReportCommand(const reportArguments& arguments, std::string& out, std::string& err) {
+    return runReport(arguments, out, err, false);
+}
+
+int runReportCommandThenEnd(const reportArguments& arguments, std::string& out, std::string& err) {
+    return runReport(arguments, out, err, true);
 }
