@@ -41,25 +41,23 @@ program_pid() {
 }
 
 typed=0
-for round in 1 2 3 4 5 6; do
+for round in 1 2 3 4 5 6 7 8 9 10; do
     open_live_game
-    # Plays are typed without waiting for the screen, and the program is killed at a random
-    # moment while they are.
+    # The plays go to the terminal at once, so that the program works through them one after
+    # another, and it is killed at a random moment while it does.
     count=$((10 + RANDOM % 10))
-    (
-        for ((i = 0; i < count; i++)); do
-            n=$((typed + i))
-            if ((n % 12 == 11)); then type_text "end"; else type_text "${plays[n % ${#plays[@]}]}"; fi
-            keys Enter
-            sleep 0.02
-        done
-    ) &
-    typing=$!
-    sleep "0.$((RANDOM % 5))$((RANDOM % 10))"
-    seen=$(shown_plays | sort -n | tail -1)
-    kill -9 "$(program_pid)"
-    wait "$typing" || true
+    typing=()
+    for ((i = 0; i < count; i++)); do
+        n=$((typed + i))
+        if ((n % 12 == 11)); then typing+=(end Enter); else typing+=("${plays[n % ${#plays[@]}]}" Enter); fi
+    done
     typed=$((typed + count))
+    pid=$(program_pid)
+    keys "${typing[@]}"
+    sleep "0.00$((RANDOM % 10))"
+    kill -9 "$pid"
+    # The terminal keeps what the program showed last.
+    seen=$(shown_plays | sort -n | tail -1)
     wait_until "the pane never saw the program end" test -s "$work/app.status"
     kept=" $("$probe" "$game" | sed -n 's/^plays //p') "
     # No play is taken back here: the plays shown are those numbered up to the newest one.
