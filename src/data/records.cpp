@@ -87,6 +87,19 @@ int compareJoined(std::string_view text, std::initializer_list<std::string_view>
 
 }  // namespace
 
+std::string_view gameTypeName(std::uint16_t gameType) {
+    switch (gameType) {
+        case gtConference:
+            return "Conference";
+        case gtNonconference:
+            return "Nonconference";
+        case gtTournament:
+            return "Tournament";
+        default:
+            return "";
+    }
+}
+
 std::uint16_t playerPoints(const playerStats& stats) {
     return static_cast<std::uint16_t>(3 * stats[playerStat::threePtMade] +
                                       2 * stats[playerStat::twoPtMade] +

@@ -106,6 +106,8 @@ enum index : std::size_t {
 constexpr std::uint16_t gtConference = 0;
 constexpr std::uint16_t gtNonconference = 1;
 constexpr std::uint16_t gtTournament = 2;
+// "Conference", "Nonconference", "Tournament"; empty for any other value.
+std::string_view gameTypeName(std::uint16_t gameType);
 
 // Points scored: 3 x threePtMade + 2 x twoPtMade + freeThrowMade, wrapping at 65536.
 std::uint16_t playerPoints(const playerStats& stats);

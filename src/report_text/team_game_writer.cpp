@@ -68,19 +68,6 @@ constexpr std::array<std::string_view, 13> abbreviationKey = {
     "   Blk Sht:  Blocked Shots",
 };
 
-std::string_view gameTypeName(std::uint16_t gameType) {
-    switch (gameType) {
-        case gtConference:
-            return "Conference";
-        case gtNonconference:
-            return "Nonconference";
-        case gtTournament:
-            return "Tournament";
-        default:
-            return "";
-    }
-}
-
 void writeTeamNames(std::string& out, const gameReportWords& words, const tgReportData& data) {
     const std::string_view opponent = data.game.opponent();
     const bool withScore = words[tgWord::finalScore] != 0;

@@ -100,19 +100,6 @@ void dateCell(htmlText& out, const scheduleItem& item) {
         .raw("</time>");
 }
 
-std::string_view gameTypeName(std::uint16_t type) {
-    switch (type) {
-        case gtConference:
-            return "Conference";
-        case gtNonconference:
-            return "Nonconference";
-        case gtTournament:
-            return "Tournament";
-        default:
-            return "";
-    }
-}
-
 // "W", "L", "T" by the finals; empty before the score is in.
 std::string_view resultOf(const siteGame& g) {
     if (!g.hasData) return "";
