@@ -99,45 +99,37 @@ void openFigure(htmlText& out, const chartSpec& chart) {
     out.raw("</desc>\n");
 }
 
+void svgLine(htmlText& out, double x1, double x2, double y1, double y2) {
+    out.raw("<line x1=\"")
+        .raw(coordinate(x1))
+        .raw("\" x2=\"")
+        .raw(coordinate(x2))
+        .raw("\" y1=\"")
+        .raw(coordinate(y1))
+        .raw("\" y2=\"")
+        .raw(coordinate(y2))
+        .raw("\"/>");
+}
+
 void axes(htmlText& out, const chartSpec& chart, const valueAxis& axis, bool bars) {
     out.raw("<g class=\"grid\">\n");
     for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
-        const std::string y = coordinate(axis.y(v));
-        out.raw("<line x1=\"")
-            .raw(coordinate(left))
-            .raw("\" x2=\"")
-            .raw(coordinate(right))
-            .raw("\" y1=\"")
-            .raw(y)
-            .raw("\" y2=\"")
-            .raw(y)
-            .raw("\"/><text x=\"")
+        const double y = axis.y(v);
+        svgLine(out, left, right, y, y);
+        out.raw("<text x=\"")
             .raw(coordinate(left - 6))
             .raw("\" y=\"")
-            .raw(y)
+            .raw(coordinate(y))
             .raw("\" class=\"ytick\">")
             .raw(fixed(v, axis.step < 1 ? 1 : 0))
             .raw("</text>\n");
     }
     out.raw("</g>\n<g class=\"axis\">\n");
-    const std::string zero = coordinate(axis.y(std::clamp(0.0, axis.low, axis.high)));
-    out.raw("<line x1=\"")
-        .raw(coordinate(left))
-        .raw("\" x2=\"")
-        .raw(coordinate(right))
-        .raw("\" y1=\"")
-        .raw(zero)
-        .raw("\" y2=\"")
-        .raw(zero)
-        .raw("\"/>\n<line x1=\"")
-        .raw(coordinate(left))
-        .raw("\" x2=\"")
-        .raw(coordinate(left))
-        .raw("\" y1=\"")
-        .raw(coordinate(top))
-        .raw("\" y2=\"")
-        .raw(coordinate(bottom))
-        .raw("\"/>\n");
+    const double zero = axis.y(std::clamp(0.0, axis.low, axis.high));
+    svgLine(out, left, right, zero, zero);
+    out.raw("\n");
+    svgLine(out, left, left, top, bottom);
+    out.raw("\n");
     // Point labels, thinned so that they do not run into each other.
     const std::size_t count = chart.ticks.size();
     const std::size_t every = std::max<std::size_t>(1, (count + 19) / 20);
