@@ -46,13 +46,6 @@ bool isPrintableAscii(std::string_view text) {
 
 }  // namespace
 
-std::string escapeHtml(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    appendEscaped(out, utf8);
-    return out;
-}
-
 std::string siteText(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size());

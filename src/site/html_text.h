@@ -34,6 +34,3 @@ class htmlText {
 // The data's code page 437 text as UTF-8, every byte as the screen shows it: printable ASCII as
 // itself, a control byte as its symbol (0x01 a smiling face), the others as their letters.
 std::string siteText(std::string_view cp437);
-
-// `utf8` with & < > " ' as character references, safe in element content and quoted attributes.
-std::string escapeHtml(std::string_view utf8);
