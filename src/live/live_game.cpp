@@ -174,24 +174,21 @@ liveGame::outcome liveGame::undo() {
 
 liveGame::outcome liveGame::remove(std::uint32_t number) {
     logEntry entry;
-    entry.number = nextNumber();
     entry.what = logEntry::kind::remove;
     entry.target = number;
-    std::vector<logEntry> entries = read_.entries;
-    entries.push_back(entry);
-    replayedGame next = replay(read_.start ? &*read_.start : nullptr, entries);
-    if (next.refused.size() > game_.refused.size()) return {false, next.refused.back().second};
-    outcome kept = keep(entry);
-    if (kept.kept) game_ = std::move(next);
-    return kept;
+    return amend(entry);
 }
 
 liveGame::outcome liveGame::replace(std::uint32_t number, const play& p) {
     logEntry entry;
-    entry.number = nextNumber();
     entry.what = logEntry::kind::change;
     entry.target = number;
     entry.thePlay = p;
+    return amend(entry);
+}
+
+liveGame::outcome liveGame::amend(logEntry entry) {
+    entry.number = nextNumber();
     std::vector<logEntry> entries = read_.entries;
     entries.push_back(entry);
     replayedGame next = replay(read_.start ? &*read_.start : nullptr, entries);

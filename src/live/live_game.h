@@ -81,6 +81,9 @@ class liveGame {
 
   private:
     outcome keep(const logEntry& entry);
+    // Keeps a take-back or change of an earlier play when the whole log replays without a new
+    // refusal.
+    outcome amend(logEntry entry);
     std::uint32_t nextNumber() const;
 
     std::filesystem::path logPath_;
