@@ -407,10 +407,19 @@ void nameOrderedList<Entry>::read(textReader& in) {
     entries_.clear();
     entries_.reserve(usualEntries);
     while (!in.nothingMoreToRead()) {
-        Entry entry;
+        // Read in its place at the end, where a file's entries in order stay.
+        Entry& entry = entries_.emplace_back();
         entry.read(in);
-        if (in.failed()) break;  // an entry read in part is none
-        if (!nameOf(entry).lastName().empty()) insert(std::move(entry));
+        if (in.failed() || nameOf(entry).lastName().empty()) {
+            entries_.pop_back();
+            if (in.failed()) break;  // an entry read in part is none
+            continue;
+        }
+        const std::size_t count = entries_.size();
+        if (count == 1 || nameOf(entries_[count - 2]).compare(nameOf(entry)) > 0) continue;
+        Entry outOfOrder = std::move(entry);
+        entries_.pop_back();
+        insert(std::move(outOfOrder));
     }
 }
 
