@@ -344,8 +344,11 @@ void gameFileMgr::buildGameLists() {
         givenNames_ ? std::move(*givenNames_) : findFiles(dir_, pattern);
     givenNames_.reset();
     std::string text;  // one buffer for every file read
+    // The folder's part of every game's path, as dir_ / name would join it, built once.
+    std::string folder = dir_.native();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
     for (const auto& name : names) {
-        std::filesystem::path path = dir_ / name;
+        std::filesystem::path path = folder + name;
         const gameFile* game = keptGame(path, text, gameFile::telling::later);
         const scheduleItem item = game != nullptr ? game->schedItem() : scheduleItem();
         scheduleList_.insert(
