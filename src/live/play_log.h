@@ -54,7 +54,6 @@ class playLogWriter {
     // Opens the log for appending after its first `wholeBytes` bytes: a line cut short
     // after them is cut off. False (message shown) when it cannot be.
     bool open(const std::filesystem::path& path, std::size_t wholeBytes);
-    bool isOpen() const { return fd_ >= 0; }
     // Appends `line` and its line end and syncs the log. False (message shown) when that
     // fails; the log then ends where it did before.
     bool append(std::string_view line);

@@ -246,14 +246,6 @@ bool validNumber(std::string_view text) {
     return text.size() >= 1 && text.size() <= 2 && allDigits(text);
 }
 
-std::string ourCodeList() {
-    return codeList(false);
-}
-
-std::string opponentCodeList() {
-    return codeList(true);
-}
-
 shorthandLine readShorthand(std::string_view text, const std::vector<rosterPlayer>& roster) {
     const std::vector<std::string_view> tokens = words(text);
     if (tokens.empty()) return {};

@@ -34,7 +34,3 @@ std::string shorthandOf(const play& p, const std::vector<rosterPlayer>& roster);
 
 // True when `text` is a jersey number: one or two digits.
 bool validNumber(std::string_view text);
-
-// The codes for us and for the opponent, as a help text lists them.
-std::string ourCodeList();
-std::string opponentCodeList();
