@@ -128,6 +128,16 @@ inline bool fourDigits(const char* p, std::uint16_t* out) {
     return true;
 }
 
+// The last four one-digit counters of a line, "d d d", "d" and a byte that is no digit, as the
+// eight bytes at `p` stand: true, storing them, when the bytes are in that form.
+inline bool lastFourDigits(const char* p, std::uint16_t* out) {
+    if (digitValue(p[7]) <= 9) return false;
+    char group[8];
+    std::memcpy(group, p, 7);
+    group[7] = ' ';
+    return fourDigits(group, out);
+}
+
 // One counter of one to four digits at `p`, where a byte that is no digit follows within the
 // text; null for five digits or more or no digit, else the counter's end.
 inline const char* shortCounterAt(const char* p, unsigned& value) {
@@ -195,22 +205,32 @@ class lineScanner {
         if (static_cast<std::size_t>(end_ - at_) <= out.size() * 5 + 1 && lineEnd() == nullptr)
             return false;
         const char* p = at_;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if (i > 0) {
+        const std::size_t count = out.size();
+        std::size_t i = 0;
+        // Groups of four counters, each with its blank, while another counter follows them:
+        // four at once where the text has room for the look, else one by one.
+        while (i + 4 < count) {
+            if (end_ - p >= 8 && textScan::fourDigits(p, &out[i])) {
+                i += 4;
+                p += 8;
+                continue;
+            }
+            for (const std::size_t groupEnd = i + 4; i < groupEnd; ++i) {
+                if ((p = counterAt(p, out[i])) == nullptr || *p != ' ') return false;
+                ++p;
+            }
+        }
+        // The last ones, a blank between each two: the last four at once where they can be.
+        if (i + 4 == count && end_ - p >= 8 && textScan::lastFourDigits(p, &out[i])) {
+            i += 4;
+            p += 7;
+        }
+        for (; i < count; ++i) {
+            if ((p = counterAt(p, out[i])) == nullptr) return false;
+            if (i + 1 < count) {
                 if (*p != ' ') return false;
                 ++p;
             }
-            // Four at once, from every fourth counter on, where the text has room for the look
-            // and the span for the four and one after them.
-            while (i % 4 == 0 && i + 4 < out.size() && end_ - p >= 8 &&
-                   textScan::fourDigits(p, &out[i])) {
-                i += 4;
-                p += 8;
-            }
-            unsigned number = 0;
-            p = textScan::shortCounterAt(p, number);
-            if (p == nullptr) return false;
-            out[i] = static_cast<std::uint16_t>(number);
         }
         const char* const end = textScan::lineEndFrom(p, end_);
         if (end == end_) return false;
@@ -225,6 +245,14 @@ class lineScanner {
     void moveOn(textReader& in) const { in.pos_ = static_cast<std::size_t>(at_ - begin_); }
 
   private:
+    // Reads the counter at `p` into `out`: the counter's end, or null when none is there.
+    static const char* counterAt(const char* p, std::uint16_t& out) {
+        unsigned number = 0;
+        p = textScan::shortCounterAt(p, number);
+        out = static_cast<std::uint16_t>(number);
+        return p;
+    }
+
     // The end (CR or LF) of the line at at_, or null when the text ends first.
     const char* lineEnd() const {
         const char* const at = textScan::lineEndFrom(at_, end_);
