@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "report_text/report_format.h"
+#include "report_text/report_text.h"
 
 // The exit statuses of the commands.
 inline constexpr int exitDone = 0;
 inline constexpr int exitTold = 1;   // the program would have shown a message instead
 inline constexpr int exitUsage = 2;  // the command line is not understood
-
-enum class reportKind : std::uint8_t { tg, ps, tsg, tsp, adv, pbp };
 
 // A choice of games or players given on the command line, overriding the saved option word.
 struct listChoice {

@@ -15,14 +15,8 @@
 #include "data/report_messages.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
-#include "report_text/advanced_writer.h"
-#include "report_text/csv_writer.h"
-#include "report_text/play_by_play_writer.h"
-#include "report_text/player_season_writer.h"
 #include "report_text/report_choice.h"
-#include "report_text/team_game_writer.h"
-#include "report_text/team_season_games_writer.h"
-#include "report_text/team_season_players_writer.h"
+#include "report_text/report_text.h"
 
 namespace fs = std::filesystem;
 
@@ -53,12 +47,14 @@ class reportRun {
     }
     int usage(const std::string& what) { return context_.usage(what); }
 
-    int makeTG(std::string& text);
-    int makePS(std::string& text);
-    int makeTSG(std::string& text);
-    int makeTSP(std::string& text);
-    int makeADV(std::string& text);
-    int makePBP(std::string& text);
+    // Chooses what the report covers and writes the command line's choices into its options.
+    int choose(reportOptions& options, reportSelection& selection);
+    int chooseTG(reportOptions& options, reportSelection& selection);
+    int choosePS(reportOptions& options, reportSelection& selection);
+    int chooseTSG(reportOptions& options, reportSelection& selection);
+    int chooseTSP(reportOptions& options, reportSelection& selection);
+    int chooseADV(reportOptions& options, reportSelection& selection);
+    int choosePBP(reportSelection& selection);
     // The file of the game --game names; exitDone when found.
     int chooseGamePath(fs::path& path);
 
@@ -70,20 +66,13 @@ class reportRun {
     // none or it could be several.
     int listedName(std::string_view typed, std::string& name);
 
-    // The report's text or its CSV form, as the command line asks, by the program's writers.
-    template <class Options, class Data>
-    std::string formed(std::string (*textForm)(const Options&, const Data&),
-                       std::string (*csvForm)(const Options&, const Data&), const Options& options,
-                       const Data& data) const {
-        return args_.form == reportForm::csv ? csvForm(options, data) : textForm(options, data);
-    }
-
     const reportArguments& args_;
     commandContext& context_;
     std::string& err_;
     reportMgr settings_;
     teamFile team_;
     std::unique_ptr<gameFileMgr> games_;
+    std::optional<gameFile> game_;  // tg: the game reported on
 };
 
 int reportRun::openTeam() {
@@ -93,22 +82,34 @@ int reportRun::openTeam() {
     return exitDone;
 }
 
-int reportRun::make(std::string& text) {
+int reportRun::choose(reportOptions& options, reportSelection& selection) {
     switch (args_.kind) {
         case reportKind::tg:
-            return makeTG(text);
+            return chooseTG(options, selection);
         case reportKind::ps:
-            return makePS(text);
+            return choosePS(options, selection);
         case reportKind::tsg:
-            return makeTSG(text);
+            return chooseTSG(options, selection);
         case reportKind::tsp:
-            return makeTSP(text);
+            return chooseTSP(options, selection);
         case reportKind::adv:
-            return makeADV(text);
+            return chooseADV(options, selection);
         case reportKind::pbp:
-            return makePBP(text);
+            return choosePBP(selection);
     }
     return exitUsage;
+}
+
+int reportRun::make(std::string& text) {
+    reportOptions options = reportOptions::of(settings_);
+    options.text = args_.form == reportForm::text;
+    options.csv = args_.form == reportForm::csv;
+    reportSelection selection(team_, *games_);
+    if (const int status = choose(options, selection)) return status;
+    reportForms forms = reportText(args_.kind, options, selection);
+    if (!forms.nothing.empty()) return told(forms.nothing);
+    text = std::move(options.csv ? forms.csv : forms.text);
+    return exitDone;
 }
 
 int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
@@ -187,102 +188,77 @@ int reportRun::chooseGamePath(fs::path& path) {
     return exitDone;
 }
 
-int reportRun::makePBP(std::string& text) {
+int reportRun::choosePBP(reportSelection& selection) {
     fs::path path;
     if (const int status = chooseGamePath(path)) return status;
-    const gameFile* kept = games_->gameAt(path);
-    if (kept == nullptr) return exitTold;  // unreadable: the reader has told why
-    const std::optional<pbpReportData> data = gatherPbpData(team_.teamName(), *kept);
-    if (!data) return told(noPlaysMessage);
-    text = args_.form == reportForm::csv ? pbpReportCsv(*data) : pbpReportText(*data);
-    return exitDone;
+    selection.game = games_->gameAt(path);
+    return selection.game == nullptr ? exitTold : exitDone;  // unreadable: the reader told why
 }
 
-int reportRun::makeTG(std::string& text) {
+int reportRun::chooseTG(reportOptions& options, reportSelection& selection) {
     fs::path path;
     if (const int status = chooseGamePath(path)) return status;
     // The game as the list building read it: its file is not opened again.
     const gameFile* kept = games_->gameAt(path);
     if (kept == nullptr) return exitTold;  // unreadable: the reader has told why
-    gameFile game = *kept;
-    if (!game.dataEntered()) return told(noGameStatsMessage);
-    const gameReport& options = settings_.getGmRpt();
-    playerRecordList players;
-    if (const int status = chooseTGPlayers(game, options.word(tgWord::players), players))
+    game_ = *kept;
+    if (!game_->dataEntered()) return told(noGameStatsMessage);
+    if (const int status =
+            chooseTGPlayers(*game_, options.tg.word(tgWord::players), selection.gamePlayers))
         return status;
-    gameReport used = options;
-    gameReportWords words = used.getGameReport();
+    gameReportWords words = options.tg.getGameReport();
     if (args_.players.given) words[tgWord::players] = args_.players.word;
-    used.setGameReport(words);
-    const tgReportData data = gatherTGData(team_, game, *games_, players, settings_.getRteRec());
-    text = formed(tgReportText, tgReportCsv, used, data);
+    options.tg.setGameReport(words);
+    selection.game = &*game_;
     return exitDone;
 }
 
-int reportRun::makePS(std::string& text) {
+int reportRun::choosePS(reportOptions& options, reportSelection& selection) {
     std::vector<std::string> names;
     team_.getPlayerNames(names);
     if (names.empty()) return told(noPlayersMessage);
-    std::string player;
-    if (const int status = listedName(args_.player, player)) return status;
-    if (team_.getDataEntered(player) == 0) return told(noPlayerStatsMessage);
-    const PSReport& saved = settings_.getPSRpt();
-    schedList list;
-    if (const int status = chooseGames(saved.word(psWord::games), list)) return status;
-    const psReportData data = gatherPSData(team_, player, *games_, list, settings_.getRteRec());
-    if (data.rows.empty()) return told(noPlayerStatsInGamesMessage);
-    PSReport used = saved;
-    psReportWords words = used.getPSReport();
+    if (const int status = listedName(args_.player, selection.player)) return status;
+    if (team_.getDataEntered(selection.player) == 0) return told(noPlayerStatsMessage);
+    if (const int status = chooseGames(options.ps.word(psWord::games), selection.gameList))
+        return status;
+    psReportWords words = options.ps.getPSReport();
     if (args_.games.given) words[psWord::games] = args_.games.word;
-    used.setPSReport(words);
-    text = formed(psReportText, psReportCsv, used, data);
+    options.ps.setPSReport(words);
     return exitDone;
 }
 
-int reportRun::makeTSG(std::string& text) {
+int reportRun::chooseTSG(reportOptions& options, reportSelection& selection) {
     if (games_->getScheduleList().empty()) return told(noGamesMessage);
-    const TSGReport& saved = settings_.getTSGRpt();
-    schedList list;
-    if (const int status = chooseGames(saved.word(tsgWord::games), list)) return status;
-    TSGReport used = saved;
-    tsgReportWords words = used.getTSGReport();
+    if (const int status = chooseGames(options.tsg.word(tsgWord::games), selection.gameList))
+        return status;
+    tsgReportWords words = options.tsg.getTSGReport();
     if (args_.games.given) words[tsgWord::games] = args_.games.word;
-    used.setTSGReport(words);
-    const tsgReportData data = gatherTSGData(team_, *games_, list, settings_.getRteRec());
-    text = formed(tsgReportText, tsgReportCsv, used, data);
+    options.tsg.setTSGReport(words);
     return exitDone;
 }
 
-int reportRun::makeTSP(std::string& text) {
+int reportRun::chooseTSP(reportOptions& options, reportSelection& selection) {
     if (games_->getScheduleList().empty()) return told(noGamesMessage);
-    const TSReport& saved = settings_.getTSRpt();
-    schedList list;
-    if (const int status = chooseGames(saved.word(tspWord::games), list)) return status;
-    std::vector<std::string> players;
-    if (const int status = chooseTSPlayers(saved.word(tspWord::players), players)) return status;
-    TSReport used = saved;
-    tspReportWords words = used.getTSReport();
+    if (const int status = chooseGames(options.tsp.word(tspWord::games), selection.gameList))
+        return status;
+    if (const int status = chooseTSPlayers(options.tsp.word(tspWord::players), selection.players))
+        return status;
+    tspReportWords words = options.tsp.getTSReport();
     if (args_.games.given) words[tspWord::games] = args_.games.word;
     if (args_.players.given) words[tspWord::players] = args_.players.word;
-    used.setTSReport(words);
-    const tspReportData data = gatherTSPData(team_, *games_, list, players, settings_.getRteRec());
-    text = formed(tspReportText, tspReportCsv, used, data);
+    options.tsp.setTSReport(words);
     return exitDone;
 }
 
 // The advanced figures keep no options of their own: all games and all players unless the
 // command line chooses.
-int reportRun::makeADV(std::string& text) {
+int reportRun::chooseADV(reportOptions& options, reportSelection& selection) {
     if (games_->getScheduleList().empty()) return told(noGamesMessage);
     constexpr std::uint16_t allGames = 0;
     constexpr std::uint16_t allPlayers = 0;
-    schedList list;
-    if (const int status = chooseGames(allGames, list)) return status;
-    std::vector<std::string> players;
-    if (const int status = chooseTSPlayers(allPlayers, players)) return status;
-    const tspReportData data = gatherTSPData(team_, *games_, list, players, settings_.getRteRec());
-    const std::uint16_t gameWord = args_.games.given ? args_.games.word : allGames;
-    text = args_.form == reportForm::csv ? advReportCsv(data) : advReportText(data, gameWord);
+    if (const int status = chooseGames(allGames, selection.gameList)) return status;
+    if (const int status = chooseTSPlayers(allPlayers, selection.players)) return status;
+    options.advGames = args_.games.given ? args_.games.word : allGames;
     return exitDone;
 }
 
