@@ -15,7 +15,7 @@
 #include "report_text/team_season_games_writer.h"
 #include "report_text/team_season_players_writer.h"
 #include "reports/report_output.h"
-#include "state/globals.h"
+#include "state/season.h"
 
 namespace bench {
 
@@ -39,11 +39,11 @@ struct openTeam {
     // Opens the team in `dir` as the program does (the folder becomes the current one).
     explicit openTeam(const std::filesystem::path& dir) : settings(dir / settingsFileName) {
         std::filesystem::current_path(dir);
-        currentTeamFile.openTeamFile("TEAM001.CBT");
+        programSeason().team.openTeamFile("TEAM001.CBT");
         games = std::make_unique<gameFileMgr>(dir, "TEAM001.CBT");
         games->getDateOpntStrings(allGames);
         current = std::make_unique<gameFile>(games->gamePathOf(allGames.front()));
-        currentTeamFile.getPlayerNames(names);
+        programSeason().team.getPlayerNames(names);
     }
 
     reportMgr settings;
@@ -58,7 +58,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
     const ratingRecord& weights = t.settings.getRteRec();
     switch (kind) {
         case reportKind::teamGame: {
-            const tgReportData data = gatherTGData(currentTeamFile, *t.current, *t.games,
+            const tgReportData data = gatherTGData(programSeason().team, *t.current, *t.games,
                                                    t.current->getPlayerRecList(), weights);
             makeReport(nullptr, "Game Report",
                        reportDestinations::of(t.settings.getGmRpt().getGameReport()), fileName,
@@ -67,7 +67,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
         }
         case reportKind::playerSeason: {
             const psReportData data =
-                gatherPSData(currentTeamFile, t.names.front(), *t.games, t.allGames, weights);
+                gatherPSData(programSeason().team, t.names.front(), *t.games, t.allGames, weights);
             makeReport(nullptr, "Player Season Report",
                        reportDestinations::of(t.settings.getPSRpt().getPSReport()), fileName,
                        psReportText(t.settings.getPSRpt(), data));
@@ -75,7 +75,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
         }
         case reportKind::teamSeasonGames: {
             const tsgReportData data =
-                gatherTSGData(currentTeamFile, *t.games, t.allGames, weights);
+                gatherTSGData(programSeason().team, *t.games, t.allGames, weights);
             makeReport(nullptr, "Team Season Games Report",
                        reportDestinations::of(t.settings.getTSGRpt().getTSGReport()), fileName,
                        tsgReportText(t.settings.getTSGRpt(), data));
@@ -83,7 +83,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
         }
         case reportKind::teamSeasonPlayers: {
             const tspReportData data =
-                gatherTSPData(currentTeamFile, *t.games, t.allGames, t.names, weights);
+                gatherTSPData(programSeason().team, *t.games, t.allGames, t.names, weights);
             makeReport(nullptr, "Team Season Player Report",
                        reportDestinations::of(t.settings.getTSRpt().getTSReport()), fileName,
                        tspReportText(t.settings.getTSRpt(), data));

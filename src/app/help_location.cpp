@@ -2,8 +2,6 @@
 
 #include <system_error>
 
-#include "state/globals.h"
-
 namespace {
 
 std::filesystem::path executableDir() {
@@ -14,8 +12,8 @@ std::filesystem::path executableDir() {
 
 }  // namespace
 
-std::vector<std::filesystem::path> helpSearchDirs() {
-    return {helpDir, COURTBOOK_DATADIR, executableDir()};
+std::vector<std::filesystem::path> helpSearchDirs(const std::filesystem::path& startDir) {
+    return {startDir, COURTBOOK_DATADIR, executableDir()};
 }
 
 std::filesystem::path findHelpFile(const std::vector<std::filesystem::path>& dirs) {

@@ -6,7 +6,8 @@
 
 inline constexpr const char* helpFileName = "HELP.HLP";
 
-// The start-up directory, then the installed data directory, then the executable's directory.
-std::vector<std::filesystem::path> helpSearchDirs();
+// The start-up directory `startDir`, then the installed data directory, then the executable's
+// directory.
+std::vector<std::filesystem::path> helpSearchDirs(const std::filesystem::path& startDir);
 // The help file in the first of `dirs` that holds one; empty when none does.
 std::filesystem::path findHelpFile(const std::vector<std::filesystem::path>& dirs);

@@ -14,7 +14,7 @@
 #include "app/stat_app.h"
 #include "data/notify.h"
 #include "entry/team_commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 
 namespace {
 
@@ -55,15 +55,16 @@ int main(int argc, char* argv[]) {
     if (!line.dir.empty() && !enterDirectory(line.dir)) return 1;
     // The settings of the directory worked in, read before the screen exists; a damaged file
     // is told once it does.
-    rptMgr = reportMgr();
+    season& theSeason = programSeason();
+    theSeason.settings = reportMgr();
 
     std::error_code ec;
-    helpDir = std::filesystem::current_path(ec);
+    theSeason.helpDir = std::filesystem::current_path(ec);
     setNotifyHandler(notifyByMessageBox);
     {
-        StatApp app;
-        rptMgr.load();
-        openTeamAtStart(programSeason());  // the folder's one team, or the one used there last
+        StatApp app(nullptr, theSeason);
+        theSeason.settings.load();
+        openTeamAtStart(theSeason);  // the folder's one team, or the one used there last
         app.run();
     }
     setNotifyHandler({});

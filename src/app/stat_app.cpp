@@ -7,7 +7,6 @@
 #include "app/help_location.h"
 #include "entry/help_contexts.h"
 #include "reports/file_viewer.h"
-#include "state/globals.h"
 #include "tui/ch_dir_dialog.h"
 #include "tui/help_file.h"
 #include "tui/help_window.h"
@@ -101,21 +100,12 @@ uint16_t messageBoxKind(notifyKind kind) {
     return mfInformation;
 }
 
-// The bottom line's text for what is open: a name, or "NONE".
-void showChangedState(stateChange what) {
-    if (what == stateChange::team) {
-        if (teamView)
-            teamView->update(currentTeamFile.teamExists() ? currentTeamFile.teamName() : "NONE");
-    } else if (gameView) {
-        gameView->update(currentGameFile ? currentGameFile->schedItem().opponent() : "NONE");
-    }
-}
-
 }  // namespace
 
-StatApp::StatApp(std::unique_ptr<TTerminal> terminal)
+StatApp::StatApp(std::unique_ptr<TTerminal> terminal, season& s)
     : TApplication(std::move(terminal), &StatApp::initStatusLine, &StatApp::initMenuBar,
-                   &StatApp::initDeskTop) {
+                   &StatApp::initDeskTop),
+      season_(s) {
     const TRect r = getExtent();
     teamView = new TTeamView(TRect(r.b.x - teamViewLeft, r.b.y - 1, r.b.x - teamViewRight, r.b.y));
     insert(teamView);
@@ -123,11 +113,20 @@ StatApp::StatApp(std::unique_ptr<TTerminal> terminal)
     insert(gameView);
     teamView->update("NONE");
     gameView->update("NONE");
-    setStateListener(showChangedState);
+    season_.setListener([this](stateChange what) { showChangedState(what); });
 }
 
 StatApp::~StatApp() {
-    setStateListener({});
+    season_.setListener({});
+}
+
+void StatApp::showChangedState(stateChange what) const {
+    if (what == stateChange::team) {
+        if (teamView)
+            teamView->update(season_.team.teamExists() ? season_.team.teamName() : "NONE");
+    } else if (gameView) {
+        gameView->update(season_.game ? season_.game->schedItem().opponent() : "NONE");
+    }
 }
 
 TStatusLine* StatApp::initStatusLine(TRect r) {
@@ -211,7 +210,7 @@ void StatApp::getEvent(TEvent& event) {
 
 void StatApp::showHelp() {
     helpInUse = true;
-    const auto helpFile = THelpFile::open(findHelpFile(helpSearchDirs()));
+    const auto helpFile = THelpFile::open(findHelpFile(helpSearchDirs(season_.helpDir)));
     if (!helpFile) {
         messageBox("Could not open help file", mfError | mfOKButton);
     } else if (auto* w = validView(new THelpWindow(helpFile.get(), getHelpCtx()))) {
@@ -229,10 +228,10 @@ void StatApp::handleEvent(TEvent& event) {
 
 void StatApp::updateCommands() {
     TCommandSet commands = getCommands();
-    enableIf(commands, teamCommands, currentTeamFile.teamExists());
-    enableIf(commands, gameCommands, currentGameFile != nullptr);
+    enableIf(commands, teamCommands, season_.team.teamExists());
+    enableIf(commands, gameCommands, season_.game != nullptr);
     enableIf(commands, scoredGameCommands,
-             currentGameFile != nullptr && gameHasFinalScore(*currentGameFile));
+             season_.game != nullptr && gameHasFinalScore(*season_.game));
     enableIf(commands, std::array<uint16_t, 1>{cmCloseReport}, reportWindow != nullptr);
     if (!(commands == getCommands())) setCommands(commands);
 }
@@ -257,7 +256,7 @@ void StatApp::changeDir(TDeskTop* deskTop) {
     d->helpCtx = hcChangeDir;
     deskTop->execView(d);
     destroy(d);
-    teamFileManager.markDirty();
+    season_.teams.markDirty();
 }
 
 void notifyByMessageBox(notifyKind kind, const std::string& text) {

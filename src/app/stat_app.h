@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/notify.h"
+#include "state/season.h"
 #include "tui/program.h"
 
 class TMenuBar;
@@ -12,8 +13,9 @@ class TStatusLine;
 
 class StatApp : public TApplication {
   public:
-    // A null terminal means the real one.
-    explicit StatApp(std::unique_ptr<TTerminal> terminal = nullptr);
+    // A null terminal means the real one; every command works on `s`, whose changes the bottom
+    // line shows.
+    explicit StatApp(std::unique_ptr<TTerminal> terminal = nullptr, season& s = programSeason());
     ~StatApp() override;
 
     static TStatusLine* initStatusLine(TRect r);
@@ -27,7 +29,7 @@ class StatApp : public TApplication {
     // Enables the commands the current state offers, then runs the chosen one.
     void handleEvent(TEvent& event) override;
     // Enables and disables the program's commands from the open team, game and report.
-    static void updateCommands();
+    void updateCommands();
 
     // Team menu.
     void selectTeam(TDeskTop* deskTop);
@@ -64,6 +66,10 @@ class StatApp : public TApplication {
     // Runs the command's operation; false when the command is not the program's.
     bool runCommand(uint16_t command);
     void showHelp();
+    // The bottom line's text for what is open: a name, or "NONE".
+    void showChangedState(stateChange what) const;
+
+    season& season_;
 
     bool helpInUse = false;  // a help window is open
 };

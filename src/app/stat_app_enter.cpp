@@ -5,20 +5,20 @@
 #include "state/season.h"
 
 void StatApp::enterGameScore(TDeskTop* deskTop) {
-    ::enterGameScore(deskTop, programSeason());
+    ::enterGameScore(deskTop, season_);
 }
 void StatApp::enterOpntStats(TDeskTop* deskTop) {
-    ::enterOpntStats(deskTop, programSeason());
+    ::enterOpntStats(deskTop, season_);
 }
 void StatApp::enterPlayerStats(TDeskTop* deskTop) {
-    ::enterPlayerStats(deskTop, programSeason());
+    ::enterPlayerStats(deskTop, season_);
 }
 void StatApp::enterTeamStats(TDeskTop* deskTop) {
-    ::enterTeamStats(deskTop, programSeason());
+    ::enterTeamStats(deskTop, season_);
 }
 void StatApp::enterLiveGame(TDeskTop* deskTop) {
-    ::enterLiveGame(deskTop);
+    ::enterLiveGame(deskTop, season_);
 }
 void StatApp::playerNumbers(TDeskTop* deskTop) {
-    editJerseyNumbers(deskTop);
+    editJerseyNumbers(deskTop, season_);
 }

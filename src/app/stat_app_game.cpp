@@ -4,14 +4,14 @@
 #include "state/season.h"
 
 void StatApp::selectGame(TDeskTop* deskTop) {
-    ::selectGame(deskTop, programSeason());
+    ::selectGame(deskTop, season_);
 }
 void StatApp::editGame(TDeskTop* deskTop) {
-    ::editGame(deskTop, programSeason());
+    ::editGame(deskTop, season_);
 }
 void StatApp::addGame(TDeskTop* deskTop) {
-    ::addGame(deskTop, programSeason());
+    ::addGame(deskTop, season_);
 }
 void StatApp::removeGame(TDeskTop* deskTop) {
-    ::removeGame(deskTop, programSeason());
+    ::removeGame(deskTop, season_);
 }

@@ -6,7 +6,7 @@
 #include "reports/team_game_report.h"
 
 void StatApp::teamGameReport(TDeskTop* deskTop) {
-    ::teamGameReport(deskTop);
+    ::teamGameReport(deskTop, season_);
 }
 
 // Closes the report window; its destructor clears reportWindow.
@@ -14,5 +14,5 @@ void StatApp::closeReport() {
     closeReportWindow();
 }
 void StatApp::playByPlayReport(TDeskTop* deskTop) {
-    ::playByPlayReport(deskTop);
+    ::playByPlayReport(deskTop, season_);
 }

@@ -5,13 +5,13 @@
 #include "reports/team_season_players_report.h"
 
 void StatApp::teamSeasonGmRpt(TDeskTop* deskTop) {
-    ::teamSeasonGmRpt(deskTop);
+    ::teamSeasonGmRpt(deskTop, season_);
 }
 
 void StatApp::teamSeasonReport(TDeskTop* deskTop) {
-    ::teamSeasonReport(deskTop);
+    ::teamSeasonReport(deskTop, season_);
 }
 
 void StatApp::playerSeasonReport(TDeskTop* deskTop) {
-    ::playerSeasonReport(deskTop);
+    ::playerSeasonReport(deskTop, season_);
 }

@@ -9,7 +9,6 @@
 #include "entry/help_contexts.h"
 #include "reports/report_output.h"
 #include "site/site_writer.h"
-#include "state/globals.h"
 #include "text/cp437.h"
 #include "tui/button.h"
 #include "tui/desk_top.h"
@@ -56,13 +55,14 @@ bool askFolder(TDeskTop* deskTop, std::string& typed) {
 }  // namespace
 
 void StatApp::webSite(TDeskTop* deskTop) {
-    if (!currentTeamFile.teamExists() || !currentGFM) return;
+    if (!season_.team.teamExists() || !season_.games) return;
     std::string typed;
     if (!askFolder(deskTop, typed)) return;
     const std::filesystem::path folder = cp437ToNative(typed);
     siteWriteResult result;
     showNoticeWhile(deskTop, [&] {
-        result = writeSite(folder, makeSite(currentTeamFile, *currentGFM, rptMgr.getRteRec()));
+        result =
+            writeSite(folder, makeSite(season_.team, *season_.games, season_.settings.getRteRec()));
     });
     if (!result.failed.empty()) {
         messageBox("Unable to write the web site.  Check the disk.", mfError | mfOKButton);

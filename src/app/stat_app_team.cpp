@@ -5,23 +5,23 @@
 #include "state/season.h"
 
 void StatApp::selectTeam(TDeskTop* deskTop) {
-    ::selectTeam(deskTop, programSeason());
+    ::selectTeam(deskTop, season_);
 }
 void StatApp::editTeamName(TDeskTop* deskTop) {
-    ::editTeamName(deskTop, programSeason());
+    ::editTeamName(deskTop, season_);
 }
 void StatApp::addTeam(TDeskTop* deskTop) {
-    ::addTeam(deskTop, programSeason());
+    ::addTeam(deskTop, season_);
 }
 void StatApp::removeTeam(TDeskTop* deskTop) {
-    ::removeTeam(deskTop, programSeason());
+    ::removeTeam(deskTop, season_);
 }
 void StatApp::addPlayer(TDeskTop* deskTop) {
-    ::addPlayer(deskTop);
+    ::addPlayer(deskTop, season_);
 }
 void StatApp::removePlayer(TDeskTop* deskTop) {
-    ::removePlayer(deskTop);
+    ::removePlayer(deskTop, season_);
 }
 void StatApp::editPlayerName(TDeskTop* deskTop) {
-    ::editPlayerName(deskTop);
+    ::editPlayerName(deskTop, season_);
 }

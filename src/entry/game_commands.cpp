@@ -15,7 +15,7 @@
 #include "entry/help_contexts.h"
 #include "entry/sel_list_box.h"
 #include "live/play_log.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/dialog.h"
@@ -174,10 +174,10 @@ bool anyMarked(const std::vector<uint16_t>& marks) {
 
 }  // namespace
 
-uint16_t getGame(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx,
+uint16_t getGame(TDeskTop* deskTop, const season& s, const std::string& title, uint16_t helpCtx,
                  std::string& displayString) {
     schedList games;
-    if (currentGFM) currentGFM->getDateOpntStrings(games);
+    if (s.games) s.games->getDateOpntStrings(games);
     auto* dialog = new TDialog(TRect(4, 4, 74, 16), title);
     dialog->insert(new TButton(TRect(56, 4, 66, 6), "~O~K", cmOK, bfDefault));
     dialog->insert(new TButton(TRect(56, 7, 66, 9), "~C~ancel", cmCancel, bfNormal));
@@ -235,7 +235,7 @@ void selectGame(TDeskTop* deskTop, season& s) {
         return;
     }
     std::string chosen;
-    const uint16_t result = getGame(deskTop, "Select Game", hcSelectGame, chosen);
+    const uint16_t result = getGame(deskTop, s, "Select Game", hcSelectGame, chosen);
     if (result == cmError) {
         messageBox("Unable to display games.  This could be caused by insufficient memory.",
                    mfInformation | mfOKButton);
@@ -299,7 +299,7 @@ void removeGame(TDeskTop* deskTop, season& s) {
         return;
     }
     std::string chosen;
-    if (getGame(deskTop, "Remove Game", hcRemoveGame, chosen) != cmOK) return;
+    if (getGame(deskTop, s, "Remove Game", hcRemoveGame, chosen) != cmOK) return;
     const std::string question =
         "All statistics for the game \"" + shortForm(chosen) + "\" will be removed.  Continue?";
     if (messageBox(question, mfWarning | mfOKCancel) != cmOK) return;

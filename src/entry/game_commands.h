@@ -22,7 +22,7 @@ void removeGame(TDeskTop* deskTop, season& s);
 // Lets the user choose one of the team's games (in date order) in a dialog with the given
 // title and help context. Returns the closing command (cmOK or cmCancel), or cmError when the
 // dialog cannot be built; on cmOK `displayString` receives the chosen game's display string.
-uint16_t getGame(TDeskTop* deskTop, const std::string& title, uint16_t helpCtx,
+uint16_t getGame(TDeskTop* deskTop, const season& s, const std::string& title, uint16_t helpCtx,
                  std::string& displayString);
 // Lets the user mark games of `list` (display strings, at most 40); unless the dialog is
 // cancelled, only the marked ones stay, in their order. OK with nothing marked is refused.

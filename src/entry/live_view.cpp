@@ -6,7 +6,7 @@
 
 #include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
@@ -127,8 +127,8 @@ std::string whoOf(const play& p, std::string_view opponent) {
 
 }  // namespace
 
-TLiveView::TLiveView(const TRect& bounds, liveGame& live, gameFile& game)
-    : TGroup(bounds), live_(live), game_(game) {
+TLiveView::TLiveView(const TRect& bounds, liveGame& live, season& s)
+    : TGroup(bounds), live_(live), season_(s), game_(*s.game) {
     growMode = gfGrowHiX | gfGrowHiY;
     options |= ofSelectable;
     helpCtx = hcLiveGame;
@@ -148,8 +148,8 @@ const TPalette& TLiveView::getPalette() const {
 }
 
 void TLiveView::refreshRoster() {
-    numbers_.read(currentTeamFile.path());
-    roster_ = namedRoster(currentTeamFile.roster(), numbers_);
+    numbers_.read(season_.team.path());
+    roster_ = namedRoster(season_.team.roster(), numbers_);
 }
 
 TLiveView::layout TLiveView::arrange() const {
@@ -248,7 +248,7 @@ void TLiveView::drawScoreLines(int width) {
         heading);
     for (int side = 0; side < 2; ++side) {
         const std::string name =
-            side == 0 ? currentTeamFile.teamName() : std::string(game_.schedItem().opponent());
+            side == 0 ? season_.team.teamName() : std::string(game_.schedItem().opponent());
         std::string text = " " + leftAligned(name, 32);
         for (std::size_t q = 0; q < 5; ++q)
             text += rightAligned(number(s[2 * q + static_cast<std::size_t>(side)]), 4);
@@ -383,7 +383,7 @@ void TLiveView::markPlayersWithData() {
         const bool any = std::any_of(line.stats.begin(), line.stats.end(),
                                      [](std::uint16_t counter) { return counter != 0; });
         // A team file that cannot be written has been told of once; the next play tries again.
-        if (any && currentTeamFile.setDataEntered(line.name) == writeResult::failed) return;
+        if (any && season_.team.setDataEntered(line.name) == writeResult::failed) return;
     }
 }
 
@@ -443,7 +443,7 @@ void TLiveView::submit() {
             return;
         case shorthandLine::kind::number:
             if (!numbers_.set(line.player, line.number) ||
-                numbers_.write(currentTeamFile.path()) != 0) {
+                numbers_.write(season_.team.path()) != 0) {
                 refreshRoster();
                 message_ = "The number is not kept.";
             } else {
@@ -518,10 +518,10 @@ void TLiveView::handleEvent(TEvent& event) {
     TGroup::handleEvent(event);
 }
 
-void enterLiveGame(TDeskTop* deskTop) {
-    if (!currentGameFile) return;
-    if (!confirmTeamRewrite()) return;  // each player with data is marked in the team file
-    gameFile& game = *currentGameFile;
+void enterLiveGame(TDeskTop* deskTop, season& s) {
+    if (!s.game) return;
+    if (!confirmTeamRewrite(s.team)) return;  // each player with data is marked in the team file
+    gameFile& game = *s.game;
     if (game.needsReload() && game.readGame() != 0) return;
     liveGame live(game.path());
     if (live.hasLog()) {
@@ -542,11 +542,11 @@ void enterLiveGame(TDeskTop* deskTop) {
         if (!live.begin(startingBoxOf(game))) return;
     }
     if (boxDiffers(live.game().state.box(), game)) live.writeBox(game);
-    auto* view = new TLiveView(deskTop->getExtent(), live, game);
+    auto* view = new TLiveView(deskTop->getExtent(), live, s);
     if (TProgram::application->validView(view) == nullptr) return;
     deskTop->execView(view);
     TView::destroy(view);
-    stateChanged(stateChange::game);
+    s.changed(stateChange::game);
 }
 
 namespace {
@@ -588,14 +588,14 @@ std::optional<std::string> askNumber(TDeskTop* deskTop, const playerName& player
 
 }  // namespace
 
-void editJerseyNumbers(TDeskTop* deskTop) {
+void editJerseyNumbers(TDeskTop* deskTop, season& s) {
     for (;;) {
-        const auto player = chooseRosterPlayer(deskTop, "Jersey Numbers", hcNumbers);
+        const auto player = chooseRosterPlayer(deskTop, s, "Jersey Numbers", hcNumbers);
         if (!player) return;
         jerseyNumbers numbers;
-        numbers.read(currentTeamFile.path());
+        numbers.read(s.team.path());
         const auto typed = askNumber(deskTop, *player, numbers);
         if (!typed) return;
-        if (numbers.set(*player, *typed) && numbers.write(currentTeamFile.path()) != 0) return;
+        if (numbers.set(*player, *typed) && numbers.write(s.team.path()) != 0) return;
     }
 }

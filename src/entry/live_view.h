@@ -15,13 +15,14 @@
 class TDeskTop;
 class TInputLine;
 class gameFile;
+class season;
 
 // The live view: score line, our box score, the team and opponent lines, the last plays and
 // the command line, where each typed line and Enter is one play.
 class TLiveView : public TGroup {
   public:
-    // `live` must be begun; `game` is the current game, rewritten after every play.
-    TLiveView(const TRect& bounds, liveGame& live, gameFile& game);
+    // `live` must be begun on the season's current game, which is rewritten after every play.
+    TLiveView(const TRect& bounds, liveGame& live, season& s);
 
     void draw() override;
     void handleEvent(TEvent& event) override;
@@ -62,6 +63,7 @@ class TLiveView : public TGroup {
 
     std::pair<int, int> painted_{0, 0};
     liveGame& live_;
+    season& season_;
     gameFile& game_;
     jerseyNumbers numbers_;
     std::vector<rosterPlayer> roster_;
@@ -73,7 +75,7 @@ class TLiveView : public TGroup {
 
 // Enter > Live Game: opens the current game live (asking first where a box entered by the
 // dialogs would be set aside or started from) and runs the live view until Esc.
-void enterLiveGame(TDeskTop* deskTop);
+void enterLiveGame(TDeskTop* deskTop, season& s);
 
 // Player > Numbers: gives players of the roster their jersey numbers, one after another.
-void editJerseyNumbers(TDeskTop* deskTop);
+void editJerseyNumbers(TDeskTop* deskTop, season& s);

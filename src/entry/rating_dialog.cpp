@@ -5,7 +5,7 @@
 
 #include "entry/help_contexts.h"
 #include "entry/num_input_line.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/label.h"
@@ -62,17 +62,17 @@ TDialog* makeRatingDialog() {
 
 }  // namespace
 
-uint16_t getRating(TDeskTop* deskTop) {
+uint16_t getRating(TDeskTop* deskTop, season& s) {
     TDialog* dialog = makeRatingDialog();
     if (!dialog) return cmOK;
-    ratingWeights weights = rptMgr.getRteRec().getRatingRecord();
+    ratingWeights weights = s.settings.getRteRec().getRatingRecord();
     dialog->setData(weights.data());
     const uint16_t result = deskTop->execView(dialog);
     if (result == cmOK) {
         dialog->getData(weights.data());
         ratingRecord rec;
         rec.setRatingRecord(weights);
-        rptMgr.setRteRec(rec);
+        s.settings.setRteRec(rec);
     }
     TView::destroy(dialog);
     return result;

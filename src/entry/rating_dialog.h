@@ -4,8 +4,9 @@
 #include <cstdint>
 
 class TDeskTop;
+class season;
 
-// Shows the weights held by rptMgr; on OK stores the typed ones through rptMgr, which
+// Shows the season's rating weights; on OK stores the typed ones in its settings, which
 // rewrites the report settings file at once. Returns cmOK when stored (and when the dialog
 // cannot be built, changing nothing), cmCancel when cancelled (nothing changes).
-uint16_t getRating(TDeskTop* deskTop);
+uint16_t getRating(TDeskTop* deskTop, season& s);

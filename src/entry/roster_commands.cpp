@@ -13,7 +13,7 @@
 #include "entry/sel_list_box.h"
 #include "live/jersey_numbers.h"
 #include "live/play_log.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"
@@ -44,17 +44,17 @@ std::string textOf(const std::array<char, N>& field) {
 }
 
 // A renamed player keeps his jersey number, and his plays are his under the new name.
-void carryLiveData(const playerName& oldName, const playerName& newName) {
-    if (!renamePlayerInLogs(currentTeamFile.dir(), currentTeamFile.fileName(), oldName, newName))
+void carryLiveData(const teamFile& team, const playerName& oldName, const playerName& newName) {
+    if (!renamePlayerInLogs(team.dir(), team.fileName(), oldName, newName))
         messageBox("Unable to rename the player in the plays kept.  Check the disk.",
                    mfError | mfOKButton);
     jerseyNumbers numbers;
-    numbers.read(currentTeamFile.path());
+    numbers.read(team.path());
     const std::string number = numbers.numberOf(oldName);
     if (number.empty()) return;
     numbers.set(oldName, "");
     numbers.set(newName, number);
-    numbers.write(currentTeamFile.path());
+    numbers.write(team.path());
 }
 
 struct playerNameDialog {
@@ -81,14 +81,15 @@ playerNameDialog makePlayerNameDialog(std::string_view title, uint16_t helpCtx) 
 // Runs the player name dialog until it is cancelled or holds a last name and a name that
 // no roster entry has; a refused entry is reported and the dialog runs again with the
 // typed names kept and the focus on the last name.
-std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, const playerNameDialog& d) {
+std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, season& s,
+                                           const playerNameDialog& d) {
     while (deskTop->execView(d.dialog) != cmCancel) {
         playerNameRec rec;
         d.dialog->getData(&rec);
         const playerName name(textOf(rec.last), textOf(rec.first));
         if (blankText(name.lastName())) {
             messageBox("A player cannot be added without a last name.", mfError | mfOKButton);
-        } else if (currentTeamFile.roster().find(name) != nullptr) {
+        } else if (s.team.roster().find(name) != nullptr) {
             messageBox("This player is already a member of the roster.", mfError | mfOKButton);
         } else {
             return name;
@@ -100,12 +101,11 @@ std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, const playerNameDi
 
 // Adds the player to the roster, then to every game; false (the reason shown) when either
 // failed, which ends the command.
-bool addToRosterAndGames(const playerName& name) {
-    const changeJournal change(currentTeamFile.dir(),
-                               pendingChange::addPlayer(currentTeamFile.fileName(), name));
+bool addToRosterAndGames(season& s, const playerName& name) {
+    const changeJournal change(s.team.dir(), pendingChange::addPlayer(s.team.fileName(), name));
     if (!change.ok()) return false;
-    if (currentTeamFile.addPlayer(name) != 1) return false;
-    if (currentGFM && currentGFM->addPlayer(name, currentGameFile.get()) != 1) {
+    if (s.team.addPlayer(name) != 1) return false;
+    if (s.games && s.games->addPlayer(name, s.game.get()) != 1) {
         messageBox(
             "This player was only partially added!  Fix the source of the error, remove the "
             "player, and add the player again.",
@@ -115,9 +115,9 @@ bool addToRosterAndGames(const playerName& name) {
     return true;
 }
 
-std::vector<std::string> rosterNames() {
+std::vector<std::string> rosterNames(const teamFile& team) {
     std::vector<std::string> names;
-    currentTeamFile.getPlayerNames(names);
+    team.getPlayerNames(names);
     return names;
 }
 
@@ -153,34 +153,34 @@ bool isMarked(const std::vector<uint16_t>& marks, std::size_t i) {
 
 }  // namespace
 
-void addPlayer(TDeskTop* deskTop) {
-    if (currentTeamFile.roster().size() >= maxRosterSize) {
+void addPlayer(TDeskTop* deskTop, season& s) {
+    if (s.team.roster().size() >= maxRosterSize) {
         messageBox(
             "A player cannot be added.  This team already has the maximum number of players.",
             mfInformation | mfOKButton);
         return;
     }
-    if (!confirmTeamRewrite()) return;
+    if (!confirmTeamRewrite(s.team)) return;
     for (;;) {
         const playerNameDialog d = makePlayerNameDialog("Add Player to Roster", hcAddPlayer);
         if (!d.dialog) return;
-        const std::optional<playerName> name = askNewPlayerName(deskTop, d);
+        const std::optional<playerName> name = askNewPlayerName(deskTop, s, d);
         TView::destroy(d.dialog);
-        if (!name || !addToRosterAndGames(*name)) return;
+        if (!name || !addToRosterAndGames(s, *name)) return;
     }
 }
 
-void removePlayer(TDeskTop* deskTop) {
-    const std::vector<std::string> names = rosterNames();
+void removePlayer(TDeskTop* deskTop, season& s) {
+    const std::vector<std::string> names = rosterNames(s.team);
     if (names.empty()) {
         tellNoPlayers();
         return;
     }
-    if (!confirmTeamRewrite()) return;
+    if (!confirmTeamRewrite(s.team)) return;
     std::string chosen;
     if (getPlayer(deskTop, names, "Remove Player from Roster", hcRemovePlayer, chosen) != cmOK)
         return;
-    if (currentTeamFile.getDataEntered(chosen) == 1) {
+    if (s.team.getDataEntered(chosen) == 1) {
         messageBox("Stats were entered for \"" + chosen + ".\"  This player cannot be removed.",
                    mfInformation | mfOKButton);
         return;
@@ -188,17 +188,17 @@ void removePlayer(TDeskTop* deskTop) {
     if (messageBox("Confirm removal of \"" + chosen + "\" from the team roster.",
                    mfWarning | mfOKCancel) != cmOK)
         return;
-    const changeJournal change(currentTeamFile.dir(),
-                               pendingChange::removePlayer(currentTeamFile.fileName(), chosen));
+    const changeJournal change(s.team.dir(),
+                               pendingChange::removePlayer(s.team.fileName(), chosen));
     if (!change.ok()) return;
-    if (currentGFM) currentGFM->removePlayer(chosen, currentGameFile.get());
-    currentTeamFile.removePlayer(chosen);
+    if (s.games) s.games->removePlayer(chosen, s.game.get());
+    s.team.removePlayer(chosen);
 }
 
-void editPlayerName(TDeskTop* deskTop) {
-    if (!currentTeamFile.roster().empty() && !confirmTeamRewrite()) return;
+void editPlayerName(TDeskTop* deskTop, season& s) {
+    if (!s.team.roster().empty() && !confirmTeamRewrite(s.team)) return;
     const std::optional<playerName> oldName =
-        chooseRosterPlayer(deskTop, "Edit Player Name", hcEditPlayerName);
+        chooseRosterPlayer(deskTop, s, "Edit Player Name", hcEditPlayerName);
     if (!oldName) return;
 
     const playerNameDialog d = makePlayerNameDialog("Edit Player Name", hcEditPlayerName);
@@ -207,14 +207,13 @@ void editPlayerName(TDeskTop* deskTop) {
     copyText(oldName->lastName(), rec.last);
     copyText(oldName->firstName(), rec.first);
     d.dialog->setData(&rec);
-    if (const std::optional<playerName> newName = askNewPlayerName(deskTop, d)) {
+    if (const std::optional<playerName> newName = askNewPlayerName(deskTop, s, d)) {
         const changeJournal change(
-            currentTeamFile.dir(),
-            pendingChange::editPlayer(currentTeamFile.fileName(), *oldName, *newName));
+            s.team.dir(), pendingChange::editPlayer(s.team.fileName(), *oldName, *newName));
         if (change.ok()) {
-            if (currentGFM) currentGFM->editPlayerName(*oldName, *newName, currentGameFile.get());
-            currentTeamFile.editPlayerName(*oldName, *newName);
-            carryLiveData(*oldName, *newName);
+            if (s.games) s.games->editPlayerName(*oldName, *newName, s.game.get());
+            s.team.editPlayerName(*oldName, *newName);
+            carryLiveData(s.team, *oldName, *newName);
         }
     }
     TView::destroy(d.dialog);
@@ -242,12 +241,12 @@ uint16_t getPlayer(TDeskTop* deskTop, const std::vector<std::string>& names,
     return result;
 }
 
-bool confirmTeamRewrite() {
-    const std::filesystem::path path = currentTeamFile.path();
+bool confirmTeamRewrite(const teamFile& team) {
+    const std::filesystem::path path = team.path();
     const std::size_t line = readOnlyUpTo(path);
-    if (line == 0 || !currentTeamFile.teamExists()) return true;
-    const std::size_t players = currentTeamFile.roster().size();
-    return messageBox("The file " + currentTeamFile.fileName() + " could be read only up to line " +
+    if (line == 0 || !team.teamExists()) return true;
+    const std::size_t players = team.roster().size();
+    return messageBox("The file " + team.fileName() + " could be read only up to line " +
                           std::to_string(line) + ", so this change writes it with the " +
                           std::to_string(players) + (players == 1 ? " player" : " players") +
                           " read and leaves out what could not be read.  The original stays "
@@ -260,9 +259,9 @@ void tellNoPlayers() {
     messageBox(noPlayersMessage, mfInformation | mfOKButton);
 }
 
-std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, const std::string& title,
+std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, season& s, const std::string& title,
                                              uint16_t helpCtx) {
-    const std::vector<std::string> names = rosterNames();
+    const std::vector<std::string> names = rosterNames(s.team);
     if (names.empty()) {
         tellNoPlayers();
         return std::nullopt;
@@ -271,13 +270,13 @@ std::optional<playerName> chooseRosterPlayer(TDeskTop* deskTop, const std::strin
     if (getPlayer(deskTop, names, title, helpCtx, chosen) != cmOK) return std::nullopt;
     // The entry itself, not a split of its display name: a name with a comma or a leading
     // blank would not split back into the names it was made of.
-    const playerName* entry = currentTeamFile.roster().findByFullName(chosen);
+    const playerName* entry = s.team.roster().findByFullName(chosen);
     if (entry == nullptr) return std::nullopt;
     return *entry;
 }
 
-uint16_t getPlNames(TDeskTop* deskTop, std::vector<std::string>& names) {
-    currentTeamFile.getPlayerNames(names);
+uint16_t getPlNames(TDeskTop* deskTop, season& s, std::vector<std::string>& names) {
+    s.team.getPlayerNames(names);
     if (names.empty()) {
         tellNoPlayers();
         return cmOK;
@@ -291,12 +290,12 @@ uint16_t getPlNames(TDeskTop* deskTop, std::vector<std::string>& names) {
     return result;
 }
 
-uint16_t getPlayers(TDeskTop* deskTop, playerRecordList& records) {
-    const std::vector<std::string> names = rosterNames();
+uint16_t getPlayers(TDeskTop* deskTop, season& s, playerRecordList& records) {
+    const std::vector<std::string> names = rosterNames(s.team);
     std::vector<uint16_t> marks;
     const uint16_t result = markPlayers(deskTop, names, marks);
-    if (result == cmCancel || result == cmError || !currentGameFile) return result;
-    const playerRecordList& game = currentGameFile->getPlayerRecList();
+    if (result == cmCancel || result == cmError || !s.game) return result;
+    const playerRecordList& game = s.game->getPlayerRecList();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (!isMarked(marks, i)) continue;
         if (const playerRecord* record = game.findPlayerRec(names[i])) records.insert(*record);

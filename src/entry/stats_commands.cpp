@@ -338,10 +338,10 @@ bool walkGoesOn(statsOutcome outcome) {
 }
 
 void enterPlayerStats(TDeskTop* deskTop, season& s) {
-    if (!confirmTeamRewrite()) return;  // each stored line marks its player in the team file
+    if (!confirmTeamRewrite(s.team)) return;  // each stored line marks its player in the team file
     for (;;) {
         const std::optional<playerName> player =
-            chooseRosterPlayer(deskTop, byPlayer.title, hcEnterPlayerStats);
+            chooseRosterPlayer(deskTop, s, byPlayer.title, hcEnterPlayerStats);
         if (!player || !walkGoesOn(getPlayerStats(deskTop, s, *player))) return;
     }
 }
@@ -352,7 +352,7 @@ void enterTeamStats(TDeskTop* deskTop, season& s) {
         tellNoPlayers();
         return;
     }
-    if (!confirmTeamRewrite()) return;
+    if (!confirmTeamRewrite(s.team)) return;
     const std::vector<playerName> players(roster.begin(), roster.end());
     for (const playerName& player : players) {
         if (!walkGoesOn(getPlayerStatsOrSkip(deskTop, s, player))) return;

@@ -206,7 +206,7 @@ void addTeam(TDeskTop* deskTop, season& s) {
 
 void editTeamName(TDeskTop* deskTop, season& s) {
     if (!s.team.teamExists()) return;
-    if (!confirmTeamRewrite()) return;
+    if (!confirmTeamRewrite(s.team)) return;
     const teamNameDialog d = makeTeamNameDialog("Edit Team Name", hcEditTeamName);
     if (!d.dialog) return;
     const teamNameRec current = toRec(s.team.teamName());

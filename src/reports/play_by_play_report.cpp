@@ -8,7 +8,7 @@
 #include "report_text/play_by_play_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -30,10 +30,10 @@ struct pbpOptionData {
 
 }  // namespace
 
-void playByPlayReport(TDeskTop* deskTop) {
-    if (!currentGameFile) return;
-    if (currentGameFile->needsReload() && currentGameFile->readGame() != 0) return;
-    std::optional<pbpReportData> data = gatherPbpData(currentTeamFile.teamName(), *currentGameFile);
+void playByPlayReport(TDeskTop* deskTop, season& s) {
+    if (!s.game) return;
+    if (s.game->needsReload() && s.game->readGame() != 0) return;
+    std::optional<pbpReportData> data = gatherPbpData(s.team.teamName(), *s.game);
     if (!data) {
         messageBox(noPlaysMessage, mfInformation | mfOKButton);
         return;
@@ -52,7 +52,7 @@ void playByPlayReport(TDeskTop* deskTop) {
     const reportDestinations to{(chosenDestinations & 1) != 0, (chosenDestinations & 2) != 0,
                                 (chosenDestinations & 4) != 0};
     finishReportCommand(
-        deskTop, to.file, false, [] { return true; },
+        deskTop, s, to.file, false, [] { return true; },
         [&](const std::string& fileName) {
             const std::string csv =
                 fileWantsCsv(to, fileName) ? pbpReportCsv(*data) : std::string();

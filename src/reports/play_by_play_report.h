@@ -2,7 +2,8 @@
 #pragma once
 
 class TDeskTop;
+class season;
 
 // Report > Play by Play: asks for the destinations (Screen, Printer, File), then serves the
 // report of the current game's plays.
-void playByPlayReport(TDeskTop* deskTop);
+void playByPlayReport(TDeskTop* deskTop, season& s);

@@ -8,7 +8,7 @@
 #include "report_text/player_season_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -66,9 +66,9 @@ TDialog* makeOptionsDialog(std::string_view playerText, TCheckBoxes*& destinatio
 
 // The player chosen from the roster; empty when there is none to report on or the choice was
 // cancelled.
-std::string choosePlayer(TDeskTop* deskTop) {
+std::string choosePlayer(TDeskTop* deskTop, season& s) {
     std::vector<std::string> names;
-    currentTeamFile.getPlayerNames(names);
+    s.team.getPlayerNames(names);
     if (names.empty()) {
         tellNoPlayers();
         return {};
@@ -79,19 +79,19 @@ std::string choosePlayer(TDeskTop* deskTop) {
     return chosen;
 }
 
-bool statsEntered(const std::string& playerText) {
-    const playerName* player = currentTeamFile.roster().findByFullName(playerText);
+bool statsEntered(const season& s, const std::string& playerText) {
+    const playerName* player = s.team.roster().findByFullName(playerText);
     return player != nullptr && player->dataEntered() != 0;
 }
 
 // The player's rows in the chosen games; false when there is no report to make. The rows are
 // looked at before a cancelled marking is: a player without a row in any of the listed games
 // hears so either way.
-bool gatherRows(TDeskTop* deskTop, uint16_t gamesChoice, const std::string& playerText,
+bool gatherRows(TDeskTop* deskTop, season& s, uint16_t gamesChoice, const std::string& playerText,
                 psReportData& data) {
     schedList games;
-    const uint16_t listed = listGames(deskTop, gamesChoice, games);
-    data = gatherPSData(currentTeamFile, playerText, *currentGFM, games, rptMgr.getRteRec());
+    const uint16_t listed = listGames(deskTop, s, gamesChoice, games);
+    data = gatherPSData(s.team, playerText, *s.games, games, s.settings.getRteRec());
     if (data.rows.empty()) {
         messageBox(noPlayerStatsInGamesMessage, mfInformation | mfOKButton);
         return false;
@@ -129,43 +129,45 @@ psReportWords getPSReport(const PSOptionData& data) {
 
 }  // namespace ps
 
-uint16_t getPSRptSpec(TDeskTop* deskTop, std::string_view playerText) {
+uint16_t getPSRptSpec(TDeskTop* deskTop, season& s, std::string_view playerText) {
     static_assert(sizeof(PSOptionData) == 7 * sizeof(uint16_t), "one word per control");
     TCheckBoxes* destination = nullptr;
     TDialog* dialog = makeOptionsDialog(playerText, destination);
     return runReportOptions<PSOptionData>(deskTop, dialog, destination,
-                                          ps::getOptionData(rptMgr.getPSRpt().getPSReport()),
-                                          [](const PSOptionData& data) {
+                                          ps::getOptionData(s.settings.getPSRpt().getPSReport()),
+                                          [&s](const PSOptionData& data) {
                                               PSReport chosen;
                                               chosen.setPSReport(ps::getPSReport(data));
-                                              rptMgr.setPSRpt(chosen);
+                                              s.settings.setPSRpt(chosen);
                                           });
 }
 
-void makePSReport(TDeskTop* deskTop, const std::string& fileName, const psReportData& data) {
-    const reportDestinations to = reportDestinations::of(rptMgr.getPSRpt().getPSReport());
+void makePSReport(TDeskTop* deskTop, season& s, const std::string& fileName,
+                  const psReportData& data) {
+    const reportDestinations to = reportDestinations::of(s.settings.getPSRpt().getPSReport());
     const std::string csv =
-        fileWantsCsv(to, fileName) ? psReportCsv(rptMgr.getPSRpt(), data) : std::string();
-    makeReport(deskTop, "Player Season Report", to, fileName, psReportText(rptMgr.getPSRpt(), data),
-               csv);
+        fileWantsCsv(to, fileName) ? psReportCsv(s.settings.getPSRpt(), data) : std::string();
+    makeReport(deskTop, "Player Season Report", to, fileName,
+               psReportText(s.settings.getPSRpt(), data), csv);
 }
 
-void playerSeasonReport(TDeskTop* deskTop) {
-    if (!currentGFM) return;
-    const std::string playerText = choosePlayer(deskTop);
+void playerSeasonReport(TDeskTop* deskTop, season& s) {
+    if (!s.games) return;
+    const std::string playerText = choosePlayer(deskTop, s);
     if (playerText.empty()) return;
-    if (!statsEntered(playerText)) {
+    if (!statsEntered(s, playerText)) {
         messageBox(noPlayerStatsMessage, mfInformation | mfOKButton);
         return;
     }
-    if (getPSRptSpec(deskTop, playerText) != cmOK) return;
-    const psReportWords words = rptMgr.getPSRpt().getPSReport();
+    if (getPSRptSpec(deskTop, s, playerText) != cmOK) return;
+    const psReportWords words = s.settings.getPSRpt().getPSReport();
     psReportData data;
     finishReportCommand(
-        deskTop, words[psWord::file] == 1, words[psWord::rating] == 1,
-        [&] { return gatherRows(deskTop, words[psWord::games], playerText, data); },
+        deskTop, s, words[psWord::file] == 1, words[psWord::rating] == 1,
+        [&] { return gatherRows(deskTop, s, words[psWord::games], playerText, data); },
         [&](const std::string& fileName) {
-            data.weights = rptMgr.getRteRec();  // as the rating dialog may just have changed them
-            makePSReport(deskTop, fileName, data);
+            data.weights =
+                s.settings.getRteRec();  // as the rating dialog may just have changed them
+            makePSReport(deskTop, s, fileName, data);
         });
 }

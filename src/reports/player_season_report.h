@@ -8,6 +8,7 @@
 #include "data/report_mgr.h"
 
 class TDeskTop;
+class season;
 struct psReportData;
 
 // The "Player Season Report Options" dialog's transfer record, one word per data control in
@@ -23,12 +24,12 @@ struct PSOptionData {
 };
 
 // Report > Player Season: one player of the open team over a set of games.
-void playerSeasonReport(TDeskTop* deskTop);
+void playerSeasonReport(TDeskTop* deskTop, season& s);
 
 // Runs the options dialog, headed by the player's display name, from the stored options; OK
 // with a destination stores them. Returns cmOK or cmCancel (cmError when the dialog cannot be
 // built).
-uint16_t getPSRptSpec(TDeskTop* deskTop, std::string_view playerText);
+uint16_t getPSRptSpec(TDeskTop* deskTop, season& s, std::string_view playerText);
 
 namespace ps {
 
@@ -41,4 +42,5 @@ psReportWords getPSReport(const PSOptionData& data);
 
 // Writes the report of the gathered rows and serves it to the destinations of the stored
 // options; `fileName` empty means no file.
-void makePSReport(TDeskTop* deskTop, const std::string& fileName, const psReportData& data);
+void makePSReport(TDeskTop* deskTop, season& s, const std::string& fileName,
+                  const psReportData& data);

@@ -22,7 +22,6 @@
 #include "entry/msg.h"
 #include "report_text/report_format.h"
 #include "reports/file_viewer.h"
-#include "state/globals.h"
 #include "text/cp437.h"
 #include "tui/button.h"
 #include "tui/dialog.h"

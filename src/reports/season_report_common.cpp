@@ -4,15 +4,15 @@
 #include "entry/game_commands.h"
 #include "entry/rating_dialog.h"
 #include "reports/report_output.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
 #include "tui/message_box.h"
 #include "tui/program.h"
 
-uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list) {
-    if (listChosenGames(*currentGFM, choice, list)) return cmOK;
-    currentGFM->getDateOpntStrings(list);
+uint16_t listGames(TDeskTop* deskTop, season& s, uint16_t choice, schedList& list) {
+    if (listChosenGames(*s.games, choice, list)) return cmOK;
+    s.games->getDateOpntStrings(list);
     return getGames(deskTop, list);
 }
 
@@ -37,21 +37,21 @@ uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination
     return result;
 }
 
-bool seasonHasGames() {
-    if (!currentGFM) return false;
-    if (currentGFM->getScheduleList().empty()) {
+bool seasonHasGames(const season& s) {
+    if (!s.games) return false;
+    if (s.games->getScheduleList().empty()) {
         messageBox(noGamesMessage, mfInformation | mfOKButton);
         return false;
     }
     return true;
 }
 
-void finishReportCommand(TDeskTop* deskTop, bool fileChosen, bool ratingChosen,
+void finishReportCommand(TDeskTop* deskTop, season& s, bool fileChosen, bool ratingChosen,
                          const std::function<bool()>& choose,
                          const std::function<void(const std::string&)>& make) {
     std::string fileName;
     if (fileChosen && getFileName(deskTop, fileName) == cmCancel) return;
     if (!choose()) return;
-    if (ratingChosen && getRating(deskTop) == cmCancel) return;
+    if (ratingChosen && getRating(deskTop, s) == cmCancel) return;
     showNoticeWhile(deskTop, [&] { make(fileName); });
 }

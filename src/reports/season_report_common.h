@@ -11,13 +11,14 @@
 #include "report_text/report_choice.h"
 
 class TDeskTop;
+class season;
 class TDialog;
 class TView;
 
 // Fills `list` with the display strings of the chosen games in date order; for marked games,
 // lists every game and lets the user keep some. Returns cmOK, or the marking dialog's result
 // (cmCancel, cmError) with the list unchanged.
-uint16_t listGames(TDeskTop* deskTop, uint16_t choice, schedList& list);
+uint16_t listGames(TDeskTop* deskTop, season& s, uint16_t choice, schedList& list);
 
 // Runs an options dialog over its transfer record `data` with the focus on its destination
 // cluster. OK with no destination bit (`destinationChosen` false) is refused with a message
@@ -38,13 +39,13 @@ uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination
 }
 
 // False when no team is open, and false after telling the user when its season has no games.
-bool seasonHasGames();
+bool seasonHasGames(const season& s);
 
 // The steps of a report command once its options are stored: the "Report File Name" dialog
 // when the File destination is chosen, the report's own choices (`choose`, false when there is
 // no report to make), the rating weights dialog when the report shows ratings (so the user
 // sees and may change the weights first), then `make` with the file name (empty when no file
 // is to be written) while the notice shows. A cancelled dialog ends the command.
-void finishReportCommand(TDeskTop* deskTop, bool fileChosen, bool ratingChosen,
+void finishReportCommand(TDeskTop* deskTop, season& s, bool fileChosen, bool ratingChosen,
                          const std::function<bool()>& choose,
                          const std::function<void(const std::string&)>& make);

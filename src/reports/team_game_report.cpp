@@ -9,7 +9,7 @@
 #include "report_text/team_game_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -74,9 +74,9 @@ uint16_t bitsOf(const gameReportWords& words, std::size_t first, std::size_t cou
 }
 
 // The rows of the report by the players choice; false when there is no report to make.
-bool choosePlayers(TDeskTop* deskTop, uint16_t choice, playerRecordList& players) {
-    if (!listChosenGamePlayers(*currentGameFile, choice, players))
-        return getPlayers(deskTop, players) == cmOK;
+bool choosePlayers(TDeskTop* deskTop, season& s, uint16_t choice, playerRecordList& players) {
+    if (!listChosenGamePlayers(*s.game, choice, players))
+        return getPlayers(deskTop, s, players) == cmOK;
     if (choice == tpPlayed && players.empty()) {
         messageBox(noPlayedPlayersMessage, mfInformation | mfOKButton);
         return false;
@@ -110,38 +110,40 @@ gameReportWords getGameReport(const gameOptionData& data) {
     return words;
 }
 
-uint16_t getReportSpec(TDeskTop* deskTop) {
+uint16_t getReportSpec(TDeskTop* deskTop, season& s) {
     static_assert(sizeof(gameOptionData) == 7 * sizeof(uint16_t), "one word per control");
     const optionsDialog options = makeOptionsDialog();
     return runReportOptions<gameOptionData>(deskTop, options.dialog, options.destination,
-                                            getOptionData(rptMgr.getGmRpt().getGameReport()),
-                                            [](const gameOptionData& data) {
+                                            getOptionData(s.settings.getGmRpt().getGameReport()),
+                                            [&s](const gameOptionData& data) {
                                                 gameReport chosen;
                                                 chosen.setGameReport(getGameReport(data));
-                                                rptMgr.setGmRpt(chosen);
+                                                s.settings.setGmRpt(chosen);
                                             });
 }
 
-void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRecordList& players) {
-    const reportDestinations to = reportDestinations::of(rptMgr.getGmRpt().getGameReport());
+void makeTGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
+                  const playerRecordList& players) {
+    const reportDestinations to = reportDestinations::of(s.settings.getGmRpt().getGameReport());
     const tgReportData data =
-        gatherTGData(currentTeamFile, *currentGameFile, *currentGFM, players, rptMgr.getRteRec());
+        gatherTGData(s.team, *s.game, *s.games, players, s.settings.getRteRec());
     const std::string csv =
-        fileWantsCsv(to, fileName) ? tgReportCsv(rptMgr.getGmRpt(), data) : std::string();
-    makeReport(deskTop, "Game Report", to, fileName, tgReportText(rptMgr.getGmRpt(), data), csv);
+        fileWantsCsv(to, fileName) ? tgReportCsv(s.settings.getGmRpt(), data) : std::string();
+    makeReport(deskTop, "Game Report", to, fileName, tgReportText(s.settings.getGmRpt(), data),
+               csv);
 }
 
-void teamGameReport(TDeskTop* deskTop) {
-    if (!currentGameFile || !currentGFM) return;
-    if (!currentGameFile->dataEntered()) {
+void teamGameReport(TDeskTop* deskTop, season& s) {
+    if (!s.game || !s.games) return;
+    if (!s.game->dataEntered()) {
         messageBox(noGameStatsMessage, mfInformation | mfOKButton);
         return;
     }
-    if (getReportSpec(deskTop) != cmOK) return;
-    const gameReportWords words = rptMgr.getGmRpt().getGameReport();
+    if (getReportSpec(deskTop, s) != cmOK) return;
+    const gameReportWords words = s.settings.getGmRpt().getGameReport();
     playerRecordList players;
     finishReportCommand(
-        deskTop, words[tgWord::file] == 1, words[tgWord::rating] == 1,
-        [&] { return choosePlayers(deskTop, words[tgWord::players], players); },
-        [&](const std::string& fileName) { makeTGReport(deskTop, fileName, players); });
+        deskTop, s, words[tgWord::file] == 1, words[tgWord::rating] == 1,
+        [&] { return choosePlayers(deskTop, s, words[tgWord::players], players); },
+        [&](const std::string& fileName) { makeTGReport(deskTop, s, fileName, players); });
 }

@@ -7,6 +7,7 @@
 #include "data/report_mgr.h"
 
 class TDeskTop;
+class season;
 class playerRecordList;
 
 // The "Game Report Options" dialog's transfer record, one word per data control in insertion
@@ -22,11 +23,11 @@ struct gameOptionData {
 };
 
 // Report > Team Game: one game, player by player, to the chosen destinations.
-void teamGameReport(TDeskTop* deskTop);
+void teamGameReport(TDeskTop* deskTop, season& s);
 
 // Runs the options dialog from the stored options; OK with a destination stores them.
 // Returns cmOK or cmCancel (cmError when the dialog cannot be built).
-uint16_t getReportSpec(TDeskTop* deskTop);
+uint16_t getReportSpec(TDeskTop* deskTop, season& s);
 
 // Option words to dialog data: a bit is set where its word is 1.
 gameOptionData getOptionData(const gameReportWords& words);
@@ -35,4 +36,5 @@ gameReportWords getGameReport(const gameOptionData& data);
 
 // Writes the report of the current game for `players` and serves it to the destinations of
 // the stored options; `fileName` empty means no file.
-void makeTGReport(TDeskTop* deskTop, const std::string& fileName, const playerRecordList& players);
+void makeTGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
+                  const playerRecordList& players);

@@ -6,7 +6,7 @@
 #include "report_text/team_season_games_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -81,35 +81,35 @@ tsgReportWords getTSGReport(const TSGOptionData& data) {
     return words;
 }
 
-uint16_t getTSGRptSpec(TDeskTop* deskTop) {
+uint16_t getTSGRptSpec(TDeskTop* deskTop, season& s) {
     static_assert(sizeof(TSGOptionData) == 7 * sizeof(uint16_t), "one word per control");
     TCheckBoxes* destination = nullptr;
     TDialog* dialog = makeOptionsDialog(destination);
     return runReportOptions<TSGOptionData>(deskTop, dialog, destination,
-                                           getTSGOptData(rptMgr.getTSGRpt().getTSGReport()),
-                                           [](const TSGOptionData& data) {
+                                           getTSGOptData(s.settings.getTSGRpt().getTSGReport()),
+                                           [&s](const TSGOptionData& data) {
                                                TSGReport chosen;
                                                chosen.setTSGReport(getTSGReport(data));
-                                               rptMgr.setTSGRpt(chosen);
+                                               s.settings.setTSGRpt(chosen);
                                            });
 }
 
-void makeTSGReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games) {
-    const reportDestinations to = reportDestinations::of(rptMgr.getTSGRpt().getTSGReport());
-    const tsgReportData data =
-        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+void makeTSGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
+                   const schedList& games) {
+    const reportDestinations to = reportDestinations::of(s.settings.getTSGRpt().getTSGReport());
+    const tsgReportData data = gatherTSGData(s.team, *s.games, games, s.settings.getRteRec());
     const std::string csv =
-        fileWantsCsv(to, fileName) ? tsgReportCsv(rptMgr.getTSGRpt(), data) : std::string();
+        fileWantsCsv(to, fileName) ? tsgReportCsv(s.settings.getTSGRpt(), data) : std::string();
     makeReport(deskTop, "Team Season Games Report", to, fileName,
-               tsgReportText(rptMgr.getTSGRpt(), data), csv);
+               tsgReportText(s.settings.getTSGRpt(), data), csv);
 }
 
-void teamSeasonGmRpt(TDeskTop* deskTop) {
-    if (!seasonHasGames() || getTSGRptSpec(deskTop) != cmOK) return;
-    const tsgReportWords words = rptMgr.getTSGRpt().getTSGReport();
+void teamSeasonGmRpt(TDeskTop* deskTop, season& s) {
+    if (!seasonHasGames(s) || getTSGRptSpec(deskTop, s) != cmOK) return;
+    const tsgReportWords words = s.settings.getTSGRpt().getTSGReport();
     schedList games;
     finishReportCommand(
-        deskTop, words[tsgWord::file] == 1, words[tsgWord::rating] == 1,
-        [&] { return listGames(deskTop, words[tsgWord::games], games) == cmOK; },
-        [&](const std::string& fileName) { makeTSGReport(deskTop, fileName, games); });
+        deskTop, s, words[tsgWord::file] == 1, words[tsgWord::rating] == 1,
+        [&] { return listGames(deskTop, s, words[tsgWord::games], games) == cmOK; },
+        [&](const std::string& fileName) { makeTSGReport(deskTop, s, fileName, games); });
 }

@@ -8,6 +8,7 @@
 #include "data/report_mgr.h"
 
 class TDeskTop;
+class season;
 
 // The "Team Season Games Report Options" dialog's transfer record, one word per data control
 // in insertion order.
@@ -22,11 +23,11 @@ struct TSGOptionData {
 };
 
 // Report > Team Season Games: the open team's season, game by game.
-void teamSeasonGmRpt(TDeskTop* deskTop);
+void teamSeasonGmRpt(TDeskTop* deskTop, season& s);
 
 // Runs the options dialog from the stored options; OK with a destination stores them.
 // Returns cmOK or cmCancel (cmError when the dialog cannot be built).
-uint16_t getTSGRptSpec(TDeskTop* deskTop);
+uint16_t getTSGRptSpec(TDeskTop* deskTop, season& s);
 
 // Option words to dialog data: a bit is set where its word is not 0.
 TSGOptionData getTSGOptData(const tsgReportWords& words);
@@ -35,4 +36,5 @@ tsgReportWords getTSGReport(const TSGOptionData& data);
 
 // Writes the report over the listed games and serves it to the destinations of the stored
 // options; `fileName` empty means no file.
-void makeTSGReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games);
+void makeTSGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
+                   const schedList& games);

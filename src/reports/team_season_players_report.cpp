@@ -5,7 +5,7 @@
 #include "report_text/team_season_players_writer.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -66,9 +66,9 @@ TDialog* makeOptionsDialog(TCheckBoxes*& destination) {
 
 // The players the report covers: the whole roster, or those the user marks; false when the
 // marking was cancelled.
-bool listPlayers(TDeskTop* deskTop, uint16_t choice, std::vector<std::string>& players) {
-    return listChosenSeasonPlayers(currentTeamFile, choice, players) ||
-           getPlNames(deskTop, players) == cmOK;
+bool listPlayers(TDeskTop* deskTop, season& s, uint16_t choice, std::vector<std::string>& players) {
+    return listChosenSeasonPlayers(s.team, choice, players) ||
+           getPlNames(deskTop, s, players) == cmOK;
 }
 
 }  // namespace
@@ -103,40 +103,40 @@ tspReportWords getTSReport(const TSOptionData& data) {
     return words;
 }
 
-uint16_t getTSRptSpec(TDeskTop* deskTop) {
+uint16_t getTSRptSpec(TDeskTop* deskTop, season& s) {
     static_assert(sizeof(TSOptionData) == 10 * sizeof(uint16_t), "one word per control");
     TCheckBoxes* destination = nullptr;
     TDialog* dialog = makeOptionsDialog(destination);
     return runReportOptions<TSOptionData>(deskTop, dialog, destination,
-                                          getTSOptData(rptMgr.getTSRpt().getTSReport()),
-                                          [](const TSOptionData& data) {
+                                          getTSOptData(s.settings.getTSRpt().getTSReport()),
+                                          [&s](const TSOptionData& data) {
                                               TSReport chosen;
                                               chosen.setTSReport(getTSReport(data));
-                                              rptMgr.setTSRpt(chosen);
+                                              s.settings.setTSRpt(chosen);
                                           });
 }
 
-void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games,
+void makeTSReport(TDeskTop* deskTop, season& s, const std::string& fileName, const schedList& games,
                   const std::vector<std::string>& players) {
-    const reportDestinations to = reportDestinations::of(rptMgr.getTSRpt().getTSReport());
+    const reportDestinations to = reportDestinations::of(s.settings.getTSRpt().getTSReport());
     const tspReportData data =
-        gatherTSPData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+        gatherTSPData(s.team, *s.games, games, players, s.settings.getRteRec());
     const std::string csv =
-        fileWantsCsv(to, fileName) ? tspReportCsv(rptMgr.getTSRpt(), data) : std::string();
+        fileWantsCsv(to, fileName) ? tspReportCsv(s.settings.getTSRpt(), data) : std::string();
     makeReport(deskTop, "Team Season Player Report", to, fileName,
-               tspReportText(rptMgr.getTSRpt(), data), csv);
+               tspReportText(s.settings.getTSRpt(), data), csv);
 }
 
-void teamSeasonReport(TDeskTop* deskTop) {
-    if (!seasonHasGames() || getTSRptSpec(deskTop) != cmOK) return;
-    const tspReportWords words = rptMgr.getTSRpt().getTSReport();
+void teamSeasonReport(TDeskTop* deskTop, season& s) {
+    if (!seasonHasGames(s) || getTSRptSpec(deskTop, s) != cmOK) return;
+    const tspReportWords words = s.settings.getTSRpt().getTSReport();
     schedList games;
     std::vector<std::string> players;
     finishReportCommand(
-        deskTop, words[tspWord::file] == 1, words[tspWord::rating] == 1,
+        deskTop, s, words[tspWord::file] == 1, words[tspWord::rating] == 1,
         [&] {
-            return listGames(deskTop, words[tspWord::games], games) == cmOK &&
-                   listPlayers(deskTop, words[tspWord::players], players);
+            return listGames(deskTop, s, words[tspWord::games], games) == cmOK &&
+                   listPlayers(deskTop, s, words[tspWord::players], players);
         },
-        [&](const std::string& fileName) { makeTSReport(deskTop, fileName, games, players); });
+        [&](const std::string& fileName) { makeTSReport(deskTop, s, fileName, games, players); });
 }

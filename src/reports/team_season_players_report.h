@@ -10,6 +10,7 @@
 #include "data/report_mgr.h"
 
 class TDeskTop;
+class season;
 
 // The "Team Season Players Report Options" dialog's transfer record, one word per data
 // control in insertion order.
@@ -27,11 +28,11 @@ struct TSOptionData {
 };
 
 // Report > Team Season Players: the open team's season, player by player.
-void teamSeasonReport(TDeskTop* deskTop);
+void teamSeasonReport(TDeskTop* deskTop, season& s);
 
 // Runs the options dialog from the stored options; OK with a destination stores them.
 // Returns cmOK or cmCancel (cmError when the dialog cannot be built).
-uint16_t getTSRptSpec(TDeskTop* deskTop);
+uint16_t getTSRptSpec(TDeskTop* deskTop, season& s);
 
 // Option words to dialog data: a bit is set where its word is not 0.
 TSOptionData getTSOptData(const tspReportWords& words);
@@ -41,5 +42,5 @@ tspReportWords getTSReport(const TSOptionData& data);
 
 // Writes the report of the listed players over the listed games and serves it to the
 // destinations of the stored options; `fileName` empty means no file.
-void makeTSReport(TDeskTop* deskTop, const std::string& fileName, const schedList& games,
+void makeTSReport(TDeskTop* deskTop, season& s, const std::string& fileName, const schedList& games,
                   const std::vector<std::string>& players);

@@ -50,5 +50,6 @@ class season {
     stateListener listener_;
 };
 
-// The program's season, made at its first use.
+// The program's season, made at its first use: main and StatApp take it from here and hand it
+// to every command, dialog and view.
 season& programSeason();

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/desktop_views.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "support/app_test_support.h"
 
 namespace {

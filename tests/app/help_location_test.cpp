@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "app/help_location.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "support/app_test_support.h"
 
 namespace {
@@ -10,9 +10,9 @@ namespace {
 using HelpLocationTest = AppTest;
 
 TEST_F(HelpLocationTest, StartUpDirectoryComesFirstThenTheOthersInOrder) {
-    const auto dirs = helpSearchDirs();
+    const auto dirs = helpSearchDirs(programSeason().helpDir);
     ASSERT_EQ(dirs.size(), 3u);
-    EXPECT_EQ(dirs[0], helpDir);
+    EXPECT_EQ(dirs[0], programSeason().helpDir);
     EXPECT_EQ(dirs[1], std::filesystem::path(COURTBOOK_DATADIR_FOR_TESTS));
     EXPECT_EQ(dirs[2], std::filesystem::canonical("/proc/self/exe").parent_path());
 }
@@ -33,8 +33,8 @@ TEST_F(HelpLocationTest, AStartUpDirectoryOfAnyLengthWorks) {
         deep /= "a_rather_long_directory_name";
     std::filesystem::create_directories(deep);
     std::ofstream(deep / "HELP.HLP") << ".topic 1\nHelp\n";
-    helpDir = deep;
-    EXPECT_EQ(findHelpFile(helpSearchDirs()), deep / "HELP.HLP");
+    programSeason().helpDir = deep;
+    EXPECT_EQ(findHelpFile(helpSearchDirs(programSeason().helpDir)), deep / "HELP.HLP");
 }
 
 }  // namespace

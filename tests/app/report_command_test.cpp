@@ -23,7 +23,7 @@
 #include "reports/team_game_report.h"
 #include "reports/team_season_games_report.h"
 #include "reports/team_season_players_report.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "support/text.h"
 
 namespace fs = std::filesystem;
@@ -67,15 +67,15 @@ class ReportCommandTest : public testing::Test {
         startDir_ = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "courtbook-cli-XXXXXX").string();
         dir_ = fs::canonical(mkdtemp(pattern.data()));
-        savedSettings_ = rptMgr;
+        savedSettings_ = programSeason().settings;
     }
     void TearDown() override {
-        currentGameFile.reset();
-        currentGFM.reset();
-        currentTeamFile.closeTeamFile();
-        rptMgr = savedSettings_;
+        programSeason().game.reset();
+        programSeason().games.reset();
+        programSeason().team.closeTeamFile();
+        programSeason().settings = savedSettings_;
         fs::current_path(startDir_);
-        teamFileManager.markDirty();
+        programSeason().teams.markDirty();
         fs::remove_all(dir_);
     }
 
@@ -85,31 +85,32 @@ class ReportCommandTest : public testing::Test {
         fs::remove_all(folder);
         fs::copy(season, folder);
         fs::current_path(folder);
-        currentTeamFile.openTeamFile("TEAM001.CBT");
-        currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), "TEAM001.CBT");
+        programSeason().team.openTeamFile("TEAM001.CBT");
+        programSeason().games =
+            std::make_unique<gameFileMgr>(programSeason().team.dir(), "TEAM001.CBT");
         fs::current_path(dir_);
         return folder;
     }
 
-    // Stores the case's options in the settings file `settings` through rptMgr.
+    // Stores the case's options in the settings file `settings` through programSeason().settings.
     static void storeOptions(const fs::path& settings, reportKind kind,
                              const std::vector<wordValue>& words) {
-        rptMgr = reportMgr(settings);
+        programSeason().settings = reportMgr(settings);
         switch (kind) {
             case reportKind::tg:
-                rptMgr.setGmRpt(withWords<gameReport>(words, &gameReport::getGameReport,
-                                                      &gameReport::setGameReport));
+                programSeason().settings.setGmRpt(withWords<gameReport>(
+                    words, &gameReport::getGameReport, &gameReport::setGameReport));
                 break;
             case reportKind::ps:
-                rptMgr.setPSRpt(
+                programSeason().settings.setPSRpt(
                     withWords<PSReport>(words, &PSReport::getPSReport, &PSReport::setPSReport));
                 break;
             case reportKind::tsg:
-                rptMgr.setTSGRpt(withWords<TSGReport>(words, &TSGReport::getTSGReport,
-                                                      &TSGReport::setTSGReport));
+                programSeason().settings.setTSGRpt(withWords<TSGReport>(
+                    words, &TSGReport::getTSGReport, &TSGReport::setTSGReport));
                 break;
             case reportKind::tsp:
-                rptMgr.setTSRpt(
+                programSeason().settings.setTSRpt(
                     withWords<TSReport>(words, &TSReport::getTSReport, &TSReport::setTSReport));
                 break;
             case reportKind::adv:  // keep no options
@@ -122,11 +123,11 @@ class ReportCommandTest : public testing::Test {
     static schedList programGames(std::uint16_t choice, const std::vector<unsigned>& marked) {
         schedList list;
         if (choice < 4) {
-            listGames(nullptr, choice, list);
+            listGames(nullptr, programSeason(), choice, list);
             return list;
         }
         schedList all;
-        currentGFM->getDateOpntStrings(all);
+        programSeason().games->getDateOpntStrings(all);
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (std::ranges::find(marked, i + 1) != marked.end()) list.push_back(all[i]);
         }
@@ -144,45 +145,46 @@ class ReportCommandTest : public testing::Test {
         switch (c.kind) {
             case reportKind::tg: {
                 schedList all;
-                currentGFM->getDateOpntStrings(all);
-                currentGameFile =
-                    std::make_unique<gameFile>(currentGFM->gamePathOf(all[std::stoul(a.game) - 1]));
-                currentGameFile->readGame();
+                programSeason().games->getDateOpntStrings(all);
+                programSeason().game = std::make_unique<gameFile>(
+                    programSeason().games->gamePathOf(all[std::stoul(a.game) - 1]));
+                programSeason().game->readGame();
                 playerRecordList players;
                 const std::uint16_t choice = word(tgWord::players, 0);
-                if (choice == 0) players = currentGameFile->getPlayerRecList();
-                if (choice == 1) currentGameFile->playersWhoPlayed(players);
-                for (const playerRecord& record : currentGameFile->getPlayerRecList()) {
+                if (choice == 0) players = programSeason().game->getPlayerRecList();
+                if (choice == 1) programSeason().game->playersWhoPlayed(players);
+                for (const playerRecord& record : programSeason().game->getPlayerRecList()) {
                     const bool marked = std::ranges::any_of(a.players.names, [&](auto& name) {
                         return trimBlanks(name) == trimBlanks(record.name().fullName());
                     });
                     if (marked) players.insert(record);
                 }
-                makeTGReport(nullptr, name, players);
+                makeTGReport(nullptr, programSeason(), name, players);
                 break;
             }
             case reportKind::ps: {
-                const psReportData data = gatherPSData(
-                    currentTeamFile, a.player, *currentGFM,
-                    programGames(word(psWord::games, 0), a.games.numbers), rptMgr.getRteRec());
-                makePSReport(nullptr, name, data);
+                const psReportData data =
+                    gatherPSData(programSeason().team, a.player, *programSeason().games,
+                                 programGames(word(psWord::games, 0), a.games.numbers),
+                                 programSeason().settings.getRteRec());
+                makePSReport(nullptr, programSeason(), name, data);
                 break;
             }
             case reportKind::tsg:
-                makeTSGReport(nullptr, name,
+                makeTSGReport(nullptr, programSeason(), name,
                               programGames(word(tsgWord::games, 0), a.games.numbers));
                 break;
             case reportKind::tsp: {
                 // The roster, less the players not marked, as the marking list gives them.
                 std::vector<std::string> players;
-                currentTeamFile.getPlayerNames(players);
+                programSeason().team.getPlayerNames(players);
                 if (word(tspWord::players, 0) != 0) {
                     std::erase_if(players, [&](const std::string& name) {
                         return std::ranges::find(a.players.names, name) == a.players.names.end();
                     });
                 }
-                makeTSReport(nullptr, name, programGames(word(tspWord::games, 0), a.games.numbers),
-                             players);
+                makeTSReport(nullptr, programSeason(), name,
+                             programGames(word(tspWord::games, 0), a.games.numbers), players);
                 break;
             }
             case reportKind::adv:
@@ -346,7 +348,7 @@ TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {
         asCsv.resize(asCsv.size() - 2);
         EXPECT_EQ(runCommand(asCsv, out, err), exitDone) << err;
         EXPECT_EQ(out, programCsv) << "CSV keeps its CR LF on standard output";
-        EXPECT_EQ(fileBytes(settings), rptMgr.content()) << "nothing is written";
+        EXPECT_EQ(fileBytes(settings), programSeason().settings.content()) << "nothing is written";
     }
 }
 
@@ -360,7 +362,7 @@ TEST_F(ReportCommandTest, AReportChangesNothingInEitherFolder) {
     const std::string stale = "TEMP." + std::to_string(gone) + ".0.$$$";
     for (const fs::path& dir : {folder, dir_})
         std::ofstream(dir / stale) << "a dead program's";
-    std::ofstream(dir_ / "CBOPTS.RPT") << rptMgr.content();
+    std::ofstream(dir_ / "CBOPTS.RPT") << programSeason().settings.content();
 
     std::string out;
     std::string err;
@@ -560,7 +562,7 @@ TEST_F(ReportCommandTest, EachFileIsOpenedOnce) {
     const std::size_t season = opensOf({"report", "tsg"});
     EXPECT_EQ(opensOf({"report", "tg", "--game", "3"}), season);
     EXPECT_EQ(opensOf({"report", "tg", "--game", "T001G002.CBG"}), season);
-    EXPECT_GE(season, currentGFM->getDFList().size());
+    EXPECT_GE(season, programSeason().games->getDFList().size());
 }
 
 TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {
@@ -569,8 +571,8 @@ TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {
     storeOptions(settings, reportKind::tg, {});
     // A game with its score but no player's statistics.
     schedList all;
-    currentGFM->getDateOpntStrings(all);
-    gameFile game(currentGFM->gamePathOf(all[0]));
+    programSeason().games->getDateOpntStrings(all);
+    gameFile game(programSeason().games->gamePathOf(all[0]));
     game.readGame();
     for (const playerRecord& player : game.getPlayerRecList())
         game.setPlayerRec(player.name(), playerStats{});

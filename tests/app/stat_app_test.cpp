@@ -7,7 +7,7 @@
 #include "app/desktop_views.h"
 #include "app/help_location.h"
 #include "data/notify.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "support/app_test_support.h"
 
 namespace {
@@ -19,15 +19,18 @@ enum class state { noTeam, team, game, scoredGame };
 
 void setUpState(state s) {
     if (s == state::noTeam) return;
-    ASSERT_EQ(teamFileManager.addTeam("Wildcats", currentTeamFile), 0);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    ASSERT_EQ(programSeason().teams.addTeam("Wildcats", programSeason().team), 0);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
     if (s == state::team) return;
     const scheduleItem item(1, 5, 95, "Central", true, gtConference);
-    ASSERT_EQ(currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile), 1);
+    ASSERT_EQ(
+        programSeason().games->addGame(item, programSeason().team.roster(), programSeason().game),
+        1);
     if (s == state::game) return;
     scoreRecord scores{};
     scores[scoreStat::opntFinal] = 48;
-    ASSERT_EQ(currentGameFile->setScores(scores), 0);
+    ASSERT_EQ(programSeason().game->setScores(scores), 0);
 }
 
 struct enablingCase {
@@ -205,8 +208,9 @@ TEST_F(StatAppTest, HelpIndexShowsTopic57AndAStaysTheApplicationsContext) {
 }
 
 TEST_F(StatAppTest, HelpIndexWithoutAHelpFileSaysSoAndStillSetsTheContext) {
-    for (const auto& d : helpSearchDirs()) {
-        if (d != helpDir && !findHelpFile({d}).empty()) GTEST_SKIP() << "a help file is in " << d;
+    for (const auto& d : helpSearchDirs(programSeason().helpDir)) {
+        if (d != programSeason().helpDir && !findHelpFile({d}).empty())
+            GTEST_SKIP() << "a help file is in " << d;
     }
     start();
     term->keys({kbAltH, 'I'});
@@ -222,16 +226,16 @@ TEST_F(StatAppTest, HelpIndexWithoutAHelpFileSaysSoAndStillSetsTheContext) {
 
 TEST_F(StatAppTest, ChangeDirMarksTheTeamListsStaleAndKeepsTheTeam) {
     setUpState(state::team);
-    teamFileManager.nameList();
-    ASSERT_FALSE(teamFileManager.dirty());
+    programSeason().teams.nameList();
+    ASSERT_FALSE(programSeason().teams.dirty());
     start();
-    teamView->update(currentTeamFile.teamName());
+    teamView->update(programSeason().team.teamName());
     term->keys({kbAltT, 'C'});
     checkpoint([&] { EXPECT_TRUE(onScreen("Change Directory")); });
     term->key(kbEsc);
     run();
-    EXPECT_TRUE(teamFileManager.dirty());
-    EXPECT_TRUE(currentTeamFile.teamExists());
+    EXPECT_TRUE(programSeason().teams.dirty());
+    EXPECT_TRUE(programSeason().team.teamExists());
     EXPECT_EQ(rawText(21, 24, 16), "| Team: Wildcats");
 }
 

@@ -9,7 +9,7 @@
 #include "data/damaged_files.h"
 #include "entry/roster_commands.h"
 #include "entry/team_commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "team_roster_support.h"
 #include "tui/dialog.h"
 
@@ -58,25 +58,25 @@ TEST_F(DamagedFileUiTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextPlayerA
     };
     for (const damageCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        currentTeamFile.closeTeamFile();
+        programSeason().team.closeTeamFile();
         forgetDamagedFiles();
         std::filesystem::remove(dir / "TEAM001.CBT.damaged");
         {
             std::ofstream out(dir / "TEAM001.CBT", std::ios::binary);
             out << c.bytes;
         }
-        teamFileManager.markDirty();
+        programSeason().teams.markDirty();
 
         term->key(kbEnter);  // the only team listed
         if (c.stopLine != 0) expectMessage("Warning", damagedMessage(c.stopLine));
         selectTeam(TProgram::deskTop, programSeason());
-        ASSERT_EQ(currentTeamFile.teamName(), "Wildcats");
+        ASSERT_EQ(programSeason().team.teamName(), "Wildcats");
 
         if (c.stopLine != 0) expectMessage("Warning", askRewrite(c.stopLine, "1 player"));
         term->type("Zed");  // a last name only: the dialog's first field
         term->key(kbEnter);
         term->key(kbEsc);
-        addPlayer(TProgram::deskTop);
+        addPlayer(TProgram::deskTop, programSeason());
 
         EXPECT_EQ(fileBytes(dir / "TEAM001.CBT.damaged"), c.stopLine != 0 ? c.bytes : "");
         EXPECT_EQ(std::filesystem::exists(dir / "TEAM001.CBT.damaged"), c.stopLine != 0);
@@ -100,19 +100,18 @@ TEST_F(DamagedFileUiTest, AChangeThatWouldLeaveOutPlayersAsksFirst) {
         std::ofstream out(dir / "TEAM001.CBT", std::ios::binary);
         out << bytes;
     }
-    teamFileManager.markDirty();
+    programSeason().teams.markDirty();
     term->key(kbEnter);
     expectMessage("Warning", damagedMessage(10));
     selectTeam(TProgram::deskTop, programSeason());
-    ASSERT_EQ(currentTeamFile.roster().size(), 2u);
+    ASSERT_EQ(programSeason().team.roster().size(), 2u);
 
     // Cancelled: nothing is written, and no command dialog opens.
-    const std::function<void(TDeskTop*)> commands[] = {
-        addPlayer, [](TDeskTop* d) { editTeamName(d, programSeason()); }, editPlayerName,
-        removePlayer};
+    const std::function<void(TDeskTop*, season&)> commands[] = {addPlayer, editTeamName,
+                                                                editPlayerName, removePlayer};
     for (const auto& command : commands) {
         expectMessage("Warning", askRewrite(10, "2 players"), kbEsc);
-        command(TProgram::deskTop);
+        command(TProgram::deskTop, programSeason());
         EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), bytes);
         EXPECT_FALSE(std::filesystem::exists(dir / "TEAM001.CBT.damaged"));
     }
@@ -124,7 +123,7 @@ TEST_F(DamagedFileUiTest, AChangeThatWouldLeaveOutPlayersAsksFirst) {
     term->type("Yost");
     term->key(kbEnter);
     term->key(kbEsc);
-    addPlayer(TProgram::deskTop);
+    addPlayer(TProgram::deskTop, programSeason());
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT.damaged"), bytes);
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"),
               "Wildcats\r\nAdams\r\nBob\r\n1 0\r\nBdams\r\nBob\r\n1 0\r\nYost\r\n\r\n1 0\r\n"
@@ -140,7 +139,7 @@ TEST_F(DamagedFileUiTest, AChangeThatWouldLeaveOutPlayersAsksFirst) {
 TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannotBeOpened) {
     makeTeam("Lions");
     { std::ofstream(dir / "TEAM002.CBT", std::ios::binary); }
-    teamFileManager.markDirty();
+    programSeason().teams.markDirty();
     checkpoint([&] {
         // Listed by its file name, in name order with the teams.
         EXPECT_EQ(rawText(18, 8, 11), "Lions      ");
@@ -153,7 +152,7 @@ TEST_F(DamagedFileUiTest, AnEmptyTeamFileIsListedByItsFileNameAndSaysWhyItCannot
         "The file TEAM002.CBT holds no team name, so it cannot be opened as a team.  It is "
         "listed by its file name so that it can be removed.");
     selectTeam(TProgram::deskTop, programSeason());
-    EXPECT_FALSE(currentTeamFile.teamExists());
+    EXPECT_FALSE(programSeason().team.teamExists());
     EXPECT_EQ(teamViewText(), "| Team: NONE");
 }
 

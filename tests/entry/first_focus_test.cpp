@@ -9,7 +9,7 @@
 #include "entry/roster_commands.h"
 #include "entry/team_commands.h"
 #include "reports/report_output.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "team_roster_support.h"
 #include "tui/dialog.h"
 #include "tui/program.h"
@@ -20,17 +20,18 @@ using FirstFocusTest = CommandTest;
 
 std::vector<std::string> rosterNames() {
     std::vector<std::string> names;
-    currentTeamFile.getPlayerNames(names);
+    programSeason().team.getPlayerNames(names);
     return names;
 }
 
 std::string currentOpponent() {
-    return std::string(currentGameFile ? currentGameFile->schedItem().opponent() : "none");
+    return std::string(programSeason().game ? programSeason().game->schedItem().opponent()
+                                            : "none");
 }
 
 std::vector<std::string> opponents() {
     std::vector<std::string> names;
-    for (const scheduleItem& item : currentGFM->getScheduleList())
+    for (const scheduleItem& item : programSeason().games->getScheduleList())
         names.emplace_back(item.opponent());
     return names;
 }
@@ -61,7 +62,7 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
     std::string fileName;
     std::vector<std::string> markedNames;
     schedList markedGames;
-    const auto markPlayers = [&] { getPlNames(TProgram::deskTop, markedNames); };
+    const auto markPlayers = [&] { getPlNames(TProgram::deskTop, programSeason(), markedNames); };
     const auto theMarkedPlayer = [&] {
         return markedNames.size() == 1 ? markedNames[0] : "not one";
     };
@@ -71,21 +72,21 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
          {kbEnter},
          "Hawks",
          [] { addTeam(TProgram::deskTop, programSeason()); },
-         [] { return currentTeamFile.teamName(); },
+         [] { return programSeason().team.teamName(); },
          "Hawks"},
         {"Edit Team Name",
          lions,
          {kbEnter},
          "Tigers",
          [] { editTeamName(TProgram::deskTop, programSeason()); },
-         [] { return currentTeamFile.teamName(); },
+         [] { return programSeason().team.teamName(); },
          "Tigers"},
         {"Select Team",
          twoTeams,
          {kbDown, kbEnter},
          "",
          [] { selectTeam(TProgram::deskTop, programSeason()); },
-         [] { return currentTeamFile.teamName(); },
+         [] { return programSeason().team.teamName(); },
          "Lions"},
         {"Remove Team",
          twoTeams,
@@ -93,7 +94,7 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
          "",
          [] { removeTeam(TProgram::deskTop, programSeason()); },
          [] {
-             const std::vector<std::string>& names = teamFileManager.nameList();
+             const std::vector<std::string>& names = programSeason().teams.nameList();
              return names.size() == 1 ? names[0] : "two teams";
          },
          "Bears"},
@@ -101,14 +102,14 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
          lions,
          {kbEnter, kbEsc},
          "Adams",
-         [] { addPlayer(TProgram::deskTop); },
+         [] { addPlayer(TProgram::deskTop, programSeason()); },
          [] { return rosterNames().at(0); },
          "Adams, "},
         {"Remove Player from Roster",
          twoPlayers,
          {kbDown, kbEnter, kbEnter},
          "",
-         [] { removePlayer(TProgram::deskTop); },
+         [] { removePlayer(TProgram::deskTop, programSeason()); },
          [] { return rosterNames().at(0); },
          "Adams, Bob"},
         {"Select Players for Report",
@@ -137,7 +138,7 @@ TEST_F(FirstFocusTest, TypedOrChosenAtOnceAndTakenByEnter) {
          {kbDown, kbIns, kbEnter},
          "",
          [&] {
-             currentGFM->getDateOpntStrings(markedGames);
+             programSeason().games->getDateOpntStrings(markedGames);
              getGames(TProgram::deskTop, markedGames);
          },
          [&] { return markedGames.size() == 1 ? markedGames[0].substr(8, 5) : "not one"; },
@@ -206,7 +207,7 @@ TEST_F(FirstFocusTest, AfterARefusedNameOrDateTheTypedTextReplacesIt) {
          "This player is already a member of the roster.",
          "Cole",
          {kbEnter, kbEsc},
-         [] { addPlayer(TProgram::deskTop); },
+         [] { addPlayer(TProgram::deskTop, programSeason()); },
          [] { return rosterNames().at(1); },
          "Cole, "},
         {"a player without a last name",
@@ -215,7 +216,7 @@ TEST_F(FirstFocusTest, AfterARefusedNameOrDateTheTypedTextReplacesIt) {
          "A player cannot be added without a last name.",
          "Cole",
          {kbEnter, kbEsc},
-         [] { addPlayer(TProgram::deskTop); },
+         [] { addPlayer(TProgram::deskTop, programSeason()); },
          [] { return rosterNames().at(1); },
          "Cole, Bob"},
         {"a date that is no date",
@@ -225,7 +226,9 @@ TEST_F(FirstFocusTest, AfterARefusedNameOrDateTheTypedTextReplacesIt) {
          "2/6/95",
          {kbShiftTab, 'D', 'o', 'v', 'e', 'r', kbAltO, kbEsc},
          [] { ::addGame(TProgram::deskTop, programSeason()); },
-         [] { return currentGameFile ? currentGameFile->schedItem().getDateStr() : "none"; },
+         [] {
+             return programSeason().game ? programSeason().game->schedItem().getDateStr() : "none";
+         },
          "2/6/95"},
         {"a game without an opponent",
          {kbAltO},
@@ -234,7 +237,9 @@ TEST_F(FirstFocusTest, AfterARefusedNameOrDateTheTypedTextReplacesIt) {
          "3/7/95",
          {kbShiftTab, 'E', 'l', 'k', 's', kbAltO, kbEsc},
          [] { ::addGame(TProgram::deskTop, programSeason()); },
-         [] { return currentGameFile ? currentGameFile->schedItem().getDateStr() : "none"; },
+         [] {
+             return programSeason().game ? programSeason().game->schedItem().getDateStr() : "none";
+         },
          "3/7/95"},
         {"a report file name not to be replaced",
          {kbEnter},

@@ -7,7 +7,7 @@
 #include "data/file_faults.h"
 #include "entry/game_commands.h"
 #include "entry/game_test_support.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/cluster.h"
 #include "tui/dialog.h"
 #include "tui/input_line.h"
@@ -76,7 +76,7 @@ TEST_F(AddGameTest, OpensAnEmptyDialogOnTheDateAndCancelAddsNothing) {
     checkpoint([&] { EXPECT_EQ(frontDialog(), nullptr); });
     run();
     EXPECT_TRUE(gameFiles().empty());
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(trimmed(gameViewText()), " Game: NONE");
 }
 
@@ -107,8 +107,8 @@ TEST_F(AddGameTest, AddsGamesOneAfterAnotherUntilCancel) {
     EXPECT_EQ(fileBytes(dir / "T001G002.CBG"),
               crlf({"2 14 95", "Lincoln High", "0 2", newScoreLine, zeros13, "Adams", "", "1 0",
                     zeros16, "Jones", "Mike", "1 0", zeros16}));
-    ASSERT_NE(currentGameFile, nullptr);
-    EXPECT_EQ(currentGameFile->path().filename(), "T001G002.CBG");
+    ASSERT_NE(programSeason().game, nullptr);
+    EXPECT_EQ(programSeason().game->path().filename(), "T001G002.CBG");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Lincoln High");
     EXPECT_TRUE(messages.empty());
 }
@@ -249,7 +249,7 @@ TEST_F(AddGameTest, FortyGamesAreTheLimit) {
     run();
 
     EXPECT_EQ(gameFiles().size(), 40u);
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(trimmed(gameViewText()), " Game: NONE");
 }
 
@@ -270,7 +270,7 @@ TEST_F(AddGameTest, AGameFileThatCannotBeCreatedKeepsTheDialogAndTheCurrentGame)
     term->key(kbEsc);
     run();
     EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG"}));
-    EXPECT_EQ(currentGameFile->path().filename(), "T001G002.CBG");
+    EXPECT_EQ(programSeason().game->path().filename(), "T001G002.CBG");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Dover");
 }
 
@@ -297,7 +297,7 @@ TEST_F(EditGameTest, AFailedWriteKeepsTheDialogAndTheGameAsStored) {
     term->key(kbEsc);
     run();
     EXPECT_EQ(fileBytes(dir / "T001G001.CBG"), before);
-    EXPECT_EQ(currentGameFile->schedItem().opponent(), "Central");
+    EXPECT_EQ(programSeason().game->schedItem().opponent(), "Central");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
 
@@ -345,8 +345,8 @@ TEST_F(EditGameTest, ANewDateResortsTheSchedule) {
 
     EXPECT_EQ(fileBytes(dir / "T001G001.CBG"),
               crlf({"2 20 95", "Central", "1 0", newScoreLine + " ", zeros13}));
-    ASSERT_NE(currentGameFile, nullptr);
-    EXPECT_EQ(currentGameFile->path().filename(), "T001G001.CBG");
+    ASSERT_NE(programSeason().game, nullptr);
+    EXPECT_EQ(programSeason().game->path().filename(), "T001G001.CBG");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
 

@@ -7,7 +7,7 @@
 #include "app/desktop_views.h"
 #include "data/file_faults.h"
 #include "entry/game_test_support.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/dialog.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST_F(ScheduleTest, SelectGameListsTheGamesInDateOrderAndEnterPicksTheFirst) {
     });
     term->key(kbEnter);
     run();
-    ASSERT_NE(currentGameFile, nullptr);
-    EXPECT_EQ(currentGameFile->path(), central);
+    ASSERT_NE(programSeason().game, nullptr);
+    EXPECT_EQ(programSeason().game->path(), central);
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
 
@@ -84,8 +84,8 @@ TEST_F(ScheduleTest, SelectGameListsASeasonAcrossNewYearInCalendarOrder) {
     });
     term->keys({kbDown, kbEnter});
     run();
-    ASSERT_NE(currentGameFile, nullptr);
-    EXPECT_EQ(currentGameFile->path(), newYear);
+    ASSERT_NE(programSeason().game, nullptr);
+    EXPECT_EQ(programSeason().game->path(), newYear);
 }
 
 TEST_F(ScheduleTest, SelectGameMakesTheChosenGameCurrent) {
@@ -121,8 +121,8 @@ TEST_F(ScheduleTest, SelectGameMakesTheChosenGameCurrent) {
         c.keys(*term);
         run();
         const std::string opponent = c.opponent.empty() ? "Central" : c.opponent;
-        ASSERT_NE(currentGameFile, nullptr);
-        EXPECT_EQ(currentGameFile->schedItem().opponent(), opponent);
+        ASSERT_NE(programSeason().game, nullptr);
+        EXPECT_EQ(programSeason().game->schedItem().opponent(), opponent);
         EXPECT_EQ(trimmed(gameViewText()), " Game: " + opponent);
         TearDown();
         SetUp();
@@ -132,7 +132,8 @@ TEST_F(ScheduleTest, SelectGameMakesTheChosenGameCurrent) {
 TEST_F(ScheduleTest, AGameThatCannotBeReadLeavesNoGameSelected) {
     threeGames();
     makeCurrent(central);
-    ASSERT_EQ(currentGFM->getDFList().size(), 3u);  // the lists are built: only the game is read
+    ASSERT_EQ(programSeason().games->getDFList().size(),
+              3u);  // the lists are built: only the game is read
     start();
     gameView->update("Central");
     gameMenu('S');
@@ -140,7 +141,7 @@ TEST_F(ScheduleTest, AGameThatCannotBeReadLeavesNoGameSelected) {
     term->keys({kbDown, kbEnter});
     expectMessage("Error", "Unable to access game information.  Check the disk.");
     run();
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(trimmed(gameViewText()), " Game: NONE");
 }
 
@@ -157,7 +158,7 @@ TEST_F(ScheduleTest, WithoutGamesSelectAndRemoveSaySo) {
     checkpoint([&] { EXPECT_EQ(frontDialog(), nullptr); });
     run();
     EXPECT_EQ(messages.size(), 2u);
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().game, nullptr);
 }
 
 TEST_F(ScheduleTest, RemovingTheCurrentGameAsksFirstAndLeavesNoGameSelected) {
@@ -195,7 +196,7 @@ TEST_F(ScheduleTest, RemovingTheCurrentGameAsksFirstAndLeavesNoGameSelected) {
     EXPECT_FALSE(exists(central));
     EXPECT_TRUE(exists(dover));
     EXPECT_TRUE(exists(eagle));
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(trimmed(gameViewText()), " Game: NONE");
 }
 
@@ -248,10 +249,10 @@ TEST_F(ScheduleTest, RemoveGameOutcomes) {
         EXPECT_EQ(exists(central), !c.centralRemoved);
         EXPECT_EQ(exists(dover), !c.doverRemoved);
         EXPECT_TRUE(exists(eagle));
-        EXPECT_EQ(currentGameFile != nullptr, c.centralStaysCurrent);
+        EXPECT_EQ(programSeason().game != nullptr, c.centralStaysCurrent);
         EXPECT_EQ(trimmed(gameViewText()),
                   c.centralStaysCurrent ? " Game: Central" : " Game: NONE");
-        EXPECT_EQ(currentGFM->getDFList().size(), 3u - c.centralRemoved - c.doverRemoved)
+        EXPECT_EQ(programSeason().games->getDFList().size(), 3u - c.centralRemoved - c.doverRemoved)
             << "the game list follows the directory";
         TearDown();
         SetUp();

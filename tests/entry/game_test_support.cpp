@@ -8,7 +8,7 @@
 #include "data/notify.h"
 #include "entry/date_input_line.h"
 #include "entry/sel_list_box.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -28,24 +28,27 @@ void GameCommandsTest::TearDown() {
 }
 
 void GameCommandsTest::openTeam(std::initializer_list<playerName> roster) {
-    ASSERT_EQ(teamFileManager.addTeam("Wildcats", currentTeamFile), 0);
+    ASSERT_EQ(programSeason().teams.addTeam("Wildcats", programSeason().team), 0);
     for (const playerName& p : roster)
-        ASSERT_EQ(currentTeamFile.addPlayer(p), 1);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+        ASSERT_EQ(programSeason().team.addPlayer(p), 1);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
 }
 
 std::filesystem::path GameCommandsTest::addGameData(int month, int day, int year,
                                                     std::string_view opponent, bool home,
                                                     uint16_t gameType) {
     const scheduleItem item(month, day, year, opponent, home, gameType);
-    EXPECT_EQ(currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile), 1);
-    std::filesystem::path path = currentGameFile ? currentGameFile->path() : "";
-    currentGameFile.reset();
+    EXPECT_EQ(
+        programSeason().games->addGame(item, programSeason().team.roster(), programSeason().game),
+        1);
+    std::filesystem::path path = programSeason().game ? programSeason().game->path() : "";
+    programSeason().game.reset();
     return path;
 }
 
 void GameCommandsTest::makeCurrent(const std::filesystem::path& path) {
-    currentGameFile = std::make_unique<gameFile>(path);
+    programSeason().game = std::make_unique<gameFile>(path);
 }
 
 std::vector<std::string> GameCommandsTest::gameFiles() const {

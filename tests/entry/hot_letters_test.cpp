@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "stats_test_support.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -66,7 +66,7 @@ std::vector<std::string> HotLettersTest::opened;
 // The report options that lead on to every later dialog: the file name, the marking lists and
 // the rating weights.
 void chooseFileSelectedAndRating() {
-    gameReport tg = rptMgr.getGmRpt();
+    gameReport tg = programSeason().settings.getGmRpt();
     gameReportWords words = tg.getGameReport();
     words[tgWord::screen] = 0;
     words[tgWord::printer] = 0;
@@ -74,24 +74,25 @@ void chooseFileSelectedAndRating() {
     words[tgWord::players] = 2;  // Select...
     words[tgWord::rating] = 1;
     tg.setGameReport(words);
-    rptMgr.setGmRpt(tg);
-    TSGReport tsg = rptMgr.getTSGRpt();
+    programSeason().settings.setGmRpt(tg);
+    TSGReport tsg = programSeason().settings.getTSGRpt();
     tsgReportWords seasonWords = tsg.getTSGReport();
     seasonWords[tsgWord::screen] = 1;
     seasonWords[tsgWord::printer] = 0;
     seasonWords[tsgWord::file] = 0;
     seasonWords[tsgWord::games] = 4;  // Select...
     tsg.setTSGReport(seasonWords);
-    rptMgr.setTSGRpt(tsg);
+    programSeason().settings.setTSGRpt(tsg);
 }
 
 TEST_F(HotLettersTest, NoDialogGivesTwoControlsOneLetter) {
     openGame({playerName("Adams", "Bob"), playerName("Baker", "Al")},
              {10, 8, 12, 9, 8, 11, 10, 10, 0, 0, 40, 38});
-    ASSERT_EQ(currentGameFile->setPlayerRec(playerName("Adams", "Bob"),
-                                            {4, 2, 1, 6, 3, 2, 2, 1, 3, 2, 1, 1, 1, 0, 0, 4}),
+    ASSERT_EQ(programSeason().game->setPlayerRec(playerName("Adams", "Bob"),
+                                                 {4, 2, 1, 6, 3, 2, 2, 1, 3, 2, 1, 1, 1, 0, 0, 4}),
               0);
-    ASSERT_EQ(currentTeamFile.setDataEntered(playerName("Adams", "Bob")), writeResult::written);
+    ASSERT_EQ(programSeason().team.setDataEntered(playerName("Adams", "Bob")),
+              writeResult::written);
     chooseFileSelectedAndRating();
     opened.clear();
 

@@ -9,7 +9,7 @@
 #include "app/report_command.h"
 #include "entry/live_view.h"
 #include "live/play_log.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "stats_test_support.h"
 #include "tui/desk_top.h"
 #include "tui/program.h"
@@ -228,14 +228,14 @@ TEST_F(LiveGameTest, AWholeGameTypedLeavesTheGameFileTheDialogsMake) {
                       std::ios::binary)
             << made;
     EXPECT_EQ(made, fileBytes(fixtureDir / "T001G001.CBG"));
-    EXPECT_EQ(fileBytes(currentTeamFile.path()), fileBytes(fixtureDir / "TEAM001.CBT"));
+    EXPECT_EQ(fileBytes(programSeason().team.path()), fileBytes(fixtureDir / "TEAM001.CBT"));
 
     // The four reports are those of the game the dialogs made.
     const std::filesystem::path dialogs = dir / "dialogs";
     std::filesystem::create_directory(dialogs);
     std::filesystem::copy_file(fixtureDir / "T001G001.CBG", dialogs / "T001G001.CBG");
     std::filesystem::copy_file(fixtureDir / "TEAM001.CBT", dialogs / "TEAM001.CBT");
-    EXPECT_EQ(reportsOf(currentTeamFile.dir()), reportsOf(dialogs));
+    EXPECT_EQ(reportsOf(programSeason().team.dir()), reportsOf(dialogs));
 }
 
 // The fixture the live game is held to is what the four entry dialogs make of its totals.
@@ -263,7 +263,7 @@ TEST_F(LiveGameTest, TheFixtureIsWhatTheEntryDialogsMake) {
     expectNothingOpen();
     run();
     EXPECT_EQ(fileBytes(gamePath), fileBytes(fixtureDir / "T001G001.CBG"));
-    EXPECT_EQ(fileBytes(currentTeamFile.path()), fileBytes(fixtureDir / "TEAM001.CBT"));
+    EXPECT_EQ(fileBytes(programSeason().team.path()), fileBytes(fixtureDir / "TEAM001.CBT"));
 }
 
 const std::string startFromBox =

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "entry/rating_dialog.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "stats_test_support.h"
 #include "tui/desk_top.h"
 #include "tui/program.h"
@@ -17,7 +17,7 @@ namespace {
 class RatingDialogTest : public StatsEntryTest {
   protected:
     // Runs the dialog on the application's desktop through the queued script.
-    uint16_t runGetRating() { return getRating(TProgram::deskTop); }
+    uint16_t runGetRating() { return getRating(TProgram::deskTop, programSeason()); }
 
     std::filesystem::path settingsFile() const { return dir / settingsFileName; }
 };
@@ -36,7 +36,8 @@ TEST_F(RatingDialogTest, ShowsTheHeldWeightsAndChangesNothingOnCancel) {
     term->type("-9");
     term->key(kbEsc);
     EXPECT_EQ(runGetRating(), cmCancel);
-    EXPECT_EQ(rptMgr.getRteRec().getRatingRecord(), ratingRecord().getRatingRecord());
+    EXPECT_EQ(programSeason().settings.getRteRec().getRatingRecord(),
+              ratingRecord().getRatingRecord());
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
 }
 
@@ -63,9 +64,9 @@ TEST_F(RatingDialogTest, APenalisingWeightAboveZeroIsRefusedAndAnEmptyFieldTaken
     expected.threePtMissedWt = -3;
     expected.twoPtMadeWt = 0;
     expected.twoPtMissedWt = 0;
-    EXPECT_EQ(rptMgr.getRteRec().getRatingRecord(), expected.getRatingRecord());
+    EXPECT_EQ(programSeason().settings.getRteRec().getRatingRecord(), expected.getRatingRecord());
     // The settings file was rewritten at once, holding the new weights.
-    EXPECT_EQ(fileBytes(settingsFile()), rptMgr.content());
+    EXPECT_EQ(fileBytes(settingsFile()), programSeason().settings.content());
     EXPECT_NE(fileBytes(settingsFile()).find("\r\n3 -3 0 0 0 -1 1 0 0 1 -1 1 1 -1 1 1 -1\r\n"),
               std::string::npos);
 }
@@ -79,7 +80,7 @@ TEST_F(RatingDialogTest, OkWithoutChangesLeavesTheSettingsFileAsItIs) {
         weights.twoPtMadeWt = 2;
         ASSERT_EQ(custom.setRteRec(weights), 0);
     }
-    rptMgr = reportMgr(settingsFile());
+    programSeason().settings = reportMgr(settingsFile());
     const std::string before = fileBytes(settingsFile());
     std::filesystem::last_write_time(settingsFile(), std::filesystem::file_time_type{});
     start();
@@ -113,8 +114,8 @@ TEST_F(RatingDialogTest, CancelLeavesTheWeightsInMemoryAndOnDisk) {
         weights.foulWt = -4;
         ASSERT_EQ(custom.setRteRec(weights), 0);
     }
-    rptMgr = reportMgr(settingsFile());
-    const ratingWeights held = rptMgr.getRteRec().getRatingRecord();
+    programSeason().settings = reportMgr(settingsFile());
+    const ratingWeights held = programSeason().settings.getRteRec().getRatingRecord();
     const std::string before = fileBytes(settingsFile());
     start();
     for (int i = 0; i < 10; ++i)
@@ -125,7 +126,7 @@ TEST_F(RatingDialogTest, CancelLeavesTheWeightsInMemoryAndOnDisk) {
     term->type("-9");
     term->key(kbAltC);
     EXPECT_EQ(runGetRating(), cmCancel);
-    EXPECT_EQ(rptMgr.getRteRec().getRatingRecord(), held);
+    EXPECT_EQ(programSeason().settings.getRteRec().getRatingRecord(), held);
     EXPECT_EQ(fileBytes(settingsFile()), before);
 }
 

@@ -5,7 +5,7 @@
 
 #include "entry/roster_commands.h"
 #include "entry/sel_list_box.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "team_roster_support.h"
 #include "tui/dialog.h"
 
@@ -34,7 +34,7 @@ std::vector<std::string> namesOf(const playerRecordList& records) {
 
 std::vector<std::string> rosterNames() {
     std::vector<std::string> names;
-    for (const auto& p : currentTeamFile.roster())
+    for (const auto& p : programSeason().team.roster())
         names.push_back(p.fullName());
     return names;
 }
@@ -59,26 +59,26 @@ TEST_F(RosterCommandTest, DialogsShowTheirControlsInOrder) {
 
     expectDialog({"Add Player to Roster", 31, 0});
     term->key(kbEsc);
-    addPlayer(TProgram::deskTop);
+    addPlayer(TProgram::deskTop, programSeason());
 
     expectDialog({"Remove Player from Roster", 33, 3});
     term->key(kbEsc);
-    removePlayer(TProgram::deskTop);
+    removePlayer(TProgram::deskTop, programSeason());
 
     expectDialog({"Edit Player Name", 35, 3});
     term->key(kbEnter);  // the first name of the list
     expectDialog({"Edit Player Name", 35, 0});
     term->key(kbEsc);
-    editPlayerName(TProgram::deskTop);
+    editPlayerName(TProgram::deskTop, programSeason());
 
     const std::function<uint16_t()> markingPickers[] = {
         [] {
             std::vector<std::string> names;
-            return getPlNames(TProgram::deskTop, names);
+            return getPlNames(TProgram::deskTop, programSeason(), names);
         },
         [] {
             playerRecordList records;
-            return getPlayers(TProgram::deskTop, records);
+            return getPlayers(TProgram::deskTop, programSeason(), records);
         },
     };
     for (const auto& picker : markingPickers) {
@@ -117,7 +117,7 @@ TEST_F(RosterCommandTest, PickersShowTheLongestDisplayNameWhole) {
         EXPECT_EQ(dialogText(5, 17), expected);
     });
     term->key(kbEsc);
-    removePlayer(TProgram::deskTop);
+    removePlayer(TProgram::deskTop, programSeason());
     checkpoint([&] {
         const std::vector<std::string> expected = {
             "╔═[■]════════ Select Players for Report ═════════════╗",
@@ -141,7 +141,7 @@ TEST_F(RosterCommandTest, PickersShowTheLongestDisplayNameWhole) {
     });
     term->key(kbEsc);
     std::vector<std::string> names;
-    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmCancel);
+    EXPECT_EQ(getPlNames(TProgram::deskTop, programSeason(), names), cmCancel);
 }
 
 TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
@@ -180,7 +180,7 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
     expectInputs({"Jones", ""});
     expectFocus(0);
     term->key(kbEsc);
-    addPlayer(TProgram::deskTop);
+    addPlayer(TProgram::deskTop, programSeason());
 
     EXPECT_FALSE(app->exitRequested());
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"),
@@ -196,27 +196,27 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
         for (const auto& r : records)
             EXPECT_FALSE(r.played()) << game << " " << r.name().fullName();
     }
-    EXPECT_TRUE(currentGameFile->needsReload());
+    EXPECT_TRUE(programSeason().game->needsReload());
 }
 
 TEST_F(RosterCommandTest, TheTwentyFifthPlayerIsTheLast) {
     makeTeam("Lions");
     for (int i = 1; i <= 24; ++i)
-        ASSERT_EQ(currentTeamFile.addPlayer(playerName("Player" + std::to_string(i), "")), 1);
+        ASSERT_EQ(programSeason().team.addPlayer(playerName("Player" + std::to_string(i), "")), 1);
 
     term->type("Last");
     term->key(kbEnter);
     term->type("More");
     term->key(kbEnter);
     expectMessage("Error", rosterFull);  // from the team file: the command ends
-    addPlayer(TProgram::deskTop);
+    addPlayer(TProgram::deskTop, programSeason());
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the full roster";
-    EXPECT_EQ(currentTeamFile.roster().size(), 25u);
-    EXPECT_NE(currentTeamFile.roster().find(playerName("Last", "")), nullptr);
-    EXPECT_EQ(currentTeamFile.roster().find(playerName("More", "")), nullptr);
+    EXPECT_EQ(programSeason().team.roster().size(), 25u);
+    EXPECT_NE(programSeason().team.roster().find(playerName("Last", "")), nullptr);
+    EXPECT_EQ(programSeason().team.roster().find(playerName("More", "")), nullptr);
 
     expectMessage("Information", rosterFull);  // before any dialog
-    addPlayer(TProgram::deskTop);
+    addPlayer(TProgram::deskTop, programSeason());
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the full roster";
 }
 
@@ -224,7 +224,7 @@ TEST_F(RosterCommandTest, APlayerOnlyPartlyAddedIsReported) {
     makeTeam("Lions");
     addGame(5, "Central");
     addGame(9, "East");
-    ASSERT_EQ(currentGFM->getDFList().size(), 2u);
+    ASSERT_EQ(programSeason().games->getDFList().size(), 2u);
     std::filesystem::remove(dir / "T001G002.CBG");  // gone behind the program's back
 
     term->type("Late");
@@ -235,7 +235,7 @@ TEST_F(RosterCommandTest, APlayerOnlyPartlyAddedIsReported) {
     expectMessage("Warning",
                   "This player was only partially added!  Fix the source of the error, remove the "
                   "player, and add the player again.");
-    addPlayer(TProgram::deskTop);
+    addPlayer(TProgram::deskTop, programSeason());
 
     EXPECT_FALSE(app->exitRequested()) << "the command ends";
     EXPECT_EQ(rosterNames(), std::vector<std::string>{"Late, "});
@@ -276,7 +276,7 @@ TEST_F(RosterCommandTest, RemovePlayerDeletesOnlyAPlayerWithoutStatistics) {
         term->type(c.typed);
         term->key(kbEnter);
         expectMessage(c.title, c.message, c.answerKey);
-        removePlayer(TProgram::deskTop);
+        removePlayer(TProgram::deskTop, programSeason());
 
         EXPECT_FALSE(app->exitRequested());
         EXPECT_EQ(rosterNames(), c.rosterAfter);
@@ -296,7 +296,7 @@ TEST_F(RosterCommandTest, RemoveAndEditNameWithoutPlayersSaySo) {
     makeTeam("Lions");
     for (auto command : {removePlayer, editPlayerName}) {
         expectMessage("Information", noPlayers);
-        command(TProgram::deskTop);
+        command(TProgram::deskTop, programSeason());
         EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
     }
 }
@@ -319,7 +319,7 @@ TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord)
     toFirstName(*term);
     term->type("Bobby");
     term->key(kbEnter);
-    editPlayerName(TProgram::deskTop);
+    editPlayerName(TProgram::deskTop, programSeason());
 
     EXPECT_FALSE(app->exitRequested());
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"),
@@ -329,7 +329,7 @@ TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord)
         EXPECT_EQ(namesOf(recordsIn(dir / game)), renamed) << game;
     const playerRecordList first = recordsIn(dir / "T001G001.CBG");
     EXPECT_EQ(first[0].getStatRecord(), someStats()) << "the statistics keep the new name";
-    EXPECT_TRUE(currentGameFile->needsReload());
+    EXPECT_TRUE(programSeason().game->needsReload());
 }
 
 TEST_F(RosterCommandTest, EditPlayerNameFindsANameThatDoesNotSplitBack) {
@@ -350,7 +350,7 @@ TEST_F(RosterCommandTest, EditPlayerNameFindsANameThatDoesNotSplitBack) {
         toFirstName(*term);
         term->type("Al");
         term->key(kbEnter);
-        editPlayerName(TProgram::deskTop);
+        editPlayerName(TProgram::deskTop, programSeason());
 
         EXPECT_EQ(rosterNames(), std::vector<std::string>{"Smyth, Al"});
         EXPECT_EQ(namesOf(recordsIn(dir / "T001G001.CBG")), std::vector<std::string>{"Smyth, Al"});
@@ -413,12 +413,12 @@ TEST_F(RosterCommandTest, GetPlNamesKeepsTheNamesMarkedWithInsDelAndTheMouse) {
     term->click(itemAt(2));  // ...and on an unmarked one, unmarked
     term->key(kbEnter);
     std::vector<std::string> names;
-    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmOK);
+    EXPECT_EQ(getPlNames(TProgram::deskTop, programSeason(), names), cmOK);
     EXPECT_EQ(names, (std::vector<std::string>{"Adams, Al", "Evans, Ed"}));
 
     term->keys({kbIns, kbEsc});
     names.clear();
-    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmCancel);
+    EXPECT_EQ(getPlNames(TProgram::deskTop, programSeason(), names), cmCancel);
     EXPECT_EQ(names.size(), 5u) << "cancelled: the names stay as filled";
     EXPECT_FALSE(app->exitRequested());
 }
@@ -427,7 +427,7 @@ TEST_F(RosterCommandTest, GetPlNamesWithoutPlayersSaysSoAndGivesNoNames) {
     makeTeam("Lions");
     expectMessage("Information", noPlayers);
     std::vector<std::string> names;
-    EXPECT_EQ(getPlNames(TProgram::deskTop, names), cmOK);
+    EXPECT_EQ(getPlNames(TProgram::deskTop, programSeason(), names), cmOK);
     EXPECT_TRUE(names.empty());
     EXPECT_FALSE(app->exitRequested()) << "no dialog after the message";
 }
@@ -442,7 +442,7 @@ TEST_F(RosterCommandTest, GetPlayersGivesTheCurrentGamesRecordsOfTheMarkedPlayer
 
     term->keys({kbIns, kbDown, kbDown, kbIns, kbEnter});
     playerRecordList records;
-    EXPECT_EQ(getPlayers(TProgram::deskTop, records), cmOK);
+    EXPECT_EQ(getPlayers(TProgram::deskTop, programSeason(), records), cmOK);
     ASSERT_EQ(namesOf(records), (std::vector<std::string>{"Adams, Bob", "Carter, Cy"}));
     EXPECT_EQ(records[0].getStatRecord(), someStats());
     EXPECT_EQ(records[1].getStatRecord(), carter);
@@ -455,7 +455,7 @@ TEST_F(RosterCommandTest, GetPlayersWithoutPlayersShowsAnEmptyList) {
     checkpoint([&] { EXPECT_EQ(rawText(18, 6, 7), "<empty>"); });
     term->key(kbEnter);
     playerRecordList records;
-    EXPECT_EQ(getPlayers(TProgram::deskTop, records), cmOK);
+    EXPECT_EQ(getPlayers(TProgram::deskTop, programSeason(), records), cmOK);
     EXPECT_TRUE(records.empty());
 }
 

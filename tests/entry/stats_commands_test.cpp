@@ -9,7 +9,7 @@
 #include "app/commands.h"
 #include "data/file_faults.h"
 #include "entry/stats_commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "stats_test_support.h"
 #include "tui/dialog.h"
 
@@ -283,7 +283,7 @@ TEST_F(StatsCommandsTest, ByPlayerChecksQuartersAndFoulsAndStoresInGameAndTeamFi
     EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     const std::vector<std::string> game = gameLines();
     EXPECT_EQ(game[5] + "|" + game[7], "Adams|1 1");
-    EXPECT_EQ(fileBytes(currentTeamFile.path()),
+    EXPECT_EQ(fileBytes(programSeason().team.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
 }
 
@@ -300,7 +300,7 @@ TEST_F(StatsCommandsTest, ATypedReboundRewritesTheGameFileOnceAndNothingElse) {
     std::string teamBefore;
     std::array<std::size_t, 3> rebound{};  // reads, files created, renames
     checkpoint([&] {
-        teamBefore = fileBytes(currentTeamFile.path());
+        teamBefore = fileBytes(programSeason().team.path());
         clearFaults();
     });
     term->key(kbAltO);
@@ -320,7 +320,7 @@ TEST_F(StatsCommandsTest, ATypedReboundRewritesTheGameFileOnceAndNothingElse) {
     run();
     EXPECT_EQ(rebound, (std::array<std::size_t, 3>{0, 1, 1})) << "one rewrite, no read";
     EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 0 0 6 4 0 0 3 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileBytes(currentTeamFile.path()), teamBefore);
+    EXPECT_EQ(fileBytes(programSeason().team.path()), teamBefore);
     EXPECT_EQ(unchanged, (std::array<std::size_t, 3>{0, 0, 0}));
 }
 
@@ -328,7 +328,7 @@ TEST_F(StatsCommandsTest, ATypedReboundRewritesTheGameFileOnceAndNothingElse) {
 // nothing is stored: the game file keeps his old line and the walk ends.
 TEST_F(StatsCommandsTest, AFailedTeamFileWriteIsShownAndTheEntryNotStored) {
     openGame({adams, baker}, scored());
-    const std::string teamBefore = fileBytes(currentTeamFile.path());
+    const std::string teamBefore = fileBytes(programSeason().team.path());
     const std::string gameBefore = fileBytes(gamePath);
     enterMenu('P');
     term->key(kbEnter);  // Adams, Bob, who has no data yet
@@ -338,11 +338,11 @@ TEST_F(StatsCommandsTest, AFailedTeamFileWriteIsShownAndTheEntryNotStored) {
     expectMessage("Error", "Unable to update team information.  Check the disk.");
     expectNothingOpen();
     run();
-    EXPECT_EQ(fileBytes(currentTeamFile.path()), teamBefore);
+    EXPECT_EQ(fileBytes(programSeason().team.path()), teamBefore);
     EXPECT_EQ(fileBytes(gamePath), gameBefore);
-    EXPECT_EQ(currentTeamFile.getDataEntered(adams), 0) << "memory is what the file holds";
+    EXPECT_EQ(programSeason().team.getDataEntered(adams), 0) << "memory is what the file holds";
     EXPECT_EQ(statsLineOf("Adams", "Bob"), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(currentGameFile->getPlayerRec(adams)->getStatRecord(), playerStats{});
+    EXPECT_EQ(programSeason().game->getPlayerRec(adams)->getStatRecord(), playerStats{});
 }
 
 TEST_F(StatsCommandsTest, ByPlayerFindsAPlayerWhoseLastNameHoldsAComma) {
@@ -358,7 +358,7 @@ TEST_F(StatsCommandsTest, ByPlayerFindsAPlayerWhoseLastNameHoldsAComma) {
     expectNothingOpen();
     run();
     EXPECT_EQ(statsLineOf("Smith, Jr", "John"), "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileBytes(currentTeamFile.path()), "Wildcats\r\nSmith, Jr\r\nJohn\r\n1 1\r\n");
+    EXPECT_EQ(fileBytes(programSeason().team.path()), "Wildcats\r\nSmith, Jr\r\nJohn\r\n1 1\r\n");
 }
 
 TEST_F(StatsCommandsTest, PlayerPointsAboveTheTeamFinalAreStoredWithAWarning) {
@@ -409,7 +409,7 @@ TEST_F(StatsCommandsTest, ByTeamWalkStoresOkSkipsSkipAndComparesAfterTheLastPlay
     EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 2 1 5 3 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(statsLineOf("Cole", "Dan"), "2 0 0 4 4 2 1 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileBytes(currentTeamFile.path()),
+    EXPECT_EQ(fileBytes(programSeason().team.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 1\r\n");
 }
 
@@ -425,7 +425,7 @@ TEST_F(StatsCommandsTest, CancelStopsTheWalkKeepingWhatWasStored) {
     run();
     EXPECT_EQ(statsLineOf("Adams", "Bob"), "4 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0");
     EXPECT_EQ(statsLineOf("Baker", ""), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(fileBytes(currentTeamFile.path()),
+    EXPECT_EQ(fileBytes(programSeason().team.path()),
               "Wildcats\r\nAdams\r\nBob\r\n1 1\r\nBaker\r\n\r\n1 0\r\nCole\r\nDan\r\n1 0\r\n");
 }
 

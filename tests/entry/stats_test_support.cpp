@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "entry/num_input_line.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/dialog.h"
 
 namespace {
@@ -21,30 +21,33 @@ std::vector<TNumInputLine*> numberFields(const TDialog& dialog) {
 
 void StatsEntryTest::SetUp() {
     DialogTest::SetUp();
-    savedSettings = rptMgr;
-    rptMgr = reportMgr(dir / settingsFileName);
+    savedSettings = programSeason().settings;
+    programSeason().settings = reportMgr(dir / settingsFileName);
 }
 
 void StatsEntryTest::TearDown() {
     if (term) {
         EXPECT_EQ(term->scriptLeft(), 0u) << "the script was not played to its end";
     }
-    rptMgr = savedSettings;
+    programSeason().settings = savedSettings;
     DialogTest::TearDown();
     term = nullptr;
 }
 
 void StatsEntryTest::openGame(std::initializer_list<playerName> roster, const scoreRecord& scores) {
-    ASSERT_EQ(teamFileManager.addTeam("Wildcats", currentTeamFile), 0);
+    ASSERT_EQ(programSeason().teams.addTeam("Wildcats", programSeason().team), 0);
     for (const playerName& player : roster)
-        ASSERT_EQ(currentTeamFile.addPlayer(player), 1);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+        ASSERT_EQ(programSeason().team.addPlayer(player), 1);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
     const scheduleItem item(1, 5, 95, "Central", true, gtConference);
-    ASSERT_EQ(currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile), 1);
+    ASSERT_EQ(
+        programSeason().games->addGame(item, programSeason().team.roster(), programSeason().game),
+        1);
     if (scores != scoreRecord{}) {
-        ASSERT_EQ(currentGameFile->setScores(scores), 0);
+        ASSERT_EQ(programSeason().game->setScores(scores), 0);
     }
-    gamePath = currentGameFile->path();
+    gamePath = programSeason().game->path();
     start();
 }
 

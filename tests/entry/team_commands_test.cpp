@@ -10,7 +10,7 @@
 #include "app/desktop_views.h"
 #include "data/file_faults.h"
 #include "entry/team_commands.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "team_roster_support.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST_F(TeamCommandTest, DialogsShowTheirControlsInOrderWithTheFocusOnTheListOrTh
         term->key(kbEsc);
         c.command(TProgram::deskTop, programSeason());
         EXPECT_EQ(filesIn(dir), std::set<std::string>{"TEAM001.CBT"}) << c.shape.title;
-        EXPECT_EQ(currentTeamFile.teamName(), "Lions");
+        EXPECT_EQ(programSeason().team.teamName(), "Lions");
     }
 }
 
@@ -52,9 +52,9 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     addTeam(TProgram::deskTop, programSeason());
 
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
-    EXPECT_EQ(currentTeamFile.teamName(), "Lions");
-    ASSERT_NE(currentGFM, nullptr);
-    EXPECT_EQ(currentGFM->teamFileName(), "TEAM001.CBT");
+    EXPECT_EQ(programSeason().team.teamName(), "Lions");
+    ASSERT_NE(programSeason().games, nullptr);
+    EXPECT_EQ(programSeason().games->teamFileName(), "TEAM001.CBT");
     EXPECT_EQ(teamViewText(), "| Team: Lions");
     EXPECT_EQ(gameViewText(), " Game: NONE");
 
@@ -65,12 +65,12 @@ TEST_F(TeamCommandTest, AddTeamCreatesLionsAndLIONSAsTwoTeams) {
     addTeam(TProgram::deskTop, programSeason());
 
     EXPECT_EQ(fileBytes(dir / "TEAM002.CBT"), "LIONS\r\n");
-    EXPECT_EQ(currentTeamFile.fileName(), "TEAM002.CBT");
-    EXPECT_EQ(currentGFM->teamFileName(), "TEAM002.CBT");
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().team.fileName(), "TEAM002.CBT");
+    EXPECT_EQ(programSeason().games->teamFileName(), "TEAM002.CBT");
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(teamViewText(), "| Team: LIONS");
     EXPECT_EQ(gameViewText(), " Game: NONE");
-    EXPECT_EQ(teamFileManager.nameList(), (std::vector<std::string>{"LIONS", "Lions"}));
+    EXPECT_EQ(programSeason().teams.nameList(), (std::vector<std::string>{"LIONS", "Lions"}));
     EXPECT_TRUE(std::filesystem::exists(dir / "T001G001.CBG")) << "the first team keeps its game";
 }
 
@@ -156,7 +156,8 @@ TEST_F(TeamCommandTest, RefusedNamesKeepTheDialogOpenWithTheTypedText) {
 
 TEST_F(TeamCommandTest, TheTwentiethTeamIsTheLastOneAdded) {
     for (int i = 1; i <= 19; ++i)
-        ASSERT_EQ(teamFileManager.addTeam("Team " + std::to_string(i), currentTeamFile), 0);
+        ASSERT_EQ(programSeason().teams.addTeam("Team " + std::to_string(i), programSeason().team),
+                  0);
     term->type("Team 20");
     term->key(kbEnter);
     addTeam(TProgram::deskTop, programSeason());
@@ -186,11 +187,11 @@ TEST_F(TeamCommandTest, SelectTeamOpensTheFirstFileOfTheChosenNameAndDropsTheGam
     term->key(kbEnter);
     selectTeam(TProgram::deskTop, programSeason());
 
-    EXPECT_EQ(currentTeamFile.fileName(), "TEAM001.CBT");
-    EXPECT_EQ(currentTeamFile.roster()[0].fullName(), "Adams, Bob");
-    ASSERT_NE(currentGFM, nullptr);
-    EXPECT_EQ(currentGFM->teamFileName(), "TEAM001.CBT");
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_EQ(programSeason().team.fileName(), "TEAM001.CBT");
+    EXPECT_EQ(programSeason().team.roster()[0].fullName(), "Adams, Bob");
+    ASSERT_NE(programSeason().games, nullptr);
+    EXPECT_EQ(programSeason().games->teamFileName(), "TEAM001.CBT");
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(teamViewText(), "| Team: Lions");
     EXPECT_EQ(gameViewText(), " Game: NONE");
 }
@@ -218,12 +219,12 @@ TEST_F(TeamCommandTest, ATeamWhoseFileCannotBeReadLeavesNoTeamOpen) {
     expectMessage("Error", "Unable to update team information.  Check the disk.");
     selectTeam(TProgram::deskTop, programSeason());
 
-    EXPECT_FALSE(currentTeamFile.teamExists());
-    EXPECT_EQ(currentGFM, nullptr);
-    EXPECT_EQ(currentGameFile, nullptr);
+    EXPECT_FALSE(programSeason().team.teamExists());
+    EXPECT_EQ(programSeason().games, nullptr);
+    EXPECT_EQ(programSeason().game, nullptr);
     EXPECT_EQ(teamViewText(), "| Team: NONE");
     EXPECT_EQ(gameViewText(), " Game: NONE");
-    StatApp::updateCommands();
+    app->updateCommands();
     EXPECT_FALSE(TView::commandEnabled(cmEditTeamName));
     EXPECT_FALSE(TView::commandEnabled(cmAddPlayer));
 }
@@ -236,7 +237,7 @@ TEST_F(TeamCommandTest, ARenameThatCannotBeWrittenKeepsTheOldName) {
     expectMessage("Error", "Error updating team information.  Check the disk.");
     editTeamName(TProgram::deskTop, programSeason());
 
-    EXPECT_EQ(currentTeamFile.teamName(), "Lions");
+    EXPECT_EQ(programSeason().team.teamName(), "Lions");
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
     EXPECT_EQ(teamViewText(), "| Team: Lions");
     EXPECT_EQ(filesIn(dir), std::set<std::string>{"TEAM001.CBT"});
@@ -271,10 +272,10 @@ TEST_F(TeamCommandTest, RemoveTeamDeletesTheTeamAndItsGames) {
         makeTeam("Bears");
         addGame(3, "North");
         openTeam("TEAM001.CBT");
-        currentGameFile = std::make_unique<gameFile>(dir / "T001G002.CBG");
+        programSeason().game = std::make_unique<gameFile>(dir / "T001G002.CBG");
         gameView->update("East");
-        const gameFileMgr* lionsGames = currentGFM.get();
-        const gameFile* lionsGame = currentGameFile.get();
+        const gameFileMgr* lionsGames = programSeason().games.get();
+        const gameFile* lionsGame = programSeason().game.get();
         ASSERT_EQ(filesIn(dir), all);
 
         term->type(c.typed);
@@ -286,16 +287,16 @@ TEST_F(TeamCommandTest, RemoveTeamDeletesTheTeamAndItsGames) {
         removeTeam(TProgram::deskTop, programSeason());
 
         EXPECT_EQ(filesIn(dir), c.filesLeft);
-        EXPECT_EQ(currentTeamFile.teamExists(), c.lionsOpen);
-        EXPECT_EQ(currentGFM.get(), c.lionsOpen ? lionsGames : nullptr);
-        EXPECT_EQ(currentGameFile.get(), c.lionsOpen ? lionsGame : nullptr);
+        EXPECT_EQ(programSeason().team.teamExists(), c.lionsOpen);
+        EXPECT_EQ(programSeason().games.get(), c.lionsOpen ? lionsGames : nullptr);
+        EXPECT_EQ(programSeason().game.get(), c.lionsOpen ? lionsGame : nullptr);
         EXPECT_EQ(teamViewText(), c.lionsOpen ? "| Team: Lions" : "| Team: NONE");
         EXPECT_EQ(gameViewText(), c.lionsOpen ? " Game: East" : " Game: NONE");
-        StatApp::updateCommands();
+        app->updateCommands();
         EXPECT_EQ(TView::commandEnabled(cmEditTeamName), c.lionsOpen);
         std::vector<std::string> expectedNames{"Bears", "Lions"};
         if (c.answerKey == kbEnter) std::erase(expectedNames, std::string(c.name));
-        EXPECT_EQ(teamFileManager.nameList(), expectedNames);
+        EXPECT_EQ(programSeason().teams.nameList(), expectedNames);
         TearDown();
         SetUp();
     }
@@ -335,9 +336,9 @@ TEST_F(TeamCommandTest, RemoveTeamStopsWhenAFileCannotBeDeleted) {
         removeTeam(TProgram::deskTop, programSeason());
 
         EXPECT_EQ(filesIn(dir), c.filesLeft);
-        EXPECT_TRUE(currentTeamFile.teamExists());
-        ASSERT_NE(currentGFM, nullptr);
-        EXPECT_EQ(currentGFM->getDFList().size(), 2u);
+        EXPECT_TRUE(programSeason().team.teamExists());
+        ASSERT_NE(programSeason().games, nullptr);
+        EXPECT_EQ(programSeason().games->getDFList().size(), 2u);
         EXPECT_EQ(teamViewText(), "| Team: Lions");
         TearDown();
         SetUp();
@@ -349,14 +350,14 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
     const std::filesystem::path other = dir / "other";
     std::filesystem::create_directory(other);
     std::filesystem::current_path(other);
-    teamFileManager.markDirty();
-    ASSERT_EQ(teamFileManager.addTeam("Bears", currentTeamFile), 0);
+    programSeason().teams.markDirty();
+    ASSERT_EQ(programSeason().teams.addTeam("Bears", programSeason().team), 0);
     openTeam("TEAM001.CBT");  // Bears, now current...
     std::filesystem::current_path(dir);
-    teamFileManager.markDirty();
+    programSeason().teams.markDirty();
     openTeam("TEAM001.CBT");  // ...and Lions again, as after Change Dir
     std::filesystem::current_path(other);
-    teamFileManager.markDirty();
+    programSeason().teams.markDirty();
 
     term->key(kbEnter);
     expectMessage("Warning", "All statistics for the team \"Bears\" will be removed.  Continue?");
@@ -364,8 +365,8 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
 
     EXPECT_FALSE(std::filesystem::exists(other / "TEAM001.CBT"));
     EXPECT_EQ(fileBytes(dir / "TEAM001.CBT"), "Lions\r\n");
-    EXPECT_EQ(currentTeamFile.teamName(), "Lions");
-    EXPECT_NE(currentGFM, nullptr);
+    EXPECT_EQ(programSeason().team.teamName(), "Lions");
+    EXPECT_NE(programSeason().games, nullptr);
     EXPECT_EQ(teamViewText(), "| Team: Lions");
 }
 
@@ -374,10 +375,10 @@ TEST_F(TeamCommandTest, AfterChangeDirATeamOfTheSameFileNameElsewhereIsRemovedAl
 TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
     const std::filesystem::path note = dir / "LASTTEAM.CBL";
     const auto restart = [&] {
-        currentTeamFile.closeTeamFile();
-        currentGFM.reset();
-        stateChanged(stateChange::team);
-        teamFileManager.markDirty();
+        programSeason().team.closeTeamFile();
+        programSeason().games.reset();
+        programSeason().changed(stateChange::team);
+        programSeason().teams.markDirty();
         openTeamAtStart(programSeason());
         return teamViewText();
     };
@@ -395,7 +396,7 @@ TEST_F(TeamCommandTest, AtStartTheFoldersOneTeamOrTheOneUsedLastThereOpens) {
     EXPECT_EQ(fileBytes(note), "TEAM002.CBT\r\n");
     EXPECT_EQ(restart(), "| Team: Bears") << "the one used last";
     EXPECT_EQ(fileBytes(dir / "CBOPTS.RPT"), "settings as they were");
-    EXPECT_EQ(teamFileManager.nameList(), (std::vector<std::string>{"Bears", "Lions"}));
+    EXPECT_EQ(programSeason().teams.nameList(), (std::vector<std::string>{"Bears", "Lions"}));
 
     for (const auto& [kept, shown] : std::vector<std::pair<std::string, std::string>>{
              {"team001.cbt\r\n", "| Team: Lions"},    // the name in another letter case

@@ -9,7 +9,7 @@
 #include "data/notify.h"
 #include "entry/num_input_line.h"
 #include "entry/sel_list_box.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "support/text.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -52,34 +52,37 @@ void CommandTest::expectFocus(int index) {
 
 std::string CommandTest::makeTeam(
     const std::string& name, std::initializer_list<std::pair<std::string, std::string>> players) {
-    EXPECT_EQ(teamFileManager.addTeam(name, currentTeamFile), 0);
+    EXPECT_EQ(programSeason().teams.addTeam(name, programSeason().team), 0);
     for (const auto& [last, first] : players)
-        EXPECT_EQ(currentTeamFile.addPlayer(playerName(last, first)), 1);
-    const std::string fileName = currentTeamFile.fileName();
+        EXPECT_EQ(programSeason().team.addPlayer(playerName(last, first)), 1);
+    const std::string fileName = programSeason().team.fileName();
     openTeam(fileName);
     return fileName;
 }
 
 void CommandTest::openTeam(const std::string& fileName) {
-    currentTeamFile.closeTeamFile();
-    currentTeamFile.openTeamFile(fileName);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
-    currentGameFile.reset();
-    teamView->update(currentTeamFile.teamName());
+    programSeason().team.closeTeamFile();
+    programSeason().team.openTeamFile(fileName);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
+    programSeason().game.reset();
+    teamView->update(programSeason().team.teamName());
     gameView->update("NONE");
 }
 
 void CommandTest::addGame(int day, const std::string& opponent) {
     const scheduleItem item(1, day, 95, opponent, true, gtConference);
-    ASSERT_EQ(currentGFM->addGame(item, currentTeamFile.roster(), currentGameFile), 1);
+    ASSERT_EQ(
+        programSeason().games->addGame(item, programSeason().team.roster(), programSeason().game),
+        1);
     gameView->update(opponent);
 }
 
 void CommandTest::enterStats(const std::string& last, const std::string& first,
                              const playerStats& stats) {
     const playerName name(last, first);
-    ASSERT_EQ(currentGameFile->setPlayerRec(name, stats), 0);
-    ASSERT_NE(currentTeamFile.setDataEntered(name), writeResult::failed);
+    ASSERT_EQ(programSeason().game->setPlayerRec(name, stats), 0);
+    ASSERT_NE(programSeason().team.setDataEntered(name), writeResult::failed);
 }
 
 std::string CommandTest::teamViewText() {

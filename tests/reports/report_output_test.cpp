@@ -21,7 +21,7 @@
 #include "reports/file_viewer.h"
 #include "reports/report_output.h"
 #include "reports/team_game_report.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "text/cp437.h"
 #include "tui/desk_top.h"
 
@@ -92,7 +92,8 @@ TEST_F(ReportOutputTest, ScreenOnlyReportCreatesAndWritesNoFile) {
     std::vector<std::string> changed{"not watched"};
     checkpoint([&] {
         const fileChangeWatch watch{dir, dir / "tmp"};  // the team's folder is the working one
-        makeTGReport(TProgram::deskTop, "", currentGameFile->getPlayerRecList());
+        makeTGReport(TProgram::deskTop, programSeason(), "",
+                     programSeason().game->getPlayerRecList());
         changed = watch.changed();
     });
     checkpoint([&] {

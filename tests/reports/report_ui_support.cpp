@@ -8,20 +8,20 @@
 #include "report_text/team_game_writer.h"
 #include "reports/file_viewer.h"
 #include "reports/team_game_report.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/desk_top.h"
 
 void ReportUiTest::SetUp() {
     AppTest::SetUp();
-    savedSettings_ = rptMgr;
-    rptMgr = reportMgr(dir / "CBOPTS.RPT");
+    savedSettings_ = programSeason().settings;
+    programSeason().settings = reportMgr(dir / "CBOPTS.RPT");
     printerFile = dir / "printer.out";
     ::setenv("COURTBOOK_PRINTER", printerFile.c_str(), 1);
 }
 
 void ReportUiTest::TearDown() {
     ::unsetenv("COURTBOOK_PRINTER");
-    rptMgr = savedSettings_;
+    programSeason().settings = savedSettings_;
     AppTest::TearDown();
 }
 
@@ -29,21 +29,24 @@ void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::strin
     std::filesystem::create_directories(where);
     const auto back = std::filesystem::current_path();
     std::filesystem::current_path(where);
-    teamFileManager.markDirty();
-    ASSERT_EQ(teamFileManager.addTeam(teamName, currentTeamFile), 0);
+    programSeason().teams.markDirty();
+    ASSERT_EQ(programSeason().teams.addTeam(teamName, programSeason().team), 0);
     std::filesystem::current_path(back);
     for (const playerName& p :
          {playerName("Jones", "Mike"), playerName("Smith", "Al"), playerName("Brown", "Tom")})
-        ASSERT_EQ(currentTeamFile.addPlayer(p), 1);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+        ASSERT_EQ(programSeason().team.addPlayer(p), 1);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
     const scheduleItem game(1, 12, 94, "Hawks", true, gtConference);
-    ASSERT_EQ(currentGFM->addGame(game, currentTeamFile.roster(), currentGameFile), 1);
-    ASSERT_EQ(currentGameFile->setScores({14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58}), 0);
-    ASSERT_EQ(currentGameFile->setPlayerRec(playerName("Jones", "Mike"),
-                                            {4, 3, 1, 10, 6, 4, 3, 2, 5, 3, 4, 2, 1, 0, 1, 8}),
+    ASSERT_EQ(
+        programSeason().games->addGame(game, programSeason().team.roster(), programSeason().game),
+        1);
+    ASSERT_EQ(programSeason().game->setScores({14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58}), 0);
+    ASSERT_EQ(programSeason().game->setPlayerRec(playerName("Jones", "Mike"),
+                                                 {4, 3, 1, 10, 6, 4, 3, 2, 5, 3, 4, 2, 1, 0, 1, 8}),
               0);
-    ASSERT_EQ(currentGameFile->setPlayerRec(playerName("Smith", "Al"),
-                                            {3, 0, 0, 8, 5, 2, 2, 1, 3, 2, 1, 0, 2, 1, 0, 6}),
+    ASSERT_EQ(programSeason().game->setPlayerRec(playerName("Smith", "Al"),
+                                                 {3, 0, 0, 8, 5, 2, 2, 1, 3, 2, 1, 0, 2, 1, 0, 6}),
               0);
 }
 
@@ -57,11 +60,11 @@ void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t p
     words[tgWord::rating] = rating;
     gameReport options;
     options.setGameReport(words);
-    ASSERT_EQ(rptMgr.setGmRpt(options), 0);
+    ASSERT_EQ(programSeason().settings.setGmRpt(options), 0);
 }
 
 void ReportUiTest::runTeamGameReport() {
-    checkpoint([] { teamGameReport(TProgram::deskTop); });
+    checkpoint([] { teamGameReport(TProgram::deskTop, programSeason()); });
 }
 
 void ReportUiTest::acceptOptions() {
@@ -77,11 +80,12 @@ void ReportUiTest::acceptRating() {
 std::string ReportUiTest::expectedTGReport(const std::vector<std::string>& players) const {
     playerRecordList rows;
     for (const std::string& name : players)
-        rows.insert(*currentGameFile->getPlayerRecList().findPlayerRec(name));
+        rows.insert(*programSeason().game->getPlayerRecList().findPlayerRec(name));
     const tgReportData data =
-        gatherTGData(currentTeamFile, *currentGameFile, *currentGFM, rows, rptMgr.getRteRec());
+        gatherTGData(programSeason().team, *programSeason().game, *programSeason().games, rows,
+                     programSeason().settings.getRteRec());
     std::string out;
-    writeTGReport(out, rptMgr.getGmRpt(), data);
+    writeTGReport(out, programSeason().settings.getGmRpt(), data);
     return out;
 }
 

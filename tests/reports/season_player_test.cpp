@@ -7,7 +7,7 @@
 
 #include "reports/player_season_report.h"
 #include "season_report_fixture.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/dialog.h"
 
 namespace {
@@ -79,7 +79,7 @@ TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) 
     };
     // Young played no quarter; Jones played no tournament game.
     for (const noRowCase c : {noRowCase{youngIndex, 0}, noRowCase{jonesIndex, 3}}) {
-        rptMgr.setPSRpt(PSReport());
+        programSeason().settings.setPSRpt(PSReport());
         runFor(c.player);
         chooseGames(c.gamesChoice);
         acceptReportOptions(1);
@@ -91,8 +91,9 @@ TEST_F(PlayerSeasonTest, NoRowInTheGamesSelectedIsToldAfterTheOptionsAreStored) 
         term->key(kbEnter);
         run();
         EXPECT_TRUE(noReportMade());
-        EXPECT_EQ(rptMgr.getPSRpt().word(psWord::games), c.gamesChoice);
-        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
+        EXPECT_EQ(programSeason().settings.getPSRpt().word(psWord::games), c.gamesChoice);
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(),
+                  programSeason().settings.getPSRpt().words());
         start();
     }
 }
@@ -108,7 +109,7 @@ TEST_F(PlayerSeasonTest, CancelledMarkingOfAPlayerWithoutARowStillTellsOfTheMiss
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
     EXPECT_TRUE(noReportMade());
-    EXPECT_EQ(rptMgr.getPSRpt().word(psWord::games), 4);
+    EXPECT_EQ(programSeason().settings.getPSRpt().word(psWord::games), 4);
 }
 
 TEST_F(PlayerSeasonTest, OkWithoutADestinationIsRefusedWithTheFocusOnTheDestinations) {
@@ -140,7 +141,7 @@ TEST_F(PlayerSeasonTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOp
         {"Enter Rating Values", false, 0},
     };
     for (const cancelCase& c : cases) {
-        rptMgr.setPSRpt(PSReport());
+        programSeason().settings.setPSRpt(PSReport());
         runFor(jonesIndex);
         toggleDestinations(false, false, c.file);
         chooseGames(c.gamesChoice);
@@ -150,9 +151,12 @@ TEST_F(PlayerSeasonTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTheOp
         checkpoint([&] { EXPECT_FALSE(onScreen("For the games selected")) << c.dialog; });
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getPSRpt().word(psWord::file), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getPSRpt().word(psWord::games), c.gamesChoice) << c.dialog;
-        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
+        EXPECT_EQ(programSeason().settings.getPSRpt().word(psWord::file), c.file ? 1 : 0)
+            << c.dialog;
+        EXPECT_EQ(programSeason().settings.getPSRpt().word(psWord::games), c.gamesChoice)
+            << c.dialog;
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(),
+                  programSeason().settings.getPSRpt().words());
         start();
     }
 }
@@ -186,7 +190,8 @@ TEST_F(PlayerSeasonTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSettingsF
     const std::vector<std::string> lines = settingsLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].substr(0, 16), "1 0 0 1 1 1 1 1 ") << "line 4 begins with the words";
-    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(), rptMgr.getPSRpt().words());
+    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getPSRpt().words(),
+              programSeason().settings.getPSRpt().words());
     EXPECT_TRUE(noReportMade());
 }
 
@@ -200,7 +205,7 @@ TEST_F(PlayerSeasonTest, ReportGoesToAFileWithTheWeightsJustConfirmed) {
     term->type("5");  // the 3 point made weight
     acceptRating();
     run();
-    ASSERT_EQ(rptMgr.getRteRec().threePtMadeWt, 5);
+    ASSERT_EQ(programSeason().settings.getRteRec().threePtMadeWt, 5);
     const std::string file = fileBytes(dir / "jones.txt");
     EXPECT_EQ(file, asFile(expectedPS(jones, allGames())));
     EXPECT_NE(file.find("Montr\xC3\xA9"
@@ -222,7 +227,7 @@ TEST_F(PlayerSeasonTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getPSRpt().word(psWord::rating), 0);
+    EXPECT_EQ(programSeason().settings.getPSRpt().word(psWord::rating), 0);
     EXPECT_EQ(fileBytes(dir / "conf.txt"), asFile(expectedPS(jones, gamesOfType(gtConference))));
 }
 
@@ -243,8 +248,8 @@ TEST_F(PlayerSeasonTest, ReportGoesToTheScreen) {
 TEST_F(PlayerSeasonTest, APlayerIsFoundByHisRosterEntryWhateverHisNameHolds) {
     // A comma in the last name: his display name no longer splits back into his names.
     const playerName renamed("Smith, Jr", "Al");
-    currentGFM->editPlayerName(playerName("Smith", "Al"), renamed, nullptr);
-    currentTeamFile.editPlayerName(playerName("Smith", "Al"), renamed);
+    programSeason().games->editPlayerName(playerName("Smith", "Al"), renamed, nullptr);
+    programSeason().team.editPlayerName(playerName("Smith", "Al"), renamed);
     runFor(smithIndex);
     toggleDestinations(true, true, false);
     acceptReportOptions();

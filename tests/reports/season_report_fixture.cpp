@@ -9,7 +9,7 @@
 #include "report_text/team_season_players_writer.h"
 #include "reports/file_viewer.h"
 #include "reports/report_output.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "text/cp437.h"
 #include "tui/button.h"
 #include "tui/cluster.h"
@@ -66,24 +66,28 @@ void SeasonReportTest::SetUp() {
 }
 
 void SeasonReportTest::makeTeamWithoutGames() {
-    ASSERT_EQ(teamFileManager.addTeam("Eagles", currentTeamFile), 0);
+    ASSERT_EQ(programSeason().teams.addTeam("Eagles", programSeason().team), 0);
     for (const playerName& p : {brown, jones, smith, young})
-        ASSERT_EQ(currentTeamFile.addPlayer(p), 1);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+        ASSERT_EQ(programSeason().team.addPlayer(p), 1);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
 }
 
 void SeasonReportTest::makeTeamWithoutPlayers() {
-    ASSERT_EQ(teamFileManager.addTeam("Eagles", currentTeamFile), 0);
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
+    ASSERT_EQ(programSeason().teams.addTeam("Eagles", programSeason().team), 0);
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
     std::unique_ptr<gameFile> game;
-    ASSERT_EQ(currentGFM->addGame(fixtureGames[0].item, currentTeamFile.roster(), game), 1);
+    ASSERT_EQ(
+        programSeason().games->addGame(fixtureGames[0].item, programSeason().team.roster(), game),
+        1);
 }
 
 void SeasonReportTest::makeSeason() {
     makeTeamWithoutGames();
     for (const seasonGame& g : fixtureGames) {
         std::unique_ptr<gameFile> game;
-        ASSERT_EQ(currentGFM->addGame(g.item, currentTeamFile.roster(), game), 1);
+        ASSERT_EQ(programSeason().games->addGame(g.item, programSeason().team.roster(), game), 1);
         ASSERT_EQ(game->setScores(g.scores), 0);
         opntRecord opponent;
         opponent.setOpntRecord(g.opponent);
@@ -93,7 +97,7 @@ void SeasonReportTest::makeSeason() {
         ASSERT_EQ(game->setPlayerRec(young, g.young), 0);
     }
     for (const playerName& p : {jones, smith, young})
-        ASSERT_NE(currentTeamFile.setDataEntered(p), writeResult::failed);
+        ASSERT_NE(programSeason().team.setDataEntered(p), writeResult::failed);
 }
 
 void SeasonReportTest::pickPlayerSeason() {
@@ -160,13 +164,13 @@ TDialog* SeasonReportTest::dialogTitled(const std::string& title) {
 
 schedList SeasonReportTest::allGames() {
     schedList list;
-    currentGFM->getDateOpntStrings(list);
+    programSeason().games->getDateOpntStrings(list);
     return list;
 }
 
 schedList SeasonReportTest::gamesOfType(uint16_t type) {
     schedList list;
-    for (const scheduleItem& item : currentGFM->getScheduleList())
+    for (const scheduleItem& item : programSeason().games->getScheduleList())
         if (item.gameType() == type) list.push_back(item.getDateOpntStr());
     return list;
 }
@@ -195,27 +199,27 @@ bool SeasonReportTest::windowShows(const std::string& title, const std::string& 
 }
 
 std::string SeasonReportTest::expectedPS(const std::string& player, const schedList& games) {
-    const psReportData data =
-        gatherPSData(currentTeamFile, player, *currentGFM, games, rptMgr.getRteRec());
+    const psReportData data = gatherPSData(programSeason().team, player, *programSeason().games,
+                                           games, programSeason().settings.getRteRec());
     std::string out;
-    writePSReport(out, rptMgr.getPSRpt(), data);
+    writePSReport(out, programSeason().settings.getPSRpt(), data);
     return out;
 }
 
 std::string SeasonReportTest::expectedTSG(const schedList& games) {
-    const tsgReportData data =
-        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    const tsgReportData data = gatherTSGData(programSeason().team, *programSeason().games, games,
+                                             programSeason().settings.getRteRec());
     std::string out;
-    writeTSGReport(out, rptMgr.getTSGRpt(), data);
+    writeTSGReport(out, programSeason().settings.getTSGRpt(), data);
     return out;
 }
 
 std::string SeasonReportTest::expectedTS(const schedList& games,
                                          const std::vector<std::string>& players) {
-    const tspReportData data =
-        gatherTSPData(currentTeamFile, *currentGFM, games, players, rptMgr.getRteRec());
+    const tspReportData data = gatherTSPData(programSeason().team, *programSeason().games, games,
+                                             players, programSeason().settings.getRteRec());
     std::string out;
-    writeTSReport(out, rptMgr.getTSRpt(), data);
+    writeTSReport(out, programSeason().settings.getTSRpt(), data);
     return out;
 }
 

@@ -9,7 +9,7 @@
 #include "reports/file_viewer.h"
 #include "reports/team_season_games_report.h"
 #include "season_report_fixture.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/dialog.h"
 
 namespace {
@@ -24,7 +24,7 @@ class TeamSeasonGamesTest : public SeasonReportTest {
     }
     // Report > Team Season Games with the stored options back at their defaults.
     void runReport() {
-        rptMgr.setTSGRpt(TSGReport());
+        programSeason().settings.setTSGRpt(TSGReport());
         pickTeamSeasonGames();
     }
 };
@@ -80,9 +80,12 @@ TEST_F(TeamSeasonGamesTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeepTh
         term->key(kbEsc);
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::file), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::games), c.gamesChoice) << c.dialog;
-        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(), rptMgr.getTSGRpt().words());
+        EXPECT_EQ(programSeason().settings.getTSGRpt().word(tsgWord::file), c.file ? 1 : 0)
+            << c.dialog;
+        EXPECT_EQ(programSeason().settings.getTSGRpt().word(tsgWord::games), c.gamesChoice)
+            << c.dialog;
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(),
+                  programSeason().settings.getTSGRpt().words());
         start();
     }
 }
@@ -107,7 +110,8 @@ TEST_F(TeamSeasonGamesTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSettin
     const std::vector<std::string> lines = settingsLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1].substr(0, 16), "1 0 0 2 1 1 1 1 ") << "line 2 begins with the words";
-    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(), rptMgr.getTSGRpt().words());
+    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSGRpt().words(),
+              programSeason().settings.getTSGRpt().words());
     EXPECT_TRUE(noReportMade());
 }
 
@@ -147,7 +151,7 @@ TEST_F(TeamSeasonGamesTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getTSGRpt().word(tsgWord::rating), 0);
+    EXPECT_EQ(programSeason().settings.getTSGRpt().word(tsgWord::rating), 0);
     EXPECT_EQ(fileBytes(dir / "none.txt"), asFile(expectedTSG({})));
 }
 
@@ -162,10 +166,10 @@ TEST_F(TeamSeasonGamesTest, AFileNamedCsvGetsTheTablesAsCsvWhileTheScreenGetsThe
     acceptRating();
     run();
     const schedList games = gamesOfType(gtConference);
-    const tsgReportData data =
-        gatherTSGData(currentTeamFile, *currentGFM, games, rptMgr.getRteRec());
+    const tsgReportData data = gatherTSGData(programSeason().team, *programSeason().games, games,
+                                             programSeason().settings.getRteRec());
     const std::string file = fileBytes(dir / "season.Csv");
-    EXPECT_EQ(file, asFile(tsgReportCsv(rptMgr.getTSGRpt(), data)));
+    EXPECT_EQ(file, asFile(tsgReportCsv(programSeason().settings.getTSGRpt(), data)));
     EXPECT_TRUE(file.starts_with("Line,Name,Date,Result,Tot Pts,3pt Att,")) << file;
     // A game row names its game: the opponent, the date with its full year, the result.
     EXPECT_NE(file.find("\r\ngame,Montr\xC3\xA9"

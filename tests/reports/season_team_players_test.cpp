@@ -7,7 +7,7 @@
 
 #include "reports/team_season_players_report.h"
 #include "season_report_fixture.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/dialog.h"
 
 namespace {
@@ -23,7 +23,7 @@ class TeamSeasonPlayersTest : public SeasonReportTest {
     }
     // Report > Team Season Players with the stored options back at their defaults.
     void runReport() {
-        rptMgr.setTSRpt(TSReport());
+        programSeason().settings.setTSRpt(TSReport());
         pickTeamSeasonPlayers();
     }
     // From the destination cluster: the games `gameDowns` and the players `playerDowns` below
@@ -94,10 +94,14 @@ TEST_F(TeamSeasonPlayersTest, CancelledDialogsAfterTheOptionsMakeNoReportButKeep
         term->key(kbEsc);
         run();
         EXPECT_TRUE(noReportMade()) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::file), c.file ? 1 : 0) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::games), c.gamesChoice) << c.dialog;
-        EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::players), c.playersChoice) << c.dialog;
-        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(), rptMgr.getTSRpt().words());
+        EXPECT_EQ(programSeason().settings.getTSRpt().word(tspWord::file), c.file ? 1 : 0)
+            << c.dialog;
+        EXPECT_EQ(programSeason().settings.getTSRpt().word(tspWord::games), c.gamesChoice)
+            << c.dialog;
+        EXPECT_EQ(programSeason().settings.getTSRpt().word(tspWord::players), c.playersChoice)
+            << c.dialog;
+        EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(),
+                  programSeason().settings.getTSRpt().words());
         start();
     }
 }
@@ -124,7 +128,8 @@ TEST_F(TeamSeasonPlayersTest, OptionsStoredByOkAreShownNextTimeAndSavedInTheSett
     const std::vector<std::string> lines = settingsLines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2].substr(0, 16), "1 1 1 3 1 1 1 1 ") << "line 3 begins with the words";
-    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(), rptMgr.getTSRpt().words());
+    EXPECT_EQ(reportMgr(dir / "CBOPTS.RPT").getTSRpt().words(),
+              programSeason().settings.getTSRpt().words());
     EXPECT_TRUE(noReportMade());
 }
 
@@ -161,7 +166,7 @@ TEST_F(TeamSeasonPlayersTest, WithoutTheRatingColumnTheWeightsAreNotAsked) {
     term->key(kbEnter);
     checkpoint([&] { EXPECT_EQ(dialogTitled("Enter Rating Values"), nullptr); });
     run();
-    EXPECT_EQ(rptMgr.getTSRpt().word(tspWord::rating), 0);
+    EXPECT_EQ(programSeason().settings.getTSRpt().word(tspWord::rating), 0);
     EXPECT_EQ(fileBytes(dir / "all.txt"), asFile(expectedTS(allGames(), roster)));
 }
 

@@ -10,7 +10,7 @@
 #include "report_ui_support.h"
 #include "reports/file_viewer.h"
 #include "reports/team_game_report.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "text/cp437.h"
 #include "tui/cluster.h"
 #include "tui/desk_top.h"
@@ -118,7 +118,7 @@ TEST_F(TeamGameReportTest, OptionsNeedADestinationAndAreStoredOnOK) {
     EXPECT_TRUE(destinationFocused);
     std::string stored = fileBytes(dir / "CBOPTS.RPT");
     EXPECT_EQ(stored.substr(0, 10), "1 0 0 0 1 ") << stored;
-    EXPECT_EQ(rptMgr.getGmRpt().word(tgWord::screen), 1);
+    EXPECT_EQ(programSeason().settings.getGmRpt().word(tgWord::screen), 1);
     ASSERT_NE(reportWindow, nullptr);
     EXPECT_EQ(reportWindow->title, "Game Report");
     EXPECT_EQ(printed(), "");
@@ -134,7 +134,7 @@ TEST_F(TeamGameReportTest, AltLettersReachTheirOwnItem) {
     term->keys({kbAltH, kbAltP});
     acceptOptions();
     run();
-    const gameReportWords words = rptMgr.getGmRpt().getGameReport();
+    const gameReportWords words = programSeason().settings.getGmRpt().getGameReport();
     EXPECT_EQ(words[tgWord::location], 0) << "Home/Away unticked";
     EXPECT_EQ(words[tgWord::printer], 0) << "Printer unticked";
     EXPECT_EQ(words[tgWord::chargesTaken], 1);
@@ -204,11 +204,12 @@ TEST_F(TeamGameReportTest, NothingToReportIsToldAndNoReportIsMade) {
     for (const emptyCase& c : cases) {
         SCOPED_TRACE(c.what);
         makeTeam(dir);
-        ASSERT_EQ(currentGameFile->setScores(c.scores), 0);
+        ASSERT_EQ(programSeason().game->setScores(c.scores), 0);
         for (const std::string& name : everyone) {
             std::string last, first;
             stringToName(name, last, first);
-            ASSERT_EQ(currentGameFile->setPlayerRec(playerName(last, first), playerStats{}), 0);
+            ASSERT_EQ(programSeason().game->setPlayerRec(playerName(last, first), playerStats{}),
+                      0);
         }
         setTGOptions(false, true, false, c.players);
         start();

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "reports/file_viewer.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "support/dialog_support.h"
 #include "tui/dialog.h"
 #include "tui/help_window.h"
@@ -30,18 +30,18 @@ void AppTest::SetUp() {
     std::filesystem::create_directories(dir);
     dir = std::filesystem::canonical(dir);
     std::filesystem::current_path(dir);
-    helpDir = dir;
-    teamFileManager.markDirty();
+    programSeason().helpDir = dir;
+    programSeason().teams.markDirty();
 }
 
 void AppTest::TearDown() {
     app.reset();
-    currentGameFile.reset();
-    currentGFM.reset();
-    currentTeamFile.closeTeamFile();
+    programSeason().game.reset();
+    programSeason().games.reset();
+    programSeason().team.closeTeamFile();
     reportWindow = nullptr;
     std::filesystem::current_path(startDir);
-    teamFileManager.markDirty();
+    programSeason().teams.markDirty();
     std::filesystem::remove_all(dir);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/commands.h"
 #include "data/report_mgr.h"
-#include "state/globals.h"
+#include "state/season.h"
 #include "tui/commands.h"
 #include "tui/desk_top.h"
 #include "tui/dialog.h"
@@ -16,27 +16,27 @@ TEvent ok() {
 
 // Stores one option word of a report's settings.
 void setTeamGameWord(tgWord::index word, uint16_t value) {
-    gameReportWords words = rptMgr.getGmRpt().getGameReport();
+    gameReportWords words = programSeason().settings.getGmRpt().getGameReport();
     words[word] = value;
     gameReport record;
     record.setGameReport(words);
-    rptMgr.setGmRpt(record);
+    programSeason().settings.setGmRpt(record);
 }
 
 void setSeasonGamesWord(tsgWord::index word, uint16_t value) {
-    tsgReportWords words = rptMgr.getTSGRpt().getTSGReport();
+    tsgReportWords words = programSeason().settings.getTSGRpt().getTSGReport();
     words[word] = value;
     TSGReport record;
     record.setTSGReport(words);
-    rptMgr.setTSGRpt(record);
+    programSeason().settings.setTSGRpt(record);
 }
 
 void setSeasonPlayersWord(tspWord::index word, uint16_t value) {
-    tspReportWords words = rptMgr.getTSRpt().getTSReport();
+    tspReportWords words = programSeason().settings.getTSRpt().getTSReport();
     words[word] = value;
     TSReport record;
     record.setTSReport(words);
-    rptMgr.setTSRpt(record);
+    programSeason().settings.setTSRpt(record);
 }
 
 }  // namespace
@@ -93,27 +93,28 @@ void PrintTo(const programDialog& d, std::ostream* out) {
 
 void ProgramDialogTest::SetUp() {
     AppTest::SetUp();
-    savedSettings_ = rptMgr;
+    savedSettings_ = programSeason().settings;
     const std::filesystem::path season =
         std::filesystem::path(COURTBOOK_SOURCE_DIR) / "tests/fixtures/reports/season";
     std::filesystem::copy(season, dir);
-    rptMgr = reportMgr(dir / settingsFileName);
+    programSeason().settings = reportMgr(dir / settingsFileName);
     start();
-    currentTeamFile.openTeamFile("TEAM001.CBT");
-    currentGFM = std::make_unique<gameFileMgr>(currentTeamFile.dir(), currentTeamFile.fileName());
-    stateChanged(stateChange::team);
-    for (const gameEntry& game : currentGFM->getDFList()) {
+    programSeason().team.openTeamFile("TEAM001.CBT");
+    programSeason().games =
+        std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
+    programSeason().changed(stateChange::team);
+    for (const gameEntry& game : programSeason().games->getDFList()) {
         auto file = std::make_unique<gameFile>(game.path);
         if (file->schedItem().month() == 11 && file->schedItem().day() == 20)
-            currentGameFile = std::move(file);
+            programSeason().game = std::move(file);
     }
-    ASSERT_NE(currentGameFile, nullptr) << "the game of November 20";
-    stateChanged(stateChange::game);
+    ASSERT_NE(programSeason().game, nullptr) << "the game of November 20";
+    programSeason().changed(stateChange::game);
 }
 
 void ProgramDialogTest::TearDown() {
     AppTest::TearDown();
-    rptMgr = savedSettings_;
+    programSeason().settings = savedSettings_;
 }
 
 void ProgramDialogTest::withDialog(const programDialog& d,
