@@ -94,7 +94,7 @@ bool redo(const std::filesystem::path& dir, const pendingChange& change) {
     gameFileMgr games(dir, change.teamFile);
     if (change.what == pendingChange::kind::removeTeam) {
         games.removeGames();
-        if (!games.getDFList().empty()) return false;
+        if (!games.getDFList().empty() || !removeTeamLiveFiles(dir, change.teamFile)) return false;
         std::error_code error;
         return !std::filesystem::exists(dir / change.teamFile, error) ||
                removeFile(dir / change.teamFile);

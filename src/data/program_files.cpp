@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/atomic_file.h"
 #include "data/change_journal.h"
 #include "data/damaged_files.h"
 #include "data/dir_search.h"
@@ -54,6 +55,17 @@ bool isProgramFileName(std::string_view name) {
         if (matchesPattern(name, pattern)) return true;
     }
     return false;
+}
+
+bool removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName) {
+    // TEAM007.CBT: the logs T007G???.CBP and the numbers TEAM007.CBN.
+    if (!isTeamFileName(teamFileName)) return true;
+    const std::string number(teamFileName.substr(4, 3));
+    bool removed = true;
+    for (const std::string& pattern : {"T" + number + "G???.CBP", "TEAM" + number + ".CBN"})
+        for (const std::string& name : findFiles(dir, pattern))
+            removed = removeFile(dir / name) && removed;
+    return removed;
 }
 
 bool namesProgramFile(const std::filesystem::path& path) {

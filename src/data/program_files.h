@@ -15,6 +15,11 @@ bool isTeamFileName(std::string_view name);
 // team's jersey numbers, a game's play log, or the kept copy of one of them.
 bool isProgramFileName(std::string_view name);
 
+// Deletes the play logs of the games of team file `teamFileName` in `dir` (its games are gone,
+// and their numbers will be given to new games), and the team's jersey numbers. False when one
+// could not be deleted (the reason shown).
+bool removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName);
+
 // True when writing to `path` would replace one of the program's own files: its last name,
 // or the name it leads to through links, is one (in whatever folder, however it is written).
 bool namesProgramFile(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include "data/dir_search.h"
 #include "data/fixed_text.h"
 #include "data/last_team.h"
+#include "data/program_files.h"
 #include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
 #include "live/play_log.h"

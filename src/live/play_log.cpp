@@ -28,16 +28,6 @@ std::filesystem::path playLogPath(const std::filesystem::path& gamePath) {
     return log;
 }
 
-void removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName) {
-    // TEAM007.CBT: the logs T007G???.CBP and the numbers TEAM007.CBN.
-    if (teamFileName.size() != 11) return;
-    const std::string number(teamFileName.substr(4, 3));
-    for (const std::string& name : findFiles(dir, "T" + number + "G???.CBP"))
-        removeFile(dir / name);
-    for (const std::string& name : findFiles(dir, "TEAM" + number + ".CBN"))
-        removeFile(dir / name);
-}
-
 namespace {
 
 // Renames the player in one play; true when the play named him.

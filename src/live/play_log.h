@@ -13,10 +13,6 @@
 // The log of the game file "T007G001.CBG" is "T007G001.CBP" beside it.
 std::filesystem::path playLogPath(const std::filesystem::path& gamePath);
 
-// Deletes the logs of the games of team file `teamFileName` in `dir` (its games are gone, and
-// their numbers will be given to new games), and the team's jersey numbers.
-void removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view teamFileName);
-
 // Renames the player in the logs of the games of team file `teamFileName` in `dir`, each log
 // rewritten whole (atomically) where it names him. False when a log could not be rewritten.
 bool renamePlayerInLogs(const std::filesystem::path& dir, std::string_view teamFileName,

@@ -196,6 +196,10 @@ TEST_F(interruptedChangeTest, TheNextProgramFinishesAChangeCutShort) {
 
 TEST_F(interruptedChangeTest, ARemoveTeamCutShortIsFinishedBeforeTheNextTeamIsAdded) {
     makeSeason();
+    // The live game's files of the team: its play logs and jersey numbers go with it, or the
+    // next team given number 1 would find another team's plays beside its first game.
+    for (const char* name : {"T001G001.CBP", "T001G002.CBP", "TEAM001.CBN"})
+        writeBytes(dir / name, "x");
     runAndVanish([&] {
         const changeJournal change(dir, pendingChange::removeTeam("TEAM001.CBT"));
         std::filesystem::remove(dir / "T001G001.CBG");

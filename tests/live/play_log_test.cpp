@@ -3,6 +3,7 @@
 
 #include "data/file_faults.h"
 #include "data/game_file.h"
+#include "data/program_files.h"
 #include "data_test_support.h"
 #include "live/jersey_numbers.h"
 #include "live/live_game.h"
