@@ -26,6 +26,7 @@ class optionRecord {
     using wordArray = std::array<std::uint16_t, N>;
 
     const wordArray& words() const { return words_; }
+    wordArray& words() { return words_; }
     std::uint16_t word(std::size_t i) const { return words_[i]; }
 
     // Reads N numbers; at the first failure the rest keep their values.
@@ -88,11 +89,6 @@ enum index : std::size_t {
     key,
     count
 };
-inline constexpr index firstHeading = teamNames;
-inline constexpr index lastHeading = seasonScores;
-inline constexpr index firstColumn = quarters;       // the dialog's first column list
-inline constexpr index secondColumn = freeThrowAtt;  // the dialog's second column list
-inline constexpr index lastColumn = rating;
 }  // namespace tgWord
 
 // The Player Season report's option words, by index: destinations, the games choice (0 all,
@@ -138,11 +134,6 @@ enum index : std::size_t {
     key,
     count
 };
-inline constexpr index firstHeading = title;
-inline constexpr index lastHeading = playerName;
-inline constexpr index firstColumn = quarters;  // the dialog's first column list
-inline constexpr index secondColumn = assists;  // the dialog's second column list
-inline constexpr index lastColumn = rating;
 }  // namespace psWord
 
 // The Team Season Games report's option words, by index: destinations, the games choice (as
@@ -194,17 +185,11 @@ enum index : std::size_t {
 };
 inline constexpr index firstHeading = teamName;
 inline constexpr index lastHeading = opponentQuarterScores;
-inline constexpr index firstColumn = totalPoints;  // the dialog's first column list
-inline constexpr index secondColumn = assists;     // the dialog's second column list
-inline constexpr index lastColumn = rating;
-inline constexpr index firstTotals = teamTotals;
-inline constexpr index lastTotals = opponentAverages;
 }  // namespace tsgWord
 
 // The Team Season Players report's option words, by index: destinations, the games choice (as
 // the Player Season report's), the players choice (0 all, else the players marked), the season
-// heading lines, the table's columns in the dialog's four lists, the totals and averages lines
-// and the abbreviation key.
+// heading lines, the table's columns, the totals and averages lines and the abbreviation key.
 namespace tspWord {
 enum index : std::size_t {
     screen = destinationWord::screen,
@@ -262,13 +247,6 @@ enum index : std::size_t {
 };
 inline constexpr index firstHeading = teamName;
 inline constexpr index lastHeading = opponentQuarterScores;
-inline constexpr index firstColumn = gamesPlayed;  // the dialog's column lists A to D
-inline constexpr index columnsB = twoPtAtt;
-inline constexpr index columnsC = assists;
-inline constexpr index columnsD = stealsPerGame;
-inline constexpr index lastColumn = rating;
-inline constexpr index firstTotals = teamTotals;
-inline constexpr index lastTotals = opponentAverages;
 }  // namespace tspWord
 
 using gameReportWords = std::array<std::uint16_t, tgWord::count>;

@@ -1,19 +1,12 @@
-// Which games and players a report covers, and how its options' bits sit in the settings words.
+// Which games and players a report covers.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "data/game_file.h"
 #include "data/team_file.h"
-
-// Bit k of the result is set where words[first + k] is not 0.
-uint16_t optionBits(std::span<const uint16_t> words, std::size_t first, std::size_t count);
-// Sets words[first + k] to bit k of `bits` (1 or 0).
-void setOptionWords(std::span<uint16_t> words, std::size_t first, std::size_t count, uint16_t bits);
 
 // Word 3 of a season report: which games it covers. Any value past gcTournament means the
 // games the user marks.

@@ -24,10 +24,6 @@ const std::vector<std::string> destinationItems{"~S~creen", "~P~rinter", "~F~ile
 // settings file keeps the other reports' options in a layout of their own).
 uint16_t chosenDestinations = 1;
 
-struct pbpOptionData {
-    uint16_t destination;
-};
-
 }  // namespace
 
 void playByPlayReport(TDeskTop* deskTop, season& s) {
@@ -45,9 +41,10 @@ void playByPlayReport(TDeskTop* deskTop, season& s) {
     dialog->insert(new TButton(TRect(3, 6, 13, 8), "~O~K", cmOK, bfDefault));
     dialog->insert(new TButton(TRect(15, 6, 25, 8), "~C~ancel", cmCancel, bfNormal));
     dialog->helpCtx = hcPlayByPlayOptions;
-    if (runReportOptions<pbpOptionData>(
-            deskTop, dialog, destination, {chosenDestinations},
-            [](const pbpOptionData& chosen) { chosenDestinations = chosen.destination; }) != cmOK)
+    uint16_t destinations = chosenDestinations;
+    if (runReportOptions(
+            deskTop, dialog, destination, &destinations, [&] { return destinations != 0; },
+            [&] { chosenDestinations = destinations; }) != cmOK)
         return;
     const reportDestinations to{(chosenDestinations & 1) != 0, (chosenDestinations & 2) != 0,
                                 (chosenDestinations & 4) != 0};

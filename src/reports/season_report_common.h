@@ -1,10 +1,8 @@
-// What the report commands share: option bits, game lists, the options dialog and later steps.
+// What the report commands share: game lists, the options dialog run and the later steps.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 
 #include "data/game_file.h"
@@ -27,16 +25,6 @@ uint16_t listGames(TDeskTop* deskTop, season& s, uint16_t choice, schedList& lis
 uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination, void* data,
                           const std::function<bool()>& destinationChosen,
                           const std::function<void()>& store);
-
-// The same over a transfer record whose `destination` word holds the destination bits; the
-// record is copied into the dialog and `store` gets the confirmed one.
-template <class OptionData>
-uint16_t runReportOptions(TDeskTop* deskTop, TDialog* dialog, TView* destination, OptionData data,
-                          const std::function<void(const OptionData&)>& store) {
-    return runReportOptions(
-        deskTop, dialog, destination, &data, [&] { return data.destination != 0; },
-        [&] { store(data); });
-}
 
 // False when no team is open, and false after telling the user when its season has no games.
 bool seasonHasGames(const season& s);

@@ -31,23 +31,6 @@ class PlayerSeasonTest : public SeasonReportTest {
     }
 };
 
-TEST(PlayerSeasonOptions, OptionWordsAndDialogDataConvertBothWays) {
-    psReportWords words = PSReport().getPSReport();
-    words[psWord::games] = 4;
-    words[psWord::quarters] = 0;
-    words[psWord::rating] = 2;  // any nonzero word sets its bit
-    const PSOptionData data = ps::getOptionData(words);
-    EXPECT_EQ(data.destination, 0b010);
-    EXPECT_EQ(data.games, 4);
-    EXPECT_EQ(data.heading, 0b111);
-    EXPECT_EQ(data.columns1, 0x7FFE);
-    EXPECT_EQ(data.columns2, 0x7FF);
-    EXPECT_EQ(data.totals, 0b11);
-    EXPECT_EQ(data.key, 1);
-    words[psWord::rating] = 1;
-    EXPECT_EQ(ps::getPSReport(data), words);
-}
-
 TEST_F(SeasonReportTest, PlayerSeasonOfATeamWithoutPlayersIsToldSo) {
     makeTeamWithoutPlayers();
     start();

@@ -35,23 +35,6 @@ TEST_F(TeamSeasonGamesTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDesti
     expectOptionsDialogCancelled(optionsTitle, 47, 1);
 }
 
-TEST_F(TeamSeasonGamesTest, OptionWordsAndDialogDataConvertBothWays) {
-    tsgReportWords words = TSGReport().getTSGReport();
-    words[tsgWord::games] = 2;
-    words[tsgWord::opponentQuarterScores] = 0;
-    words[tsgWord::freeThrowPct] = 0;
-    words[tsgWord::teamAverages] = 0;
-    const TSGOptionData data = getTSGOptData(words);
-    EXPECT_EQ(data.destination, 0b010);
-    EXPECT_EQ(data.games, 2);
-    EXPECT_EQ(data.heading, 0x7F);
-    EXPECT_EQ(data.columnsA, 0x0FFF);
-    EXPECT_EQ(data.columnsB, 0x3FF);
-    EXPECT_EQ(data.totals, 0b1101);
-    EXPECT_EQ(data.key, 1);
-    EXPECT_EQ(getTSGReport(data), words);
-}
-
 TEST_F(TeamSeasonGamesTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
     makeTeamWithoutGames();
     start();

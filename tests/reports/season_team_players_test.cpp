@@ -42,28 +42,6 @@ TEST_F(TeamSeasonPlayersTest, OptionsDialogHasItsControlsInOrderAndFocusesTheDes
     expectOptionsDialogCancelled(optionsTitle, 49, 1);
 }
 
-TEST_F(TeamSeasonPlayersTest, OptionWordsAndDialogDataConvertBothWays) {
-    tspReportWords words = TSReport().getTSReport();
-    words[tspWord::games] = 4;
-    words[tspWord::players] = 1;
-    words[tspWord::opponentQuarterScores] = 0;
-    words[tspWord::freeThrowPct] = 0;
-    words[tspWord::rating] = 0;
-    words[tspWord::opponentAverages] = 0;
-    const TSOptionData data = getTSOptData(words);
-    EXPECT_EQ(data.destination, 0b010);
-    EXPECT_EQ(data.games, 4);
-    EXPECT_EQ(data.players, 1);
-    EXPECT_EQ(data.heading, 0x7F);
-    EXPECT_EQ(data.columnsA, 0xFF);
-    EXPECT_EQ(data.columnsB, 0xFF);
-    EXPECT_EQ(data.columnsC, 0xFF);
-    EXPECT_EQ(data.columnsD, 0x7F);
-    EXPECT_EQ(data.totals, 0b0111);
-    EXPECT_EQ(data.key, 1);
-    EXPECT_EQ(getTSReport(data), words);
-}
-
 TEST_F(TeamSeasonPlayersTest, TeamWithoutGamesIsToldSoBeforeTheOptions) {
     makeTeamWithoutGames();
     start();

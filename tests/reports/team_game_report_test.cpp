@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "report_text/option_table.h"
 #include "report_ui_support.h"
 #include "reports/file_viewer.h"
 #include "reports/team_game_report.h"
@@ -59,38 +60,12 @@ TEST_F(TeamGameReportTest, OptionsDialogShowsTheStoredOptions) {
         EXPECT_EQ(app->getHelpCtx(), 45);
         auto* dialog = dynamic_cast<TDialog*>(TProgram::deskTop->current);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->dataSize(), sizeof(gameOptionData));
+        EXPECT_EQ(dialog->dataSize(), tgOptionTable.controls.size() * sizeof(uint16_t));
     });
     term->key(kbEsc);
     run();
     EXPECT_FALSE(std::filesystem::exists(dir / "CBOPTS.RPT")) << "Cancel stores nothing";
     EXPECT_EQ(printed(), "");
-}
-
-TEST_F(TeamGameReportTest, OptionWordsAndDialogDataConvertBothWays) {
-    gameReportWords words{};
-    words[tgWord::screen] = 1;
-    words[tgWord::file] = 1;
-    words[tgWord::players] = 2;
-    words[tgWord::teamNames] = 1;
-    words[tgWord::seasonScores] = 1;
-    words[tgWord::quarters] = 1;
-    words[tgWord::fieldGoalPct] = 1;
-    words[tgWord::freeThrowAtt] = 1;
-    words[tgWord::rating] = 1;
-    words[tgWord::opponentLine] = 1;
-    words[tgWord::key] = 1;
-    const gameOptionData data = getOptionData(words);
-    EXPECT_EQ(data.destination, 0b101);
-    EXPECT_EQ(data.players, 2);
-    EXPECT_EQ(data.heading, 0b100000001);
-    EXPECT_EQ(data.columns1, 0b100000000001);
-    EXPECT_EQ(data.columns2, 0b10000000000001);
-    EXPECT_EQ(data.totals, 0b10);
-    EXPECT_EQ(data.key, 1);
-    EXPECT_EQ(getGameReport(data), words);
-    words[tgWord::date] = 7;  // only the value 1 chooses
-    EXPECT_EQ(getOptionData(words).heading, 0b100000001);
 }
 
 TEST_F(TeamGameReportTest, OptionsNeedADestinationAndAreStoredOnOK) {
