@@ -243,6 +243,7 @@ bool StatApp::runCommand(uint16_t command) {
     }
     for (const auto& entry : commandTable) {
         if (entry.command == command) {
+            season_.refresh();
             (this->*entry.operation)(deskTop);
             return true;
         }

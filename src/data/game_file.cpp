@@ -119,32 +119,24 @@ bool gameFile::dataEntered() const {
     return getTeamScore() != 0 || getOpntScore() != 0 || opntRec_.dataEntered();
 }
 
-bool gameFile::reloadIfStale() {
+bool gameFile::refresh() {
     fileStamp now;
     if (!reload_ && stampOf(path_, now) && now == stamp_) return true;
     return readGame() == 0;
 }
 
-const playerRecordList& gameFile::getPlayerRecList() {
-    reloadIfStale();
-    return players_;
-}
-
-int gameFile::playersWhoPlayed(playerRecordList& out) {
-    reloadIfStale();
+int gameFile::playersWhoPlayed(playerRecordList& out) const {
     for (const auto& record : players_) {
         if (record.played()) out.insert(record);
     }
     return static_cast<int>(players_.size());
 }
 
-const playerRecord* gameFile::getPlayerRec(const playerName& name) {
-    if (!reloadIfStale()) return nullptr;
+const playerRecord* gameFile::getPlayerRec(const playerName& name) const {
     return players_.find(name);
 }
 
-int gameFile::getStatTotals(playerStats& totals) {
-    reloadIfStale();
+int gameFile::getStatTotals(playerStats& totals) const {
     addStatTotals(totals);
     return static_cast<int>(players_.size());
 }
@@ -154,8 +146,7 @@ void gameFile::addStatTotals(playerStats& totals) const {
         addCounters(totals, record.getStatRecord());
 }
 
-std::uint16_t gameFile::getTotalPts() {
-    reloadIfStale();
+std::uint16_t gameFile::getTotalPts() const {
     std::uint16_t total = 0;
     for (const auto& record : players_) {
         total = static_cast<std::uint16_t>(total + playerPoints(record.getStatRecord()));
@@ -164,7 +155,7 @@ std::uint16_t gameFile::getTotalPts() {
 }
 
 int gameFile::addPlayer(const playerName& name) {
-    if (!reloadIfStale()) return 2;
+    if (!refresh()) return 2;
     playerRecord record(name);
     // A record with these names (an inactive one, say) stays as it is.
     if (!players_.insert(record)) return writeGame();
@@ -174,7 +165,7 @@ int gameFile::addPlayer(const playerName& name) {
 }
 
 int gameFile::editPlayer(const playerName& oldName, const playerName& newName) {
-    if (!reloadIfStale()) return 2;
+    if (!refresh()) return 2;
     const playerRecord* old = players_.find(oldName);
     if (old == nullptr) return 0;
     playerRecord renamed(newName);
@@ -187,7 +178,7 @@ int gameFile::editPlayer(const playerName& oldName, const playerName& newName) {
 }
 
 int gameFile::removePlayer(std::string_view displayName) {
-    if (!reloadIfStale()) return 2;
+    if (!refresh()) return 2;
     playerRecord* record = players_.findPlayerRec(displayName);
     if (record == nullptr) return 0;
     if (record->name().dataEntered() == 1) {
@@ -200,7 +191,7 @@ int gameFile::removePlayer(std::string_view displayName) {
 }
 
 int gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
-    if (!reloadIfStale()) return 2;
+    if (!refresh()) return 2;
     playerRecord* record = players_.find(name);
     if (record == nullptr) return 2;
     if (wroteLast_ && record->getStatRecord() == stats) return 0;  // the file holds them
@@ -225,7 +216,7 @@ int gameFile::setOpntRec(const opntRecord& rec) {
 
 int gameFile::setBoxScore(const scoreRecord& scores, const opntRecord& rec,
                           const playerRecordList& stats) {
-    if (!reloadIfStale()) return 2;
+    if (!refresh()) return 2;
     const scoreRecord oldScores = scores_;
     const opntRecord oldOpnt = opntRec_;
     const playerRecordList oldPlayers = players_;
@@ -247,7 +238,7 @@ int gameFile::setBoxScore(const scoreRecord& scores, const opntRecord& rec,
 
 template <class T>
 int gameFile::storeAndWrite(T& field, const T& value) {
-    if (!reloadIfStale()) return 2;
+    if (!refresh()) return 2;
     const std::string before = content(true);
     const T old = field;
     field = value;
@@ -442,33 +433,35 @@ void gameFileMgr::removeGames() {
     dirty_ = true;
 }
 
-int gameFileMgr::addPlayer(const playerName& name, gameFile* currentGame) {
+bool gameFileMgr::eachGame(gameFile* currentGame, const std::function<int(gameFile&)>& change) {
     rebuildIfDirty();
-    int result = 1;
     for (const auto& entry : dfList_) {
-        gameFile game(entry.path);
-        if (game.addPlayer(name) != 0) {
-            result = 0;
-            break;
-        }
+        const bool current =
+            currentGame != nullptr && currentGame->path().filename() == entry.path.filename();
+        std::optional<gameFile> other;
+        if (!current) other.emplace(entry.path);
+        if (change(current ? *currentGame : *other) != 0) return false;
     }
-    if (currentGame != nullptr) currentGame->markReload();
-    return result;
+    return true;
+}
+
+int gameFileMgr::addPlayer(const playerName& name, gameFile* currentGame) {
+    return eachGame(currentGame, [&](gameFile& game) { return game.addPlayer(name); }) ? 1 : 0;
 }
 
 void gameFileMgr::editPlayerName(const playerName& oldName, const playerName& newName,
                                  gameFile* currentGame) {
-    rebuildIfDirty();
-    for (const auto& entry : dfList_)
-        gameFile(entry.path).editPlayer(oldName, newName);
-    if (currentGame != nullptr) currentGame->markReload();
+    eachGame(currentGame, [&](gameFile& game) {
+        game.editPlayer(oldName, newName);
+        return 0;  // a game that cannot be changed keeps the old name; the others go on
+    });
 }
 
 void gameFileMgr::removePlayer(std::string_view displayName, gameFile* currentGame) {
-    rebuildIfDirty();
-    for (const auto& entry : dfList_)
-        gameFile(entry.path).removePlayer(displayName);
-    if (currentGame != nullptr) currentGame->markReload();
+    eachGame(currentGame, [&](gameFile& game) {
+        game.removePlayer(displayName);
+        return 0;  // a game that cannot be changed keeps the player; the others go on
+    });
 }
 
 // Season queries

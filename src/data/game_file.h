@@ -50,18 +50,21 @@ class gameFile {
     // how the last parse went.
     void tellHowRead() const;
 
-    // 0 = read, 2 = failed (message shown; the game stays marked for reloading).
+    // 0 = read, 2 = failed (message shown; the game holds no players and needs reloading).
     int readGame();
     // Rewrites the file atomically. 0 = written, 2 = failed (message shown).
     int writeGame();
 
     const std::filesystem::path& path() const { return path_; }
-    // The next operation that works on the player records reads the file again first. It
-    // does so too when the file changed since the game last read or wrote it.
-    void markReload() { reload_ = true; }
+    // Reads the file again when the game is marked for reloading or the file was changed by
+    // another hand since the game last read or wrote it (its stamp); true when the game then
+    // holds what the file holds. The one place a game looks at its file for changes: the
+    // season runs it before each command, and each change runs it before it writes.
+    bool refresh();
+    // True when the game does not hold its file: its last read failed.
     bool needsReload() const { return reload_; }
 
-    // These use the copy in memory without reloading.
+    // These read memory only: what the game last read, refreshed or wrote.
     const scheduleItem& schedItem() const { return schedItem_; }
     const opntRecord& opntRec() const { return opntRec_; }
     std::uint16_t getTeamScore() const { return scores_[scoreStat::teamFinal]; }
@@ -72,22 +75,20 @@ class gameFile {
     const playerRecordList& players() const { return players_; }
     // Adds every record's counters into `totals`.
     void addStatTotals(playerStats& totals) const;
-
-    // These reload first when the game is marked for reloading or its file was changed by
-    // another hand.
-    const playerRecordList& getPlayerRecList();
+    const playerRecordList& getPlayerRecList() const { return players_; }
     // Inserts a copy of every record with any counter nonzero into `out`; returns the
     // number of records of the game.
-    int playersWhoPlayed(playerRecordList& out);
-    // The record with `name`'s last and first name; null when none or the reload failed.
-    const playerRecord* getPlayerRec(const playerName& name);
+    int playersWhoPlayed(playerRecordList& out) const;
+    // The record with `name`'s last and first name; null when none (or the last read failed).
+    const playerRecord* getPlayerRec(const playerName& name) const;
     // Adds every record's counters into `totals`; returns the number of records.
-    int getStatTotals(playerStats& totals);
+    int getStatTotals(playerStats& totals) const;
     // The points of all players, wrapping at 65536.
-    std::uint16_t getTotalPts();
+    std::uint16_t getTotalPts() const;
 
-    // Record changes, each followed by a rewrite, unless this game wrote the file last and
-    // the change leaves it as it is. 0 = written (or nothing to write), 2 = failed.
+    // Record changes, each refreshing the game first (so that a change by another hand is not
+    // written over) and followed by a rewrite, unless this game wrote the file last and the
+    // change leaves it as it is. 0 = written (or nothing to write), 2 = failed.
     int addPlayer(const playerName& name);
     int editPlayer(const playerName& oldName, const playerName& newName);
     int removePlayer(std::string_view displayName);
@@ -103,7 +104,6 @@ class gameFile {
 
   private:
     void parse(std::string_view text, telling tell);
-    bool reloadIfStale();
     std::string content(bool rewritten) const;
     // Stores value into field and rewrites the file; on a failed write the old value is kept.
     template <class T>
@@ -167,8 +167,9 @@ class gameFileMgr {
     // Deletes every game file of the team.
     void removeGames();
 
-    // Carry a roster change into every game file; `currentGame` (may be null) is marked for
-    // reloading. addPlayer: 1 = done, 0 = a game file could not be updated.
+    // Carry a roster change into every game file; the file of `currentGame` (may be null) is
+    // changed through it, so that it holds what its file holds. addPlayer: 1 = done, 0 = a game
+    // file could not be updated.
     int addPlayer(const playerName& name, gameFile* currentGame);
     void editPlayerName(const playerName& oldName, const playerName& newName,
                         gameFile* currentGame);
@@ -251,6 +252,9 @@ class gameFileMgr {
     // True when what is kept of `path` still holds: kept for good, or its stamp is the file's.
     bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
     void rebuildIfDirty();
+    // Runs `change` on each game of the list in turn, on `currentGame` itself for its file,
+    // until one gives nonzero (false then).
+    bool eachGame(gameFile* currentGame, const std::function<int(gameFile&)>& change);
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;
     int freeGameNumber() const;

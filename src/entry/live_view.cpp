@@ -522,7 +522,7 @@ void enterLiveGame(TDeskTop* deskTop, season& s) {
     if (!s.game) return;
     if (!confirmTeamRewrite(s.team)) return;  // each player with data is marked in the team file
     gameFile& game = *s.game;
-    if (game.needsReload() && game.readGame() != 0) return;
+    if (game.needsReload()) return;  // its file could not be read, which has been told
     liveGame live(game.path());
     if (live.hasLog()) {
         const std::string loss = lossMessage(live.logPath(), live.log());

@@ -28,7 +28,7 @@ uint16_t chosenDestinations = 1;
 
 void playByPlayReport(TDeskTop* deskTop, season& s) {
     if (!s.game) return;
-    if (s.game->needsReload() && s.game->readGame() != 0) return;
+    if (s.game->needsReload()) return;  // its file could not be read, which has been told
     std::optional<pbpReportData> data = gatherPbpData(s.team.teamName(), *s.game);
     if (!data) {
         messageBox(noPlaysMessage, mfInformation | mfOKButton);

@@ -5,6 +5,10 @@ void season::dropGame() {
     changed(stateChange::game);
 }
 
+void season::refresh() {
+    if (game) game->refresh();
+}
+
 season& programSeason() {
     static season theSeason;
     return theSeason;

@@ -45,6 +45,11 @@ class season {
     }
     // Drops the current game (no game is current afterwards) and says so.
     void dropGame();
+    // Run before each command: a file changed by another hand since the season read or wrote
+    // it is read again here, once, so that what the season holds is what the disk holds and
+    // its getters need not look at the disk. A current game that cannot be read says so and
+    // stays marked for reloading, holding no players.
+    void refresh();
 
   private:
     stateListener listener_;

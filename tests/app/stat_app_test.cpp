@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/desktop_views.h"
 #include "app/help_location.h"
+#include "data/file_faults.h"
 #include "data/notify.h"
 #include "state/season.h"
 #include "support/app_test_support.h"
@@ -297,6 +298,54 @@ TEST_F(StatAppTest, PalettesAppendTheHelpWindowEntries) {
             EXPECT_EQ(p[64 + i], m.extra[i]) << 64 + i;
         app.reset();
     }
+}
+
+// A game file changed by another hand while the program runs is read once, as the next command
+// starts; until then, and for the commands after, what the season holds is used.
+TEST_F(StatAppTest, AGameChangedByAnotherHandIsReadOnceByTheNextCommand) {
+    setUpState(state::scoredGame);
+    {
+        gameFile other(programSeason().game->path());
+        scoreRecord scores = other.getScores();
+        scores[scoreStat::opntFinal] = 51;
+        ASSERT_EQ(other.setScores(scores), 0);
+    }
+    EXPECT_EQ(programSeason().game->getOpntScore(), 48) << "nothing looks before a command";
+    start();
+    clearFaults();
+    for (int i = 0; i < 2; ++i) {
+        term->keys({kbAltE, 'G'});
+        checkpoint([&] { EXPECT_TRUE(onScreen("51")) << i; });
+        term->key(kbEsc);
+    }
+    run();
+    EXPECT_EQ(programSeason().game->getOpntScore(), 51);
+    EXPECT_EQ(callsMade(fileOp::open), 1u) << "read once";
+}
+
+// A game file another hand damaged is told once, by the next command, and what could be read
+// is used.
+TEST_F(StatAppTest, AGameDamagedByAnotherHandIsToldOnceByTheNextCommand) {
+    setUpState(state::scoredGame);
+    const std::filesystem::path path = programSeason().game->path();
+    std::ofstream(path, std::ios::app | std::ios::binary)
+        << "Adams\r\nBob\r\n1 1\r\n4 0 0 0 99999 0 0 0 0 0 0 0 0 0 0 0\r\n";
+    setNotifyHandler(notifyByMessageBox);
+    start();
+    for (int i = 0; i < 2; ++i) {
+        term->keys({kbAltE, 'G'});
+        if (i == 0)
+            expectMessage("Warning",
+                          "The file T001G001.CBG is damaged: it could be read only up to line "
+                          "9.  What was read is used; before the file is next changed, its "
+                          "original is kept as T001G001.CBG.damaged.");
+        checkpoint([&] { EXPECT_TRUE(onScreen("48")) << i; });
+        term->key(kbEsc);
+    }
+    run();
+    setNotifyHandler({});
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(programSeason().game->players().size(), 0u) << "the record where the fault is";
 }
 
 }  // namespace

@@ -265,7 +265,8 @@ TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
     ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), 0);  // game 2 only
 
     EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 1);
-    EXPECT_TRUE(current->needsReload());
+    EXPECT_FALSE(current->needsReload()) << "changed through itself";
+    EXPECT_NE(current->getPlayerRec(playerName("Carter", "Cy")), nullptr);
     for (int n : {1, 2}) {
         gameFile game(dir / gameName(n));
         EXPECT_NE(game.getPlayerRec(playerName("Carter", "Cy")), nullptr) << n;
@@ -301,7 +302,8 @@ TEST_F(gameFileTest, RosterAddStopsAtTheFirstGameThatCannotBeWritten) {
     EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 0);
     EXPECT_EQ(fileBytes(gameName(1)), first);
     EXPECT_EQ(fileBytes(gameName(2)), second);
-    EXPECT_TRUE(current->needsReload());
+    EXPECT_EQ(current->getPlayerRec(playerName("Carter", "Cy")), nullptr);
+    EXPECT_FALSE(current->needsReload());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], message(notifyKind::error, writeGameMessage));
 }
@@ -326,19 +328,22 @@ TEST_F(gameFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
 
 TEST_F(gameFileTest, GameThatCannotBeReadFailsItsOperations) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
-    current->markReload();
+    writeBytes(gameName(1), fileBytes(gameName(1)));  // rewritten by another hand
     failNext(fileOp::open);
     EXPECT_EQ(current->setScores(scoreRecord{}), 2);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               message(notifyKind::error, "Unable to access game information.  Check the disk."));
     EXPECT_TRUE(current->needsReload());
+    EXPECT_EQ(current->getPlayerRec(playerName("Adams", "Bob")), nullptr) << "holds no players";
+    EXPECT_TRUE(current->refresh());
     EXPECT_NE(current->getPlayerRec(playerName("Adams", "Bob")), nullptr);
-    EXPECT_FALSE(current->needsReload());  // that call read it again
+    EXPECT_FALSE(current->needsReload());
 }
 
 // After its own write the game is what its file holds and is not read back; a file changed by
-// another hand is noticed by its stamp and read once.
+// another hand is noticed by its stamp when the game refreshes, and read once. Its getters
+// never look at the file.
 TEST_F(gameFileTest, OwnWritesAreNotReadBackButOutsideChangesAre) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     const playerName adams("Adams", "Bob");
@@ -355,7 +360,11 @@ TEST_F(gameFileTest, OwnWritesAreNotReadBackButOutsideChangesAre) {
     ASSERT_NE(at, std::string::npos) << text;
     text.replace(at, 16, "0 0 0 0 0 0 0 7 ");
     writeBytes(gameName(1), text);
+    EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord()[playerStat::offRebounds], 3);
+    EXPECT_EQ(callsMade(fileOp::open), 0u) << "a getter reads memory only";
+    EXPECT_TRUE(current->refresh());
     EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord()[playerStat::offRebounds], 7);
+    EXPECT_TRUE(current->refresh());
     EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord()[playerStat::offRebounds], 7);
     EXPECT_EQ(callsMade(fileOp::open), 1u) << "read once";
 }

@@ -196,7 +196,8 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
         for (const auto& r : records)
             EXPECT_FALSE(r.played()) << game << " " << r.name().fullName();
     }
-    EXPECT_TRUE(programSeason().game->needsReload());
+    EXPECT_EQ(namesOf(programSeason().game->players()), added) << "the current game holds them";
+    EXPECT_FALSE(programSeason().game->needsReload());
 }
 
 TEST_F(RosterCommandTest, TheTwentyFifthPlayerIsTheLast) {
@@ -229,8 +230,7 @@ TEST_F(RosterCommandTest, APlayerOnlyPartlyAddedIsReported) {
 
     term->type("Late");
     term->key(kbEnter);
-    // Opening the game reads it, adding the record tries once more.
-    expectMessage("Error", "Unable to access game information.  Check the disk.");
+    // The current game, changed through itself, finds its file gone when it looks for changes.
     expectMessage("Error", "Unable to access game information.  Check the disk.");
     expectMessage("Warning",
                   "This player was only partially added!  Fix the source of the error, remove the "
@@ -329,7 +329,8 @@ TEST_F(RosterCommandTest, EditPlayerNameRenamesTheRosterEntryAndEveryGameRecord)
         EXPECT_EQ(namesOf(recordsIn(dir / game)), renamed) << game;
     const playerRecordList first = recordsIn(dir / "T001G001.CBG");
     EXPECT_EQ(first[0].getStatRecord(), someStats()) << "the statistics keep the new name";
-    EXPECT_TRUE(programSeason().game->needsReload());
+    EXPECT_EQ(namesOf(programSeason().game->players()), renamed) << "the current game holds it";
+    EXPECT_FALSE(programSeason().game->needsReload());
 }
 
 TEST_F(RosterCommandTest, EditPlayerNameFindsANameThatDoesNotSplitBack) {
