@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 
+#include "report_text/option_table.h"
+
 namespace {
 
 constexpr std::string_view programUsageText =
@@ -27,7 +29,7 @@ constexpr std::string_view programUsageText =
     "writes every player line of every game as one CSV table, 'site' writes the season as a\n"
     "static web site.\n";
 
-constexpr std::string_view reportUsageText =
+constexpr std::string_view reportOptionsText =
     "Usage: courtbook report KIND [OPTIONS]\n"
     "\n"
     "Makes a report without a terminal from the saved report options and rating weights,\n"
@@ -58,13 +60,18 @@ constexpr std::string_view reportUsageText =
     "                     tg (all, played or LIST), tsp and adv (all or LIST): the players\n"
     "                     covered; LIST: names separated by semicolons\n"
     "                     (\"Jones, Mike;Smith, Al\")\n"
+    "  --columns LIST     tg, ps, tsg, tsp: the columns the report shows, for this run only;\n"
+    "                     LIST: column names as listed below, separated by commas\n"
+    "                     (\"pts,reb,ast\"); they keep the report's own order\n"
     "  --format text|csv  the report's text (default), or its tables as CSV\n"
     "  --out FILE         writes the report file as the program's File destination does\n"
     "                     (UTF-8, CR LF line ends); without it the report goes to standard\n"
     "                     output with LF line ends (CSV always ends its rows with CR LF)\n"
     "\n"
-    "--games and --players override the saved choices; a saved \"Select...\" choice needs\n"
-    "a LIST on the command line.\n"
+    "--games, --players and --columns override the saved choices; a saved \"Select...\"\n"
+    "choice needs a LIST on the command line.\n";
+
+constexpr std::string_view reportExitText =
     "\n"
     "Exit status: 0 with a report; 1 when the program would show a message instead (the\n"
     "message goes to standard error); 2 when the command line is not understood.\n";
@@ -114,6 +121,28 @@ constexpr std::string_view siteUsageText =
     "\n"
     "Exit status: 0 when written, 1 when the data cannot be read or a file cannot be\n"
     "written, 2 when the command line is not understood.\n";
+
+// The names --columns takes, each report's on lines of at most 80 characters.
+std::string columnsHelp() {
+    constexpr std::size_t indent = 8;
+    constexpr std::size_t width = 80;
+    std::string text = "\nThe columns' names for --columns:\n";
+    for (const optionTable* table : optionTables()) {
+        std::string line = "  " + std::string(table->name);
+        line.resize(indent, ' ');
+        for (const std::string_view name : columnNames(*table)) {
+            if (line.size() > indent && line.size() + 1 + name.size() > width) {
+                text += line + '\n';
+                line.assign(indent, ' ');
+            } else if (line.size() > indent) {
+                line += ' ';
+            }
+            line += name;
+        }
+        text += line + '\n';
+    }
+    return text + "  (fg: the 2&3 columns; ptsagn: points against; /g: per game)\n";
+}
 
 // Reads the arguments of one command: options with values (`--name VALUE` or `--name=VALUE`),
 // `--help`, and positional arguments.
@@ -177,21 +206,20 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-// Word 3 of the Player Season and season reports: 0 all, 1 conference, 2 nonconference,
-// 3 tournament, 4 the games marked.
-constexpr std::uint16_t markedGames = 4;
+// The table whose choices of games and players a report takes: the advanced figures cover
+// what the Team Season Players report covers.
+const optionTable& choicesTable(reportKind kind) {
+    const optionTable* table = optionTableOf(kind);
+    return table != nullptr ? *table : tspOptionTable;
+}
 
-bool parseGames(std::string_view value, listChoice& games) {
-    constexpr std::array<std::string_view, 4> kinds = {"all", "conference", "nonconference",
-                                                       "tournament"};
+bool parseGames(std::string_view value, const optionTable& table, listChoice& games) {
     games.given = true;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (value == kinds[i]) {
-            games.word = static_cast<std::uint16_t>(i);
-            return true;
-        }
+    if (const std::optional<std::uint16_t> word = choiceWord(table, optionRole::games, value)) {
+        games.word = *word;
+        return true;
     }
-    games.word = markedGames;
+    games.word = markedChoiceWord(table, optionRole::games);
     for (const std::string_view part : split(value, ',')) {
         const std::optional<unsigned> number = positiveNumber(part);
         if (!number) return false;
@@ -200,23 +228,50 @@ bool parseGames(std::string_view value, listChoice& games) {
     return true;
 }
 
-// Team Game word 3: 0 all, 1 played, 2 marked; Team Season Players word 4: 0 all, 1 marked.
-bool parsePlayers(std::string_view value, reportKind kind, listChoice& players) {
+// Whether any report names a choice of players `value` (which is then no player's name).
+bool playersChoiceName(std::string_view value) {
+    return std::ranges::any_of(optionTables(), [&](const optionTable* table) {
+        return choiceWord(*table, optionRole::players, value).has_value();
+    });
+}
+
+bool parsePlayers(std::string_view value, const optionTable& table, listChoice& players) {
     players.given = true;
-    if (value == "all") {
-        players.word = 0;
+    if (const std::optional<std::uint16_t> word = choiceWord(table, optionRole::players, value)) {
+        players.word = *word;
         return true;
     }
-    if (value == "played") {
-        players.word = 1;
-        return kind == reportKind::tg;
-    }
-    players.word = kind == reportKind::tg ? 2 : 1;
+    if (playersChoiceName(value)) return false;
+    players.word = markedChoiceWord(table, optionRole::players);
     for (const std::string_view part : split(value, ';')) {
         if (part.find_first_not_of(' ') == std::string_view::npos) return false;
         players.names.emplace_back(part);
     }
     return true;
+}
+
+// The option words of the columns LIST names; the first name the report has no column of
+// goes to `unknown`.
+bool parseColumns(std::string_view value, const optionTable& table,
+                  std::vector<std::size_t>& columns, std::string& unknown) {
+    for (const std::string_view part : split(value, ',')) {
+        const std::optional<std::size_t> word = columnWord(table, part);
+        if (!word) {
+            unknown = part;
+            return false;
+        }
+        columns.push_back(*word);
+    }
+    return true;
+}
+
+std::string joined(const std::vector<std::string_view>& names, std::string_view separator) {
+    std::string text;
+    for (const std::string_view name : names) {
+        if (!text.empty()) text += separator;
+        text += name;
+    }
+    return text;
 }
 
 std::optional<reportKind> reportKindOf(std::string_view text) {
@@ -230,9 +285,9 @@ std::optional<reportKind> reportKindOf(std::string_view text) {
 }
 
 bool knownReportOption(std::string_view name) {
-    constexpr std::array<std::string_view, 9> names = {"--dir",     "--settings", "--team",
-                                                       "--game",    "--player",   "--games",
-                                                       "--players", "--format",   "--out"};
+    constexpr std::array<std::string_view, 10> names = {
+        "--dir",   "--settings", "--team",    "--game",   "--player",
+        "--games", "--players",  "--columns", "--format", "--out"};
     return std::ranges::find(names, name) != names.end();
 }
 
@@ -264,17 +319,26 @@ void readReportOption(argumentReader& in, std::string_view arg, reportArguments&
     } else if (name == "--player") {
         if (onlyFor(kind == reportKind::ps, "ps")) report.player = value;
     } else if (name == "--games") {
+        const optionTable& table = choicesTable(kind);
         if (onlyFor(kind != reportKind::tg && kind != reportKind::pbp, "ps, tsg, tsp and adv") &&
-            !parseGames(value, report.games))
-            in.fail("unknown games " + quoted +
-                    "; give all, conference, nonconference, tournament or game numbers");
+            !parseGames(value, table, report.games))
+            in.fail("unknown games " + quoted + "; give " + choiceNames(table, optionRole::games) +
+                    " or game numbers");
     } else if (name == "--players") {
+        const optionTable& table = choicesTable(kind);
         if (onlyFor(kind == reportKind::tg || kind == reportKind::tsp || kind == reportKind::adv,
                     "tg, tsp and adv") &&
-            !parsePlayers(value, kind, report.players))
-            in.fail(
-                "unknown players " + quoted +
-                (kind == reportKind::tg ? "; give all, played or names" : "; give all or names"));
+            !parsePlayers(value, table, report.players))
+            in.fail("unknown players " + quoted + "; give " +
+                    choiceNames(table, optionRole::players) + " or names");
+    } else if (name == "--columns") {
+        const optionTable* table = optionTableOf(kind);
+        std::string unknown;
+        if (onlyFor(table != nullptr, "tg, ps, tsg and tsp") && !value.empty() &&
+            !parseColumns(value, *table, report.columns, unknown))
+            in.fail("unknown column '" + unknown + "' in " + quoted + "; the " +
+                    std::string(table->name) + " report's columns are " +
+                    joined(columnNames(*table), ", "));
     } else if (name == "--format") {
         if (value == "text") {
             report.form = reportForm::text;
@@ -413,7 +477,9 @@ std::string_view programUsage() {
 }
 
 std::string_view reportUsage() {
-    return reportUsageText;
+    static const std::string text =
+        std::string(reportOptionsText) + columnsHelp() + std::string(reportExitText);
+    return text;
 }
 
 std::string_view checkUsage() {

@@ -1,6 +1,7 @@
 // The commands that work without a terminal: their arguments, read from the command line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,7 +35,9 @@ struct reportArguments {
     std::string player;    // ps: a display name, "Last, First"
     listChoice games;      // ps, tsg, tsp, adv
     listChoice players;    // tg, tsp, adv
-    std::string out;       // the report file; standard output when empty
+    // tg, ps, tsg, tsp: the option words of the columns shown, for this run; empty: as saved
+    std::vector<std::size_t> columns;
+    std::string out;  // the report file; standard output when empty
     reportForm form = reportForm::text;
 };
 
@@ -64,7 +67,8 @@ std::optional<unsigned> positiveNumber(std::string_view text);
 // Reads the arguments after the program's name.
 commandLine parseCommandLine(std::span<const std::string_view> args);
 
-// The usage texts of `courtbook --help` and of the commands' --help.
+// The usage texts of `courtbook --help` and of the commands' --help (the report's lists the
+// names of every report's columns).
 std::string_view programUsage();
 std::string_view reportUsage();
 std::string_view checkUsage();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/report_messages.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "report_text/option_table.h"
 #include "report_text/report_choice.h"
 #include "report_text/report_text.h"
 
@@ -47,8 +49,11 @@ class reportRun {
     }
     int usage(const std::string& what) { return context_.usage(what); }
 
-    // Chooses what the report covers and writes the command line's choices into its options.
+    // Chooses what the report covers.
     int choose(reportOptions& options, reportSelection& selection);
+    // Writes the command line's choices of games, players and columns into the report's
+    // option words, for this run only.
+    void applyChoices(reportOptions& options) const;
     int chooseTG(reportOptions& options, reportSelection& selection);
     int choosePS(reportOptions& options, reportSelection& selection);
     int chooseTSG(reportOptions& options, reportSelection& selection);
@@ -106,10 +111,41 @@ int reportRun::make(std::string& text) {
     options.csv = args_.form == reportForm::csv;
     reportSelection selection(team_, *games_);
     if (const int status = choose(options, selection)) return status;
+    applyChoices(options);
     reportForms forms = reportText(args_.kind, options, selection);
     if (!forms.nothing.empty()) return told(forms.nothing);
     text = std::move(options.csv ? forms.csv : forms.text);
     return exitDone;
+}
+
+// The option words of `kind`'s report; none for the reports that keep none.
+std::span<std::uint16_t> optionWords(reportOptions& options, reportKind kind) {
+    switch (kind) {
+        case reportKind::tg:
+            return options.tg.words();
+        case reportKind::ps:
+            return options.ps.words();
+        case reportKind::tsg:
+            return options.tsg.words();
+        case reportKind::tsp:
+            return options.tsp.words();
+        case reportKind::adv:
+        case reportKind::pbp:
+            break;
+    }
+    return {};
+}
+
+void reportRun::applyChoices(reportOptions& options) const {
+    const optionTable* table = optionTableOf(args_.kind);
+    if (table == nullptr) return;
+    const std::span<std::uint16_t> words = optionWords(options, args_.kind);
+    for (const auto& [role, choice] : {std::pair{optionRole::games, &args_.games},
+                                       std::pair{optionRole::players, &args_.players}}) {
+        const optionControl* control = table->control(role);
+        if (control != nullptr && choice->given) words[control->firstWord] = choice->word;
+    }
+    if (!args_.columns.empty()) showOnlyColumns(*table, args_.columns, words);
 }
 
 int reportRun::chooseGames(std::uint16_t savedChoice, schedList& list) {
@@ -206,9 +242,6 @@ int reportRun::chooseTG(reportOptions& options, reportSelection& selection) {
     if (const int status =
             chooseTGPlayers(*game_, options.tg.word(tgWord::players), selection.gamePlayers))
         return status;
-    gameReportWords words = options.tg.getGameReport();
-    if (args_.players.given) words[tgWord::players] = args_.players.word;
-    options.tg.setGameReport(words);
     selection.game = &*game_;
     return exitDone;
 }
@@ -221,9 +254,6 @@ int reportRun::choosePS(reportOptions& options, reportSelection& selection) {
     if (team_.getDataEntered(selection.player) == 0) return told(noPlayerStatsMessage);
     if (const int status = chooseGames(options.ps.word(psWord::games), selection.gameList))
         return status;
-    psReportWords words = options.ps.getPSReport();
-    if (args_.games.given) words[psWord::games] = args_.games.word;
-    options.ps.setPSReport(words);
     return exitDone;
 }
 
@@ -231,9 +261,6 @@ int reportRun::chooseTSG(reportOptions& options, reportSelection& selection) {
     if (games_->getScheduleList().empty()) return told(noGamesMessage);
     if (const int status = chooseGames(options.tsg.word(tsgWord::games), selection.gameList))
         return status;
-    tsgReportWords words = options.tsg.getTSGReport();
-    if (args_.games.given) words[tsgWord::games] = args_.games.word;
-    options.tsg.setTSGReport(words);
     return exitDone;
 }
 
@@ -243,10 +270,6 @@ int reportRun::chooseTSP(reportOptions& options, reportSelection& selection) {
         return status;
     if (const int status = chooseTSPlayers(options.tsp.word(tspWord::players), selection.players))
         return status;
-    tspReportWords words = options.tsp.getTSReport();
-    if (args_.games.given) words[tspWord::games] = args_.games.word;
-    if (args_.players.given) words[tspWord::players] = args_.players.word;
-    options.tsp.setTSReport(words);
     return exitDone;
 }
 

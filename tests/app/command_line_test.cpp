@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/report_mgr.h"
+
 namespace {
 
 commandLine parsed(std::vector<std::string_view> args) {
@@ -71,7 +73,16 @@ TEST(CommandLine, UnderstoodLinesGiveTheirArguments) {
              EXPECT_EQ(l.report.games.numbers, (std::vector<unsigned>{3, 1, 12}));
          }},
         {{"report", "tsg", "--games", "nonconference"},
-         [](const commandLine& l) { EXPECT_EQ(l.report.games.word, 2); }},
+         [](const commandLine& l) {
+             EXPECT_EQ(l.report.games.word, 2);
+             EXPECT_TRUE(l.report.columns.empty()) << "the saved columns";
+         }},
+        {{"report", "tsp", "--columns=Pts/G,reb,games"},
+         [](const commandLine& l) {
+             EXPECT_EQ(l.report.columns,
+                       (std::vector<std::size_t>{tspWord::pointsPerGame, tspWord::totalRebounds,
+                                                 tspWord::gamesPlayed}));
+         }},
         {{"check"},
          [](const commandLine& l) {
              EXPECT_EQ(l.command, commandKind::check);
@@ -148,6 +159,20 @@ TEST(CommandLine, AUsageErrorIsOneLineNamingTheBadArgument) {
         {{"report", "tg", "--game", "1", "--players", "Jones, Mike;;"},
          "courtbook report: unknown players '--players Jones, Mike;;'; give all, played or "
          "names (try 'courtbook report --help')"},
+        {{"report", "tsg", "--columns", "pts,qtrs"},
+         "courtbook report: unknown column 'qtrs' in '--columns pts,qtrs'; the tsg report's "
+         "columns are pts, 3pa, 3pm, 3p%, 2pa, 2pm, 2p%, fga, fgm, fg%, fta, ftm, ft%, ast, oreb, "
+         "dreb, reb, fouls, stl, to, blk, chg, rating (try 'courtbook report --help')"},
+        {{"report", "tg", "--game", "1", "--columns", "pts,"},
+         "courtbook report: unknown column '' in '--columns pts,'; the tg report's columns are "
+         "qtrs, pts, pts/qtr, 3pa, 3pm, 3p%, 2pa, 2pm, 2p%, fga, fgm, fg%, fta, ftm, ft%, ast, "
+         "oreb, dreb, reb, fouls, stl, to, blk, chg, ptsagn, rating (try 'courtbook report "
+         "--help')"},
+        {{"report", "adv", "--columns", "pts"},
+         "courtbook report: option '--columns' is for the tg, ps, tsg and tsp report (try "
+         "'courtbook report --help')"},
+        {{"report", "tsg", "--columns="},
+         "courtbook report: option '--columns' needs a value (try 'courtbook report --help')"},
         {{"report", "tsg", "--format", "html"},
          "courtbook report: unknown format '--format html'; give text or csv (try 'courtbook "
          "report --help')"},

@@ -47,6 +47,15 @@ Record withWords(const std::vector<wordValue>& changes, Words (Record::*get)() c
     return record;
 }
 
+// The column words [first, last] all off but `shown`.
+std::vector<wordValue> onlyColumns(std::size_t first, std::size_t last,
+                                   const std::vector<std::size_t>& shown) {
+    std::vector<wordValue> words;
+    for (std::size_t w = first; w <= last; ++w)
+        words.emplace_back(w, std::ranges::find(shown, w) != shown.end() ? 1 : 0);
+    return words;
+}
+
 // One report made both ways: the options the program holds, the command line's arguments.
 struct reportCase {
     std::string name;
@@ -308,6 +317,37 @@ const std::vector<reportCase> reportCases = {
      reportKind::tsp,
      {{tspWord::games, 4}},
      {"--games", "2,4"}},
+    {"tg columns by the command line",
+     "fixture",
+     reportKind::tg,
+     onlyColumns(tgWord::quarters, tgWord::rating,
+                 {tgWord::totalPoints, tgWord::totalRebounds, tgWord::rating}),
+     {"--game", "1", "--columns", "pts,reb,RATING"},
+     {{tgWord::rating, 0}}},
+    {"ps columns by the command line",
+     "sample",
+     reportKind::ps,
+     onlyColumns(psWord::quarters, psWord::rating, {psWord::fieldGoalPct, psWord::assists}),
+     {"--player", "Anderson, Marcus", "--columns", "fg%,ast"},
+     {{psWord::fieldGoalPct, 0}}},
+    {"tsg columns by the command line keep the report's order",
+     "fixture",
+     reportKind::tsg,
+     onlyColumns(tsgWord::totalPoints, tsgWord::rating, {tsgWord::totalPoints, tsgWord::turnovers}),
+     {"--columns", "to,pts,to"},
+     {{tsgWord::totalPoints, 0}}},
+    {"tsp columns and players by the command line",
+     "sample",
+     reportKind::tsp,
+     [] {
+         auto words = onlyColumns(
+             tspWord::gamesPlayed, tspWord::rating,
+             {tspWord::gamesPlayed, tspWord::pointsPerGame, tspWord::pointsAgainstPerGame});
+         words.emplace_back(tspWord::players, 1);
+         return words;
+     }(),
+     {"--columns", "games,pts/g,ptsagn/g", "--players", "Brooks, Tyler"},
+     {{tspWord::pointsAgainstPerGame, 0}}},
 };
 
 TEST_F(ReportCommandTest, ReportsEqualTheFileDestinationByteForByte) {

@@ -35,6 +35,8 @@ expect 0 "" "$courtbook" --help
 grep -q "courtbook report KIND" "$work/out" || fail "courtbook --help names the report command"
 expect 0 "" "$courtbook" report --help
 grep -q -- "--players all|played|LIST" "$work/out" || fail "report --help lists --players"
+grep -q -- "--columns LIST" "$work/out" || fail "report --help lists --columns"
+grep -q "^  tsp   games qtrs pts" "$work/out" || fail "report --help lists the columns' names"
 expect 0 "" "$courtbook" check --help
 expect 0 "" "$courtbook" export --help
 
@@ -68,6 +70,10 @@ script -qec "'$courtbook' '$work/season' 2>'$work/err' | cat; exit \${PIPESTATUS
 expect 0 "" "$courtbook" report tsp --format csv --players "Anderson, Marcus"
 head -1 "$work/out" | grep -q "^Line,Name,Games," || fail "CSV header row"
 grep -q '^player,"Anderson, Marcus",20,' "$work/out" || fail "CSV row of a quoted name"
+expect 0 "" "$courtbook" report tsp --format csv --columns "PTS/G,games"
+[ "$(head -1 "$work/out")" = $'Line,Name,Games,Pts/Game\r' ] || fail "--columns CSV header row"
+expect 2 "-" "$courtbook" report tsg --columns pts,qtrs
+grep -q "unknown column 'qtrs'" "$work/err" || fail "--columns names the unknown column"
 
 # The advanced figures: the header row named exactly, a row per player, the team, the opponent.
 expect 0 "" "$courtbook" report adv --format csv --games conference
