@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/command_heap.h"
 #include "app/command_runner.h"
 #include "app/stat_app.h"
 #include "data/notify.h"
@@ -50,7 +51,10 @@ int main(int argc, char* argv[]) {
     ::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const commandLine line = parseCommandLine(args);
-    if (!startsProgram(line)) return runWithoutTerminal(line);
+    if (!startsProgram(line)) {
+        useCommandHeap();
+        return runWithoutTerminal(line);
+    }
     if (!onTerminal() || !TProgram::screenLargeEnough("courtbook")) return 1;
     if (!line.dir.empty() && !enterDirectory(line.dir)) return 1;
     // The settings of the directory worked in, read before the screen exists; a damaged file
