@@ -27,10 +27,10 @@ uint16_t chosenDestinations = 1;
 }  // namespace
 
 void playByPlayReport(TDeskTop* deskTop, season& s) {
-    if (!s.game) return;
+    if (!s.game || !s.games) return;
     if (s.game->needsReload()) return;  // its file could not be read, which has been told
-    std::optional<pbpReportData> data = gatherPbpData(s.team.teamName(), *s.game);
-    if (!data) {
+    // A game without plays is told before the options are asked.
+    if (!gatherPbpData(s.team.teamName(), *s.game)) {
         messageBox(noPlaysMessage, mfInformation | mfOKButton);
         return;
     }
@@ -51,8 +51,9 @@ void playByPlayReport(TDeskTop* deskTop, season& s) {
     finishReportCommand(
         deskTop, s, to.file, false, [] { return true; },
         [&](const std::string& fileName) {
-            const std::string csv =
-                fileWantsCsv(to, fileName) ? pbpReportCsv(*data) : std::string();
-            makeReport(deskTop, "Play by Play", to, fileName, pbpReportText(*data), csv);
+            reportSelection selection(s.team, *s.games);
+            selection.game = s.game.get();
+            makeReport(deskTop, "Play by Play", to, fileName, reportKind::pbp,
+                       reportOptions::of(s.settings), selection);
         });
 }

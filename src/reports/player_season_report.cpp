@@ -35,15 +35,13 @@ bool statsEntered(const season& s, const std::string& playerText) {
     return player != nullptr && player->dataEntered() != 0;
 }
 
-// The player's rows in the chosen games; false when there is no report to make. The rows are
+// The chosen games into `games`; false when there is no report to make. The player's rows are
 // looked at before a cancelled marking is: a player without a row in any of the listed games
 // hears so either way.
-bool gatherRows(TDeskTop* deskTop, season& s, uint16_t gamesChoice, const std::string& playerText,
-                psReportData& data) {
-    schedList games;
+bool chooseGames(TDeskTop* deskTop, season& s, uint16_t gamesChoice, const std::string& playerText,
+                 schedList& games) {
     const uint16_t listed = listGames(deskTop, s, gamesChoice, games);
-    data = gatherPSData(s.team, playerText, *s.games, games, s.settings.getRteRec());
-    if (data.rows.empty()) {
+    if (gatherPSData(s.team, playerText, *s.games, games, s.settings.getRteRec()).rows.empty()) {
         messageBox(noPlayerStatsInGamesMessage, mfInformation | mfOKButton);
         return false;
     }
@@ -59,12 +57,13 @@ uint16_t getPSRptSpec(TDeskTop* deskTop, season& s, std::string_view playerText)
 }
 
 void makePSReport(TDeskTop* deskTop, season& s, const std::string& fileName,
-                  const psReportData& data) {
-    const reportDestinations to = reportDestinations::of(s.settings.getPSRpt().getPSReport());
-    const std::string csv =
-        fileWantsCsv(to, fileName) ? psReportCsv(s.settings.getPSRpt(), data) : std::string();
-    makeReport(deskTop, "Player Season Report", to, fileName,
-               psReportText(s.settings.getPSRpt(), data), csv);
+                  const std::string& playerText, const schedList& games) {
+    reportSelection selection(s.team, *s.games);
+    selection.player = playerText;
+    selection.gameList = games;
+    makeReport(deskTop, "Player Season Report",
+               reportDestinations::of(s.settings.getPSRpt().words()), fileName, reportKind::ps,
+               reportOptions::of(s.settings), selection);
 }
 
 void playerSeasonReport(TDeskTop* deskTop, season& s) {
@@ -77,13 +76,11 @@ void playerSeasonReport(TDeskTop* deskTop, season& s) {
     }
     if (getPSRptSpec(deskTop, s, playerText) != cmOK) return;
     const psReportWords words = s.settings.getPSRpt().getPSReport();
-    psReportData data;
+    schedList games;
     finishReportCommand(
         deskTop, s, words[psWord::file] == 1, words[psWord::rating] == 1,
-        [&] { return gatherRows(deskTop, s, words[psWord::games], playerText, data); },
+        [&] { return chooseGames(deskTop, s, words[psWord::games], playerText, games); },
         [&](const std::string& fileName) {
-            data.weights =
-                s.settings.getRteRec();  // as the rating dialog may just have changed them
-            makePSReport(deskTop, s, fileName, data);
+            makePSReport(deskTop, s, fileName, playerText, games);
         });
 }

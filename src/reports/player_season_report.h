@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/game_file.h"
 #include "data/report_mgr.h"
 
 class TDeskTop;
 class season;
-struct psReportData;
 
 // Report > Player Season: one player of the open team over a set of games.
 void playerSeasonReport(TDeskTop* deskTop, season& s);
@@ -19,7 +19,7 @@ void playerSeasonReport(TDeskTop* deskTop, season& s);
 // built).
 uint16_t getPSRptSpec(TDeskTop* deskTop, season& s, std::string_view playerText);
 
-// Writes the report of the gathered rows and serves it to the destinations of the stored
-// options; `fileName` empty means no file.
+// Makes the report of the player `playerText` (the roster's display name) in `games` and
+// serves it to the destinations of the stored options; `fileName` empty means no file.
 void makePSReport(TDeskTop* deskTop, season& s, const std::string& fileName,
-                  const psReportData& data);
+                  const std::string& playerText, const schedList& games);

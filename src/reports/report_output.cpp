@@ -250,6 +250,18 @@ void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to
     copyReport(fileWantsCsv(to, fileName) ? csv : text, fileName);
 }
 
+void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
+                const std::string& fileName, reportKind kind, reportOptions options,
+                const reportSelection& selection) {
+    options.csv = fileWantsCsv(to, fileName);
+    const reportForms forms = reportText(kind, options, selection);
+    if (!forms.nothing.empty()) {
+        messageBox(std::string(forms.nothing), mfInformation | mfOKButton);
+        return;
+    }
+    makeReport(deskTop, title, to, fileName, forms.text, forms.csv);
+}
+
 void showNoticeWhile(TDeskTop* deskTop, const std::function<void()>& make) {
     const noticeOnDesk notice(deskTop);
     make();

@@ -8,6 +8,7 @@
 
 #include "data/report_mgr.h"
 #include "report_text/report_file.h"
+#include "report_text/report_text.h"
 
 class TDeskTop;
 
@@ -32,6 +33,12 @@ struct reportDestinations {
 // as CSV.
 void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
                 const std::string& fileName, std::string_view text, std::string_view csv = {});
+
+// Makes the report of `kind` over `selection` with `options` (the form the file name asks for)
+// and serves it as makeReport does; where there is no report to make, tells the user why.
+void makeReport(TDeskTop* deskTop, std::string_view title, reportDestinations to,
+                const std::string& fileName, reportKind kind, reportOptions options,
+                const reportSelection& selection);
 
 // True when the File destination writes the CSV form: chosen, with a name ending in ".csv".
 bool fileWantsCsv(reportDestinations to, const std::string& fileName);

@@ -5,7 +5,6 @@
 #include "data/report_messages.h"
 #include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
-#include "report_text/team_game_writer.h"
 #include "reports/options_dialog.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
@@ -36,13 +35,11 @@ uint16_t getReportSpec(TDeskTop* deskTop, season& s) {
 
 void makeTGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
                   const playerRecordList& players) {
-    const reportDestinations to = reportDestinations::of(s.settings.getGmRpt().getGameReport());
-    const tgReportData data =
-        gatherTGData(s.team, *s.game, *s.games, players, s.settings.getRteRec());
-    const std::string csv =
-        fileWantsCsv(to, fileName) ? tgReportCsv(s.settings.getGmRpt(), data) : std::string();
-    makeReport(deskTop, "Game Report", to, fileName, tgReportText(s.settings.getGmRpt(), data),
-               csv);
+    reportSelection selection(s.team, *s.games);
+    selection.game = s.game.get();
+    selection.gamePlayers = players;
+    makeReport(deskTop, "Game Report", reportDestinations::of(s.settings.getGmRpt().words()),
+               fileName, reportKind::tg, reportOptions::of(s.settings), selection);
 }
 
 void teamGameReport(TDeskTop* deskTop, season& s) {

@@ -1,7 +1,6 @@
 #include "reports/team_season_games_report.h"
 
 #include "entry/help_contexts.h"
-#include "report_text/team_season_games_writer.h"
 #include "reports/options_dialog.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
@@ -16,12 +15,11 @@ uint16_t getTSGRptSpec(TDeskTop* deskTop, season& s) {
 
 void makeTSGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
                    const schedList& games) {
-    const reportDestinations to = reportDestinations::of(s.settings.getTSGRpt().getTSGReport());
-    const tsgReportData data = gatherTSGData(s.team, *s.games, games, s.settings.getRteRec());
-    const std::string csv =
-        fileWantsCsv(to, fileName) ? tsgReportCsv(s.settings.getTSGRpt(), data) : std::string();
-    makeReport(deskTop, "Team Season Games Report", to, fileName,
-               tsgReportText(s.settings.getTSGRpt(), data), csv);
+    reportSelection selection(s.team, *s.games);
+    selection.gameList = games;
+    makeReport(deskTop, "Team Season Games Report",
+               reportDestinations::of(s.settings.getTSGRpt().words()), fileName, reportKind::tsg,
+               reportOptions::of(s.settings), selection);
 }
 
 void teamSeasonGmRpt(TDeskTop* deskTop, season& s) {

@@ -2,7 +2,6 @@
 
 #include "entry/help_contexts.h"
 #include "entry/roster_commands.h"
-#include "report_text/team_season_players_writer.h"
 #include "reports/options_dialog.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
@@ -28,13 +27,12 @@ uint16_t getTSRptSpec(TDeskTop* deskTop, season& s) {
 
 void makeTSReport(TDeskTop* deskTop, season& s, const std::string& fileName, const schedList& games,
                   const std::vector<std::string>& players) {
-    const reportDestinations to = reportDestinations::of(s.settings.getTSRpt().getTSReport());
-    const tspReportData data =
-        gatherTSPData(s.team, *s.games, games, players, s.settings.getRteRec());
-    const std::string csv =
-        fileWantsCsv(to, fileName) ? tspReportCsv(s.settings.getTSRpt(), data) : std::string();
-    makeReport(deskTop, "Team Season Player Report", to, fileName,
-               tspReportText(s.settings.getTSRpt(), data), csv);
+    reportSelection selection(s.team, *s.games);
+    selection.gameList = games;
+    selection.players = players;
+    makeReport(deskTop, "Team Season Player Report",
+               reportDestinations::of(s.settings.getTSRpt().words()), fileName, reportKind::tsp,
+               reportOptions::of(s.settings), selection);
 }
 
 void teamSeasonReport(TDeskTop* deskTop, season& s) {

@@ -172,11 +172,8 @@ class ReportCommandTest : public testing::Test {
                 break;
             }
             case reportKind::ps: {
-                const psReportData data =
-                    gatherPSData(programSeason().team, a.player, *programSeason().games,
-                                 programGames(word(psWord::games, 0), a.games.numbers),
-                                 programSeason().settings.getRteRec());
-                makePSReport(nullptr, programSeason(), name, data);
+                makePSReport(nullptr, programSeason(), name, a.player,
+                             programGames(word(psWord::games, 0), a.games.numbers));
                 break;
             }
             case reportKind::tsg:
