@@ -144,9 +144,7 @@ bool enterGame(TDeskTop* deskTop, const gameDialog& d,
 
 // Adds the game and makes it current; a refused game keeps the dialog as the user left it.
 bool storeNewGame(season& s, const scheduleItem& item) {
-    if (s.games->addGame(item, s.team.roster(), s.game) != 1) return false;
-    s.changed(stateChange::game);
-    return true;
+    return s.addGame(item);
 }
 
 // "Jan  5  Central ... HOME" becomes "Jan 5 Central HOME": runs of blanks shrink to one.
@@ -242,14 +240,8 @@ void selectGame(TDeskTop* deskTop, season& s) {
         return;
     }
     if (result != cmOK) return;
-    const std::filesystem::path path = s.games->gamePathOf(chosen);
-    s.game.reset();
-    s.game = std::make_unique<gameFile>(path);
-    if (s.game->needsReload()) {
-        s.dropGame();  // the read failed and has said so
-    } else {
-        s.changed(stateChange::game);
-    }
+    // A game that cannot be read has said so; no game is current then.
+    [[maybe_unused]] const bool selected = s.selectGame(s.games->gamePathOf(chosen));
 }
 
 void editGame(TDeskTop* deskTop, season& s) {
@@ -266,15 +258,9 @@ void editGame(TDeskTop* deskTop, season& s) {
             d.dateLine->selectWhole();
             return false;
         }
-        if (s.game->setSchedItem(item) != 0) {
-            // Not stored (the write has said so): the game is taken back as it is on disk,
-            // and the dialog stays open with the entries.
-            s.game->readGame();
-            return false;
-        }
-        s.games->markDirty();
-        s.changed(stateChange::game);
-        return true;
+        // Not stored (the write has said so): the game is as it is on disk, and the dialog
+        // stays open with the entries.
+        return s.setGameItem(item);
     });
     TView::destroy(d.dialog);
 }
@@ -304,13 +290,11 @@ void removeGame(TDeskTop* deskTop, season& s) {
         "All statistics for the game \"" + shortForm(chosen) + "\" will be removed.  Continue?";
     if (messageBox(question, mfWarning | mfOKCancel) != cmOK) return;
     const std::filesystem::path path = s.games->gamePathOf(chosen);
-    if (s.game && s.game->path() == path) s.dropGame();
-    if (!removeFile(path)) {
+    if (!s.removeGame(path)) {
         messageBox("Unable to remove game.  Check the disk.", mfWarning | mfOKButton);
         return;
     }
     // Its plays go with it: a new game may get its number.
     const std::filesystem::path log = playLogPath(path);
     if (std::filesystem::is_regular_file(log)) removeFile(log);
-    s.games->markDirty();
 }

@@ -46,19 +46,6 @@ std::string fromRec(const teamNameRec& rec) {
     return std::string(rec.begin(), std::find(rec.begin(), rec.end(), '\0'));
 }
 
-// After the season's team was opened anew: a game list for the open team (none when the team
-// could not be opened), no current game, the team kept as its folder's last, and the state's
-// listener told.
-void beginCurrentTeam(season& s) {
-    s.dropGame();
-    s.games.reset();
-    if (s.team.teamExists()) {
-        s.games = std::make_unique<gameFileMgr>(s.team.dir(), s.team.fileName());
-        keepLastTeam(s.team.dir(), s.team.fileName());
-    }
-    s.changed(stateChange::team);
-}
-
 std::filesystem::path currentDirectory() {
     std::error_code error;
     std::filesystem::path dir = std::filesystem::current_path(error);
@@ -115,22 +102,6 @@ bool isCurrentTeam(season& s, const std::filesystem::path& dir, const std::strin
     return s.team.fileName() == fileName && s.team.dir() == dir;
 }
 
-// Deletes the team's game files, through the current game list when it is this team's.
-// False when a file could not be deleted (the data layer has said so): the games not yet
-// deleted stay, and so does a current game list.
-bool removeGamesOf(season& s, const std::filesystem::path& dir, const std::string& fileName) {
-    if (s.games && s.games->teamFileName() == fileName && s.games->dir() == dir) {
-        s.dropGame();
-        s.games->removeGames();
-        if (!s.games->getDFList().empty()) return false;
-        s.games.reset();
-        return true;
-    }
-    gameFileMgr games(dir, fileName);
-    games.removeGames();
-    return games.getDFList().empty();
-}
-
 }  // namespace
 
 uint16_t getTeam(TDeskTop* deskTop, season& s, const std::string& title, uint16_t helpCtx,
@@ -171,9 +142,8 @@ void selectTeam(TDeskTop* deskTop, season& s) {
     if (result == cmCancel) return;
     const std::string fileName = s.teams.fileNameOf(name);
     if (fileName.empty()) return;
-    s.team.closeTeamFile();
-    s.team.openTeamFile(fileName);
-    beginCurrentTeam(s);
+    // One that cannot be opened has said why; no team is open then.
+    [[maybe_unused]] const bool opened = s.openTeam(fileName);
 }
 
 void openTeamAtStart(season& s) {
@@ -188,8 +158,7 @@ void openTeamAtStart(season& s) {
         }
     }
     if (fileName.empty()) return;
-    s.team.openTeamFile(fileName);
-    beginCurrentTeam(s);
+    [[maybe_unused]] const bool opened = s.openTeam(fileName);  // one that cannot has said why
 }
 
 void addTeam(TDeskTop* deskTop, season& s) {
@@ -201,7 +170,10 @@ void addTeam(TDeskTop* deskTop, season& s) {
     const teamNameDialog d = makeTeamNameDialog("Add Team", hcAddTeam);
     if (!d.dialog) return;
     const std::optional<std::string> name = askUnusedTeamName(deskTop, s, d);
-    if (name && s.teams.addTeam(*name, s.team) == 0) beginCurrentTeam(s);
+    if (name) {
+        // A team that cannot be added has said why; the open team stays.
+        [[maybe_unused]] const bool added = s.addTeam(*name);
+    }
     TView::destroy(d.dialog);
 }
 
@@ -213,7 +185,10 @@ void editTeamName(TDeskTop* deskTop, season& s) {
     const teamNameRec current = toRec(s.team.teamName());
     d.dialog->setData(current.data());
     const std::optional<std::string> name = askUnusedTeamName(deskTop, s, d);
-    if (name && s.team.setTeamName(*name, s.teams) == 0) s.changed(stateChange::team);
+    if (name) {
+        // A name that cannot be written has said why, and the old one stays.
+        [[maybe_unused]] const writeResult renamed = s.renameTeam(*name);
+    }
     TView::destroy(d.dialog);
 }
 
@@ -233,12 +208,9 @@ void removeTeam(TDeskTop* deskTop, season& s) {
     const std::filesystem::path dir = currentDirectory();
     const changeJournal change(dir, pendingChange::removeTeam(fileName));
     if (!change.ok()) return;
-    if (!removeGamesOf(s, dir, fileName)) return;
+    if (!s.removeGamesOf(dir, fileName)) return;
     removeTeamLiveFiles(dir, fileName);
-    if (isCurrentTeam(s, dir, fileName)) {
-        s.team.closeTeamFile();
-        s.changed(stateChange::team);
-    }
+    if (isCurrentTeam(s, dir, fileName)) s.closeTeam();
     if (removeFile(dir / fileName)) {
         forgetLastTeam(dir, fileName);
         s.teams.markDirty();

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "data/game_file.h"
 #include "data/report_mgr.h"
 #include "data/team_file.h"
+#include "data/write_result.h"
 
 // What a command changed of the state that the screen shows.
 enum class stateChange { team, game };
@@ -17,7 +19,9 @@ using stateListener = std::function<void(stateChange)>;
 // One object for what the program holds while it runs, and the one listener it tells what
 // changed. Nothing is read when it is made: a command that makes a report reads only what it
 // needs, and the program reads the settings and scans for teams once it has entered its
-// directory.
+// directory. Its mutators write through to the files (atomically, nothing when the bytes would
+// not change), keep what it holds equal to what the files hold, and tell the listener when the
+// open team or the current game changes; what went wrong they have told the user already.
 class season {
   public:
     season() = default;
@@ -45,6 +49,36 @@ class season {
     }
     // Drops the current game (no game is current afterwards) and says so.
     void dropGame();
+
+    // Opens the team file `fileName` of the current directory in place of the open team, with
+    // its games and no current game, and keeps it as the folder's last team. False when it
+    // could not be opened: no team is open then.
+    [[nodiscard]] bool openTeam(std::string_view fileName);
+    // Adds a team of this name to the current directory under the lowest free number and opens
+    // it so; false when it was not added, the open team kept.
+    [[nodiscard]] bool addTeam(std::string_view name);
+    // Renames the open team (cut to 30 characters), the team list to be scanned again; on a
+    // failure the old name is kept.
+    [[nodiscard]] writeResult renameTeam(std::string_view name);
+    // Closes the open team with its games: no team is open afterwards.
+    void closeTeam();
+    // Deletes the game files of the team file `fileName` in `dir`, through the season's game
+    // list (dropping the current game) when they are the open team's. False when a file could
+    // not be deleted: the games not yet deleted stay, and so does a game list.
+    [[nodiscard]] bool removeGamesOf(const std::filesystem::path& dir, std::string_view fileName);
+
+    // Makes the game at `path` current, read from its file; false when it cannot be read, no
+    // game being current then.
+    [[nodiscard]] bool selectGame(const std::filesystem::path& path);
+    // Adds the game to the open team's schedule with a zero record for every roster entry and
+    // makes it current; false when it was refused or could not be written.
+    [[nodiscard]] bool addGame(const scheduleItem& item);
+    // Changes the current game's date, location, type and opponent; false when it could not be
+    // written, the game then taken back as its file holds it.
+    [[nodiscard]] bool setGameItem(const scheduleItem& item);
+    // Deletes the open team's game file at `path`, dropping the game first when it is current;
+    // false (no message) when it could not be deleted.
+    [[nodiscard]] bool removeGame(const std::filesystem::path& path);
     // Run before each command: a file changed by another hand since the season read or wrote
     // it is read again here, once, so that what the season holds is what the disk holds and
     // its getters need not look at the disk. A current game that cannot be read says so and
@@ -52,6 +86,10 @@ class season {
     void refresh();
 
   private:
+    // After the team was opened anew: its games (none when no team is open), no current game,
+    // the team kept as its folder's last, and the listener told.
+    void beginTeam();
+
     stateListener listener_;
 };
 

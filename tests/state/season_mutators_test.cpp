@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/data_test_support.h"
+#include "data/file_faults.h"
+#include "state/season.h"
+
+namespace {
+
+// A season in the test directory whose listener records what it heard.
+class seasonMutatorTest : public dataTest {
+  protected:
+    void SetUp() override {
+        dataTest::SetUp();
+        s.setListener([this](stateChange what) { heard.push_back(what); });
+    }
+    // What the listener heard since the last call.
+    std::vector<stateChange> takeHeard() { return std::exchange(heard, {}); }
+
+    season s;
+    std::vector<stateChange> heard;
+};
+
+using changes = std::vector<stateChange>;
+
+TEST_F(seasonMutatorTest, TheTeamsMutatorsSayWhatTheyDidAndTellTheListenerOnlyOfAChange) {
+    ASSERT_TRUE(s.addTeam("Lions"));
+    EXPECT_EQ(takeHeard(), (changes{stateChange::game, stateChange::team}));
+    ASSERT_NE(s.games, nullptr);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), "Lions\r\n");
+
+    clearFaults();
+    EXPECT_EQ(s.renameTeam("Lions"), writeResult::unchanged);
+    EXPECT_EQ(callsMade(fileOp::create), 0u);
+    EXPECT_EQ(takeHeard(), changes{});
+
+    EXPECT_EQ(s.renameTeam("Tigers"), writeResult::written);
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), "Tigers\r\n");
+    EXPECT_EQ(takeHeard(), changes{stateChange::team});
+
+    failNext(fileOp::rename);
+    EXPECT_EQ(s.renameTeam("Bears"), writeResult::failed);
+    EXPECT_EQ(s.team.teamName(), "Tigers");
+    EXPECT_EQ(fileBytes("TEAM001.CBT"), "Tigers\r\n");
+    EXPECT_EQ(messages.size(), 1u) << "told once";
+    EXPECT_EQ(takeHeard(), changes{});
+
+    s.closeTeam();
+    EXPECT_FALSE(s.team.teamExists());
+    EXPECT_EQ(s.games, nullptr);
+    EXPECT_EQ(takeHeard(), (changes{stateChange::game, stateChange::team}));
+    EXPECT_TRUE(s.openTeam("TEAM001.CBT"));
+    EXPECT_EQ(s.team.teamName(), "Tigers");
+    EXPECT_FALSE(s.openTeam("TEAM009.CBT"));
+    EXPECT_FALSE(s.team.teamExists()) << "no team is open after a failed open";
+}
+
+TEST_F(seasonMutatorTest, TheGamesMutatorsKeepTheCurrentGameAsItsFileHoldsIt) {
+    ASSERT_TRUE(s.addTeam("Lions"));
+    const scheduleItem central(1, 5, 95, "Central", true, gtConference);
+    takeHeard();
+    ASSERT_TRUE(s.addGame(central));
+    EXPECT_EQ(takeHeard(), changes{stateChange::game});
+    const std::filesystem::path path = s.game->path();
+    const std::string stored = fileBytes(path);
+
+    failNext(fileOp::rename);
+    EXPECT_FALSE(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)));
+    EXPECT_EQ(s.game->schedItem().opponent(), "Central") << "as the file holds it";
+    EXPECT_EQ(fileBytes(path), stored);
+    EXPECT_EQ(takeHeard(), changes{});
+
+    ASSERT_TRUE(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)));
+    EXPECT_EQ(takeHeard(), changes{stateChange::game});
+    EXPECT_EQ(s.games->getScheduleList().front().opponent(), "North") << "the list follows";
+
+    EXPECT_FALSE(s.selectGame(dir / "T001G009.CBG"));
+    EXPECT_EQ(s.game, nullptr);
+    EXPECT_TRUE(s.selectGame(path));
+    EXPECT_EQ(s.game->schedItem().opponent(), "North");
+    takeHeard();
+
+    EXPECT_TRUE(s.removeGame(path));
+    EXPECT_EQ(s.game, nullptr) << "the current game goes with its file";
+    EXPECT_EQ(takeHeard(), changes{stateChange::game});
+    EXPECT_TRUE(s.games->getScheduleList().empty());
+}
+
+}  // namespace
