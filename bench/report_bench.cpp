@@ -36,6 +36,7 @@ extern char** environ;
 namespace {
 
 using namespace bench;
+using bench::reportKind;  // not the report core's reportKind
 using clockType = std::chrono::steady_clock;
 
 constexpr int gameCounts[] = {1, 10, 40};
@@ -438,7 +439,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
-    for (reportKind kind : kinds) {
+    for (const auto kind : kinds) {
         for (int games : gameCounts) {
             registerInProcess(kind, games, false);
             registerInProcess(kind, games, true);
