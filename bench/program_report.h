@@ -61,7 +61,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
             const tgReportData data = gatherTGData(programSeason().team, *t.current, *t.games,
                                                    t.current->getPlayerRecList(), weights);
             makeReport(nullptr, "Game Report",
-                       reportDestinations::of(t.settings.getGmRpt().getGameReport()), fileName,
+                       reportDestinations::of(t.settings.getGmRpt().words()), fileName,
                        tgReportText(t.settings.getGmRpt(), data));
             break;
         }
@@ -69,7 +69,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
             const psReportData data =
                 gatherPSData(programSeason().team, t.names.front(), *t.games, t.allGames, weights);
             makeReport(nullptr, "Player Season Report",
-                       reportDestinations::of(t.settings.getPSRpt().getPSReport()), fileName,
+                       reportDestinations::of(t.settings.getPSRpt().words()), fileName,
                        psReportText(t.settings.getPSRpt(), data));
             break;
         }
@@ -77,7 +77,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
             const tsgReportData data =
                 gatherTSGData(programSeason().team, *t.games, t.allGames, weights);
             makeReport(nullptr, "Team Season Games Report",
-                       reportDestinations::of(t.settings.getTSGRpt().getTSGReport()), fileName,
+                       reportDestinations::of(t.settings.getTSGRpt().words()), fileName,
                        tsgReportText(t.settings.getTSGRpt(), data));
             break;
         }
@@ -85,7 +85,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
             const tspReportData data =
                 gatherTSPData(programSeason().team, *t.games, t.allGames, t.names, weights);
             makeReport(nullptr, "Team Season Player Report",
-                       reportDestinations::of(t.settings.getTSRpt().getTSReport()), fileName,
+                       reportDestinations::of(t.settings.getTSRpt().words()), fileName,
                        tspReportText(t.settings.getTSRpt(), data));
             break;
         }

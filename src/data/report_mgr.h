@@ -260,32 +260,24 @@ using carriedWordArray = std::array<std::uint16_t, 20>;
 class gameReport : public optionRecord<tgWord::count> {
   public:
     gameReport();
-    gameReportWords getGameReport() const { return words_; }
-    void setGameReport(const gameReportWords& words) { words_ = words; }
 };
 
 // Player Season report options (36 words).
 class PSReport : public optionRecord<psWord::count> {
   public:
     PSReport();
-    psReportWords getPSReport() const { return words_; }
-    void setPSReport(const psReportWords& words) { words_ = words; }
 };
 
 // Team Season Games report options (40 words).
 class TSGReport : public optionRecord<tsgWord::count> {
   public:
     TSGReport();
-    tsgReportWords getTSGReport() const { return words_; }
-    void setTSGReport(const tsgReportWords& words) { words_ = words; }
 };
 
 // Team Season Players report options (51 words).
 class TSReport : public optionRecord<tspWord::count> {
   public:
     TSReport();
-    tspReportWords getTSReport() const { return words_; }
-    void setTSReport(const tspReportWords& words) { words_ = words; }
 };
 
 // The 17 signed rating weights, by name or by index in the same order.

@@ -89,7 +89,7 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
 }
 
 void writePSReport(std::string& out, const PSReport& options, const psReportData& data) {
-    const psReportWords words = options.getPSReport();
+    const psReportWords& words = options.words();
     ps::writeHeading(out, data.playerText, words, data.teamName);
     ps::writeFields(out, words, data);
     if (words[psWord::key] != 0) ps::writePSAbbrKey(out);
@@ -100,9 +100,8 @@ std::string psReportText(const PSReport& options, const psReportData& data) {
 }
 
 std::string psReportCsv(const PSReport& options, const psReportData& data) {
-    return reportText([&](std::string& out) {
-        ps::writeFields(out, options.getPSReport(), data, reportForm::csv);
-    });
+    return reportText(
+        [&](std::string& out) { ps::writeFields(out, options.words(), data, reportForm::csv); });
 }
 
 namespace ps {

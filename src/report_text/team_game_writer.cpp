@@ -149,7 +149,7 @@ tgReportData gatherTGData(const teamFile& team, const gameFile& game, gameFileMg
 }
 
 void writeTGReport(std::string& out, const gameReport& options, const tgReportData& data) {
-    const gameReportWords words = options.getGameReport();
+    const gameReportWords& words = options.words();
     tg::writeTGHd(out, words, data);
     tg::writeFields(out, words, data);
 }
@@ -159,9 +159,8 @@ std::string tgReportText(const gameReport& options, const tgReportData& data) {
 }
 
 std::string tgReportCsv(const gameReport& options, const tgReportData& data) {
-    return reportText([&](std::string& out) {
-        tg::writeFields(out, options.getGameReport(), data, reportForm::csv);
-    });
+    return reportText(
+        [&](std::string& out) { tg::writeFields(out, options.words(), data, reportForm::csv); });
 }
 
 namespace tg {

@@ -96,7 +96,7 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
 }
 
 void writeTSGReport(std::string& out, const TSGReport& options, const tsgReportData& data) {
-    const tsgReportWords words = options.getTSGReport();
+    const tsgReportWords& words = options.words();
     tsg::writeTSGHd(out, words, data.heading);
     tsg::writeTSGFld(out, words, data);
 }
@@ -106,9 +106,8 @@ std::string tsgReportText(const TSGReport& options, const tsgReportData& data) {
 }
 
 std::string tsgReportCsv(const TSGReport& options, const tsgReportData& data) {
-    return reportText([&](std::string& out) {
-        tsg::writeTSGFld(out, options.getTSGReport(), data, reportForm::csv);
-    });
+    return reportText(
+        [&](std::string& out) { tsg::writeTSGFld(out, options.words(), data, reportForm::csv); });
 }
 
 namespace tsg {

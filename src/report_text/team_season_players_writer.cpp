@@ -118,7 +118,7 @@ tspReportData gatherTSPData(const teamFile& team, gameFileMgr& games, const sche
 }
 
 void writeTSReport(std::string& out, const TSReport& options, const tspReportData& data) {
-    const tspReportWords words = options.getTSReport();
+    const tspReportWords& words = options.words();
     tsp::writeTSHd(out, words, data.heading);
     tsp::writeTSPFld(out, words, data);
     if (words[tspWord::key] != 0) tsp::writeTSPRAbbrev(out);
@@ -129,15 +129,14 @@ std::string tspReportText(const TSReport& options, const tspReportData& data) {
 }
 
 std::string tspReportCsv(const TSReport& options, const tspReportData& data) {
-    return reportText([&](std::string& out) {
-        tsp::writeTSPFld(out, options.getTSReport(), data, reportForm::csv);
-    });
+    return reportText(
+        [&](std::string& out) { tsp::writeTSPFld(out, options.words(), data, reportForm::csv); });
 }
 
 tableCells tspReportCells(const TSReport& options, const tspReportData& data) {
     tableCells cells;
     std::string unused;
-    tsp::writeTSPFld(unused, options.getTSReport(), data, reportForm::csv, &cells);
+    tsp::writeTSPFld(unused, options.words(), data, reportForm::csv, &cells);
     return cells;
 }
 

@@ -75,7 +75,7 @@ void playerSeasonReport(TDeskTop* deskTop, season& s) {
         return;
     }
     if (getPSRptSpec(deskTop, s, playerText) != cmOK) return;
-    const psReportWords words = s.settings.getPSRpt().getPSReport();
+    const psReportWords words = s.settings.getPSRpt().words();
     schedList games;
     finishReportCommand(
         deskTop, s, words[psWord::file] == 1, words[psWord::rating] == 1,

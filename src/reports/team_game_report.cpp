@@ -49,7 +49,7 @@ void teamGameReport(TDeskTop* deskTop, season& s) {
         return;
     }
     if (getReportSpec(deskTop, s) != cmOK) return;
-    const gameReportWords words = s.settings.getGmRpt().getGameReport();
+    const gameReportWords words = s.settings.getGmRpt().words();
     playerRecordList players;
     finishReportCommand(
         deskTop, s, words[tgWord::file] == 1, words[tgWord::rating] == 1,

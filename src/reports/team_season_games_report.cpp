@@ -24,7 +24,7 @@ void makeTSGReport(TDeskTop* deskTop, season& s, const std::string& fileName,
 
 void teamSeasonGmRpt(TDeskTop* deskTop, season& s) {
     if (!seasonHasGames(s) || getTSGRptSpec(deskTop, s) != cmOK) return;
-    const tsgReportWords words = s.settings.getTSGRpt().getTSGReport();
+    const tsgReportWords words = s.settings.getTSGRpt().words();
     schedList games;
     finishReportCommand(
         deskTop, s, words[tsgWord::file] == 1, words[tsgWord::rating] == 1,

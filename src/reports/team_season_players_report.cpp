@@ -37,7 +37,7 @@ void makeTSReport(TDeskTop* deskTop, season& s, const std::string& fileName, con
 
 void teamSeasonReport(TDeskTop* deskTop, season& s) {
     if (!seasonHasGames(s) || getTSRptSpec(deskTop, s) != cmOK) return;
-    const tspReportWords words = s.settings.getTSRpt().getTSReport();
+    const tspReportWords words = s.settings.getTSRpt().words();
     schedList games;
     std::vector<std::string> players;
     finishReportCommand(

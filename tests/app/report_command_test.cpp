@@ -33,17 +33,15 @@ namespace {
 // An option word and its value, changed from the defaults.
 using wordValue = std::pair<std::size_t, std::uint16_t>;
 
-template <class Record, class Words>
-Record withWords(const std::vector<wordValue>& changes, Words (Record::*get)() const,
-                 void (Record::*set)(const Words&)) {
+template <class Record>
+Record withWords(const std::vector<wordValue>& changes) {
     Record record;
-    Words words = (record.*get)();
+    auto& words = record.words();
     words[destinationWord::screen] = 0;  // the File destination only
     words[destinationWord::printer] = 0;
     words[destinationWord::file] = 1;
     for (const auto& [word, value] : changes)
         words[word] = value;
-    (record.*set)(words);
     return record;
 }
 
@@ -107,20 +105,16 @@ class ReportCommandTest : public testing::Test {
         programSeason().settings = reportMgr(settings);
         switch (kind) {
             case reportKind::tg:
-                programSeason().settings.setGmRpt(withWords<gameReport>(
-                    words, &gameReport::getGameReport, &gameReport::setGameReport));
+                programSeason().settings.setGmRpt(withWords<gameReport>(words));
                 break;
             case reportKind::ps:
-                programSeason().settings.setPSRpt(
-                    withWords<PSReport>(words, &PSReport::getPSReport, &PSReport::setPSReport));
+                programSeason().settings.setPSRpt(withWords<PSReport>(words));
                 break;
             case reportKind::tsg:
-                programSeason().settings.setTSGRpt(withWords<TSGReport>(
-                    words, &TSGReport::getTSGReport, &TSGReport::setTSGReport));
+                programSeason().settings.setTSGRpt(withWords<TSGReport>(words));
                 break;
             case reportKind::tsp:
-                programSeason().settings.setTSRpt(
-                    withWords<TSReport>(words, &TSReport::getTSReport, &TSReport::setTSReport));
+                programSeason().settings.setTSRpt(withWords<TSReport>(words));
                 break;
             case reportKind::adv:  // keep no options
             case reportKind::pbp:

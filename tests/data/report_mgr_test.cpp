@@ -35,7 +35,7 @@ TEST_F(reportMgrTest, MissingFileGivesTheDefaultsSilently) {
     EXPECT_EQ(mgr.settingsPath(), dir / "CBOPTS.RPT");
     EXPECT_FALSE(std::filesystem::exists("CBOPTS.RPT"));
     EXPECT_TRUE(messages.empty());
-    const auto gm = mgr.getGmRpt().getGameReport();
+    const auto gm = mgr.getGmRpt().words();
     EXPECT_EQ(gm[0], 0);
     EXPECT_EQ(gm[1], 1);
     EXPECT_EQ(gm[2], 0);
@@ -114,10 +114,10 @@ TEST_F(reportMgrTest, EverySetRewritesAllFiveLines) {
     writeBytes("CBOPTS.RPT", fixtureBytes("custom.RPT"));
     reportMgr mgr;
     gameReport gm;
-    auto words = gm.getGameReport();
+    auto words = gm.words();
     words[tgWord::screen] = 1;
     words[tgWord::printer] = 0;
-    gm.setGameReport(words);
+    gm.words() = words;
     EXPECT_EQ(mgr.setGmRpt(gm), 0);
     std::string expected = fixtureBytes("custom.RPT");
     const std::string text = fileBytes("CBOPTS.RPT");

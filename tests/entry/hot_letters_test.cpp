@@ -67,21 +67,21 @@ std::vector<std::string> HotLettersTest::opened;
 // the rating weights.
 void chooseFileSelectedAndRating() {
     gameReport tg = programSeason().settings.getGmRpt();
-    gameReportWords words = tg.getGameReport();
+    gameReportWords words = tg.words();
     words[tgWord::screen] = 0;
     words[tgWord::printer] = 0;
     words[tgWord::file] = 1;
     words[tgWord::players] = 2;  // Select...
     words[tgWord::rating] = 1;
-    tg.setGameReport(words);
+    tg.words() = words;
     programSeason().settings.setGmRpt(tg);
     TSGReport tsg = programSeason().settings.getTSGRpt();
-    tsgReportWords seasonWords = tsg.getTSGReport();
+    tsgReportWords seasonWords = tsg.words();
     seasonWords[tsgWord::screen] = 1;
     seasonWords[tsgWord::printer] = 0;
     seasonWords[tsgWord::file] = 0;
     seasonWords[tsgWord::games] = 4;  // Select...
-    tsg.setTSGReport(seasonWords);
+    tsg.words() = seasonWords;
     programSeason().settings.setTSGRpt(tsg);
 }
 

@@ -256,16 +256,16 @@ ratingRecord weightsOf(std::string_view value) {
 }
 
 void store(gameReport& r, const gameReportWords& w) {
-    r.setGameReport(w);
+    r.words() = w;
 }
 void store(PSReport& r, const psReportWords& w) {
-    r.setPSReport(w);
+    r.words() = w;
 }
 void store(TSGReport& r, const tsgReportWords& w) {
-    r.setTSGReport(w);
+    r.words() = w;
 }
 void store(TSReport& r, const tspReportWords& w) {
-    r.setTSReport(w);
+    r.words() = w;
 }
 
 template <typename Record>
@@ -294,7 +294,7 @@ std::string teamSeasonGamesReport(const caseSettings& c, bool headingOnly) {
     if (headingOnly) {
         EXPECT_EQ(c.data, "example") << "the heading alone is written for the example";
         std::string out;
-        tsg::writeTSGHd(out, options.getTSGReport(), tsgExample());
+        tsg::writeTSGHd(out, options.words(), tsgExample());
         return out;
     }
     if (c.data == "wrapping") return tsg(options, tsgWrapping());

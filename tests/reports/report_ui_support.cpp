@@ -52,14 +52,14 @@ void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::strin
 
 void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t players,
                                 bool rating) {
-    gameReportWords words = gameReport().getGameReport();
+    gameReportWords words = gameReport().words();
     words[tgWord::screen] = screen;
     words[tgWord::printer] = printer;
     words[tgWord::file] = file;
     words[tgWord::players] = players;
     words[tgWord::rating] = rating;
     gameReport options;
-    options.setGameReport(words);
+    options.words() = words;
     ASSERT_EQ(programSeason().settings.setGmRpt(options), 0);
 }
 

@@ -109,7 +109,7 @@ TEST_F(TeamGameReportTest, AltLettersReachTheirOwnItem) {
     term->keys({kbAltH, kbAltP});
     acceptOptions();
     run();
-    const gameReportWords words = programSeason().settings.getGmRpt().getGameReport();
+    const gameReportWords words = programSeason().settings.getGmRpt().words();
     EXPECT_EQ(words[tgWord::location], 0) << "Home/Away unticked";
     EXPECT_EQ(words[tgWord::printer], 0) << "Printer unticked";
     EXPECT_EQ(words[tgWord::chargesTaken], 1);

@@ -16,26 +16,20 @@ TEvent ok() {
 
 // Stores one option word of a report's settings.
 void setTeamGameWord(tgWord::index word, uint16_t value) {
-    gameReportWords words = programSeason().settings.getGmRpt().getGameReport();
-    words[word] = value;
-    gameReport record;
-    record.setGameReport(words);
+    gameReport record = programSeason().settings.getGmRpt();
+    record.words()[word] = value;
     programSeason().settings.setGmRpt(record);
 }
 
 void setSeasonGamesWord(tsgWord::index word, uint16_t value) {
-    tsgReportWords words = programSeason().settings.getTSGRpt().getTSGReport();
-    words[word] = value;
-    TSGReport record;
-    record.setTSGReport(words);
+    TSGReport record = programSeason().settings.getTSGRpt();
+    record.words()[word] = value;
     programSeason().settings.setTSGRpt(record);
 }
 
 void setSeasonPlayersWord(tspWord::index word, uint16_t value) {
-    tspReportWords words = programSeason().settings.getTSRpt().getTSReport();
-    words[word] = value;
-    TSReport record;
-    record.setTSReport(words);
+    TSReport record = programSeason().settings.getTSRpt();
+    record.words()[word] = value;
     programSeason().settings.setTSRpt(record);
 }
 
