@@ -107,12 +107,13 @@ bool redo(const std::filesystem::path& dir, const pendingChange& change) {
                 return false;
             return games.addPlayer(change.player, nullptr) == 1;
         case pendingChange::kind::editPlayer:
-            games.editPlayerName(change.player, change.newName, nullptr);
-            team.editPlayerName(change.player, change.newName);
+            // A file that cannot take the change has said so; the change is given up there.
+            static_cast<void>(games.editPlayerName(change.player, change.newName, nullptr));
+            static_cast<void>(team.editPlayerName(change.player, change.newName));
             return true;
         case pendingChange::kind::removePlayer:
-            games.removePlayer(change.displayName, nullptr);
-            team.removePlayer(change.displayName);
+            static_cast<void>(games.removePlayer(change.displayName, nullptr));
+            static_cast<void>(team.removePlayer(change.displayName));
             return true;
         case pendingChange::kind::removeTeam:
             break;

@@ -433,35 +433,36 @@ void gameFileMgr::removeGames() {
     dirty_ = true;
 }
 
-bool gameFileMgr::eachGame(gameFile* currentGame, const std::function<int(gameFile&)>& change) {
+bool gameFileMgr::eachGame(gameFile* currentGame, bool stopAtFailure,
+                           const std::function<int(gameFile&)>& change) {
     rebuildIfDirty();
+    bool all = true;
     for (const auto& entry : dfList_) {
         const bool current =
             currentGame != nullptr && currentGame->path().filename() == entry.path.filename();
         std::optional<gameFile> other;
         if (!current) other.emplace(entry.path);
-        if (change(current ? *currentGame : *other) != 0) return false;
+        if (change(current ? *currentGame : *other) == 0) continue;
+        all = false;
+        if (stopAtFailure) break;
     }
-    return true;
+    return all;
 }
 
 int gameFileMgr::addPlayer(const playerName& name, gameFile* currentGame) {
-    return eachGame(currentGame, [&](gameFile& game) { return game.addPlayer(name); }) ? 1 : 0;
+    return eachGame(currentGame, true, [&](gameFile& game) { return game.addPlayer(name); }) ? 1
+                                                                                             : 0;
 }
 
-void gameFileMgr::editPlayerName(const playerName& oldName, const playerName& newName,
+bool gameFileMgr::editPlayerName(const playerName& oldName, const playerName& newName,
                                  gameFile* currentGame) {
-    eachGame(currentGame, [&](gameFile& game) {
-        game.editPlayer(oldName, newName);
-        return 0;  // a game that cannot be changed keeps the old name; the others go on
-    });
+    return eachGame(currentGame, false,
+                    [&](gameFile& game) { return game.editPlayer(oldName, newName); });
 }
 
-void gameFileMgr::removePlayer(std::string_view displayName, gameFile* currentGame) {
-    eachGame(currentGame, [&](gameFile& game) {
-        game.removePlayer(displayName);
-        return 0;  // a game that cannot be changed keeps the player; the others go on
-    });
+bool gameFileMgr::removePlayer(std::string_view displayName, gameFile* currentGame) {
+    return eachGame(currentGame, false,
+                    [&](gameFile& game) { return game.removePlayer(displayName); });
 }
 
 // Season queries

@@ -169,11 +169,12 @@ class gameFileMgr {
 
     // Carry a roster change into every game file; the file of `currentGame` (may be null) is
     // changed through it, so that it holds what its file holds. addPlayer: 1 = done, 0 = a game
-    // file could not be updated.
+    // file could not be updated, where adding stopped. The others go on past a game that cannot
+    // be changed and give false then.
     int addPlayer(const playerName& name, gameFile* currentGame);
-    void editPlayerName(const playerName& oldName, const playerName& newName,
-                        gameFile* currentGame);
-    void removePlayer(std::string_view displayName, gameFile* currentGame);
+    [[nodiscard]] bool editPlayerName(const playerName& oldName, const playerName& newName,
+                                      gameFile* currentGame);
+    [[nodiscard]] bool removePlayer(std::string_view displayName, gameFile* currentGame);
 
     void buildGameLists();
 
@@ -252,9 +253,11 @@ class gameFileMgr {
     // True when what is kept of `path` still holds: kept for good, or its stamp is the file's.
     bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
     void rebuildIfDirty();
-    // Runs `change` on each game of the list in turn, on `currentGame` itself for its file,
-    // until one gives nonzero (false then).
-    bool eachGame(gameFile* currentGame, const std::function<int(gameFile&)>& change);
+    // Runs `change` on each game of the list in turn, on `currentGame` itself for its file;
+    // false when one gave nonzero, after which the games that follow are left alone when
+    // `stopAtFailure`.
+    bool eachGame(gameFile* currentGame, bool stopAtFailure,
+                  const std::function<int(gameFile&)>& change);
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;
     int freeGameNumber() const;

@@ -205,21 +205,21 @@ int teamFile::addPlayer(const playerName& player) {
     return 0;
 }
 
-void teamFile::editPlayerName(const playerName& oldName, const playerName& newName) {
+writeResult teamFile::editPlayerName(const playerName& oldName, const playerName& newName) {
     const playerName* entry = roster_.find(oldName);
-    if (entry == nullptr) return;
+    if (entry == nullptr) return writeResult::unchanged;
     playerName renamed = newName;
     if (entry->active() == 0) renamed.setActive(0);
     if (entry->dataEntered() == 1) renamed.setDataEntered(1);
     const playerList old = roster_;
     roster_.remove(oldName);
     roster_.insert(renamed);
-    if (writeTeamFile() == writeResult::failed) roster_ = old;
+    return keptIfFailed(writeTeamFile(), old);
 }
 
-void teamFile::removePlayer(std::string_view fullName) {
+writeResult teamFile::removePlayer(std::string_view fullName) {
     playerName* entry = roster_.findByFullName(fullName);
-    if (entry == nullptr) return;
+    if (entry == nullptr) return writeResult::unchanged;
     const playerList old = roster_;
     if (entry->dataEntered() == 1) {
         entry->setActive(0);
@@ -227,7 +227,12 @@ void teamFile::removePlayer(std::string_view fullName) {
         const playerName removed = *entry;
         roster_.remove(removed);
     }
-    if (writeTeamFile() == writeResult::failed) roster_ = old;
+    return keptIfFailed(writeTeamFile(), old);
+}
+
+writeResult teamFile::keptIfFailed(writeResult written, const playerList& old) {
+    if (written == writeResult::failed) roster_ = old;  // what is in memory stays what is on disk
+    return written;
 }
 
 int teamFile::getDataEntered(const playerName& player) const {

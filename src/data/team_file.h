@@ -87,13 +87,13 @@ class teamFile {
     // file could not be written (the roster is then as before).
     int addPlayer(const playerName& player);
     // Replaces the entry named like `oldName` by `newName`, carrying over the entry's flags,
-    // and rewrites the file; nothing happens when there is no such entry, and the roster stays
-    // as it was when the file cannot be written.
-    void editPlayerName(const playerName& oldName, const playerName& newName);
+    // and rewrites the file; unchanged when there is no such entry, and the roster stays as it
+    // was when the file cannot be written.
+    writeResult editPlayerName(const playerName& oldName, const playerName& newName);
     // Removes the player with that display name (keeps him off-roster when he has
-    // statistics) and rewrites the file; nothing happens when there is no such player, and
-    // the roster stays as it was when the file cannot be written.
-    void removePlayer(std::string_view fullName);
+    // statistics) and rewrites the file; unchanged when there is no such player, and the
+    // roster stays as it was when the file cannot be written.
+    writeResult removePlayer(std::string_view fullName);
     // The entry's dataEntered flag; 0 when there is no entry with these names.
     int getDataEntered(const playerName& player) const;
     // The dataEntered flag of the entry with this display name; 1 when there is none.
@@ -110,6 +110,9 @@ class teamFile {
     writeResult writeTeamFile();
 
   private:
+    // Puts `old` back as the roster when `written` failed; gives `written`.
+    writeResult keptIfFailed(writeResult written, const playerList& old);
+
     folderLock lock_;
     std::filesystem::path dir_;
     std::string fileName_;

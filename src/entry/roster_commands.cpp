@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "data/change_journal.h"
 #include "data/damaged_files.h"
 #include "data/fixed_text.h"
 #include "data/report_messages.h"
@@ -102,17 +101,19 @@ std::optional<playerName> askNewPlayerName(TDeskTop* deskTop, season& s,
 // Adds the player to the roster, then to every game; false (the reason shown) when either
 // failed, which ends the command.
 bool addToRosterAndGames(season& s, const playerName& name) {
-    const changeJournal change(s.team.dir(), pendingChange::addPlayer(s.team.fileName(), name));
-    if (!change.ok()) return false;
-    if (s.team.addPlayer(name) != 1) return false;
-    if (s.games && s.games->addPlayer(name, s.game.get()) != 1) {
-        messageBox(
-            "This player was only partially added!  Fix the source of the error, remove the "
-            "player, and add the player again.",
-            mfWarning | mfOKButton);
-        return false;
+    switch (s.addPlayer(name)) {
+        case rosterResult::done:
+            return true;
+        case rosterResult::partly:
+            messageBox(
+                "This player was only partially added!  Fix the source of the error, remove the "
+                "player, and add the player again.",
+                mfWarning | mfOKButton);
+            return false;
+        case rosterResult::failed:
+            break;
     }
-    return true;
+    return false;
 }
 
 std::vector<std::string> rosterNames(const teamFile& team) {
@@ -188,11 +189,8 @@ void removePlayer(TDeskTop* deskTop, season& s) {
     if (messageBox("Confirm removal of \"" + chosen + "\" from the team roster.",
                    mfWarning | mfOKCancel) != cmOK)
         return;
-    const changeJournal change(s.team.dir(),
-                               pendingChange::removePlayer(s.team.fileName(), chosen));
-    if (!change.ok()) return;
-    if (s.games) s.games->removePlayer(chosen, s.game.get());
-    s.team.removePlayer(chosen);
+    // A file that could not take the change has said so.
+    [[maybe_unused]] const rosterResult removed = s.removePlayer(chosen);
 }
 
 void editPlayerName(TDeskTop* deskTop, season& s) {
@@ -208,13 +206,10 @@ void editPlayerName(TDeskTop* deskTop, season& s) {
     copyText(oldName->firstName(), rec.first);
     d.dialog->setData(&rec);
     if (const std::optional<playerName> newName = askNewPlayerName(deskTop, s, d)) {
-        const changeJournal change(
-            s.team.dir(), pendingChange::editPlayer(s.team.fileName(), *oldName, *newName));
-        if (change.ok()) {
-            if (s.games) s.games->editPlayerName(*oldName, *newName, s.game.get());
-            s.team.editPlayerName(*oldName, *newName);
+        // A file that could not take the change has said so; the plays and the number follow
+        // a name that some file holds.
+        if (s.renamePlayer(*oldName, *newName) != rosterResult::failed)
             carryLiveData(s.team, *oldName, *newName);
-        }
     }
     TView::destroy(d.dialog);
 }

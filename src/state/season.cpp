@@ -1,6 +1,7 @@
 #include "state/season.h"
 
 #include "data/atomic_file.h"
+#include "data/change_journal.h"
 #include "data/fixed_text.h"
 #include "data/last_team.h"
 
@@ -95,6 +96,38 @@ bool season::removeGame(const std::filesystem::path& path) {
 
 void season::refresh() {
     if (game) game->refresh();
+}
+
+namespace {
+
+// A change carried into the games, then into the team file.
+rosterResult rosterOutcome(writeResult team, bool everyGame) {
+    return team != writeResult::failed && everyGame ? rosterResult::done : rosterResult::partly;
+}
+
+}  // namespace
+
+rosterResult season::addPlayer(const playerName& name) {
+    const changeJournal change(team.dir(), pendingChange::addPlayer(team.fileName(), name));
+    if (!change.ok() || team.addPlayer(name) != 1) return rosterResult::failed;
+    if (games && games->addPlayer(name, game.get()) != 1) return rosterResult::partly;
+    return rosterResult::done;
+}
+
+rosterResult season::removePlayer(std::string_view displayName) {
+    const changeJournal change(
+        team.dir(), pendingChange::removePlayer(team.fileName(), std::string(displayName)));
+    if (!change.ok()) return rosterResult::failed;
+    const bool everyGame = !games || games->removePlayer(displayName, game.get());
+    return rosterOutcome(team.removePlayer(displayName), everyGame);
+}
+
+rosterResult season::renamePlayer(const playerName& oldName, const playerName& newName) {
+    const changeJournal change(team.dir(),
+                               pendingChange::editPlayer(team.fileName(), oldName, newName));
+    if (!change.ok()) return rosterResult::failed;
+    const bool everyGame = !games || games->editPlayerName(oldName, newName, game.get());
+    return rosterOutcome(team.editPlayerName(oldName, newName), everyGame);
 }
 
 season& programSeason() {

@@ -1,6 +1,7 @@
 // The season the program works on: its team, team list, games, current game, settings, help.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,13 @@
 enum class stateChange { team, game };
 
 using stateListener = std::function<void(stateChange)>;
+
+// What came of a roster change carried into the team file and every game of the team.
+enum class [[nodiscard]] rosterResult : std::uint8_t{
+    done,    // the team file and every game hold the change
+    failed,  // nothing changed: the folder, the note of the change or the team file failed
+    partly,  // a file could not take the change; the others hold it
+};
 
 // One object for what the program holds while it runs, and the one listener it tells what
 // changed. Nothing is read when it is made: a command that makes a report reads only what it
@@ -79,6 +87,19 @@ class season {
     // Deletes the open team's game file at `path`, dropping the game first when it is current;
     // false (no message) when it could not be deleted.
     [[nodiscard]] bool removeGame(const std::filesystem::path& path);
+
+    // Roster changes of the open team, each written down first in the folder's note of a change
+    // in progress, so that a program killed halfway has it finished by the next one, then
+    // carried into the team file and every game file (the current game's through it).
+    // Adds the player to the roster and a zero record to every game; a roster that is full
+    // fails.
+    rosterResult addPlayer(const playerName& name);
+    // Removes the player with this display name from the roster (kept off it when he has
+    // statistics) and from every game.
+    rosterResult removePlayer(std::string_view displayName);
+    // Gives the player named like `oldName` the names of `newName` in the roster and in every
+    // game, his statistics and flags kept.
+    rosterResult renamePlayer(const playerName& oldName, const playerName& newName);
     // Run before each command: a file changed by another hand since the season read or wrote
     // it is read again here, once, so that what the season holds is what the disk holds and
     // its getters need not look at the disk. A current game that cannot be read says so and

@@ -272,8 +272,9 @@ TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
         EXPECT_NE(game.getPlayerRec(playerName("Carter", "Cy")), nullptr) << n;
     }
 
-    games->editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob"), current.get());
-    games->removePlayer("Abbot, Rob", current.get());
+    EXPECT_TRUE(games->editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob"),
+                                      current.get()));
+    EXPECT_TRUE(games->removePlayer("Abbot, Rob", current.get()));
     gameFile first(dir / gameName(1));
     EXPECT_EQ(first.getPlayerRecList().findPlayerRec("Abbot, Rob"), nullptr);
     EXPECT_EQ(first.getPlayerRecList().findPlayerRec("Adams, Bob"), nullptr);

@@ -134,8 +134,8 @@ void addAndChange(const std::filesystem::path& dir, teamFile& team, int round) {
     }
     const changeJournal change(dir,
                                pendingChange::removePlayer(team.fileName(), player.fullName()));
-    games.removePlayer(player.fullName(), nullptr);
-    team.removePlayer(player.fullName());
+    static_cast<void>(games.removePlayer(player.fullName(), nullptr));
+    static_cast<void>(team.removePlayer(player.fullName()));
 }
 
 std::set<std::string> namesOf(const playerList& roster) {

@@ -143,7 +143,8 @@ TEST_F(teamFileTest, ListsAreRebuiltOnlyWhenMarkedStale) {
 
 TEST_F(teamFileTest, RosterHoldsTwentyFivePlayersCountingOffRosterEntries) {
     addWildcats();
-    team.removePlayer("Adams, Bob");  // has statistics: stays, off the roster
+    ASSERT_EQ(team.removePlayer("Adams, Bob"),
+              writeResult::written);  // has statistics: stays, off the roster
     for (int i = 0; team.roster().size() < maxRosterSize; ++i) {
         ASSERT_EQ(team.addPlayer(playerName("Player" + std::to_string(10 + i), "")), 1);
     }
@@ -173,20 +174,23 @@ TEST_F(teamFileTest, DuplicateNamesStayOneEntry) {
 
 TEST_F(teamFileTest, EditAndRemoveKeepTheEntriesFlags) {
     addWildcats();
-    team.editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob"));
+    EXPECT_EQ(team.editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob")),
+              writeResult::written);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Abbot, Rob", "Baker, "}));
     EXPECT_EQ(team.getDataEntered(playerName("Abbot", "Rob")), 1);
-    team.editPlayerName(playerName("Nobody", ""), playerName("Somebody", ""));
+    EXPECT_EQ(team.editPlayerName(playerName("Nobody", ""), playerName("Somebody", "")),
+              writeResult::unchanged);
     EXPECT_EQ(rosterNames().size(), 2u);
 
-    team.removePlayer("Abbot, Rob");
-    team.removePlayer("Baker, ");
-    team.removePlayer("Nobody, ");
+    EXPECT_EQ(team.removePlayer("Abbot, Rob"), writeResult::written);
+    EXPECT_EQ(team.removePlayer("Baker, "), writeResult::written);
+    EXPECT_EQ(team.removePlayer("Nobody, "), writeResult::unchanged);
     ASSERT_EQ(team.roster().size(), 1u);
     EXPECT_EQ(team.roster()[0].active(), 0);
     EXPECT_EQ(fileBytes("TEAM001.CBT"), crlf({"Wildcats", "Abbot", "Rob", "0 1"}));
 
-    team.editPlayerName(playerName("Abbot", "Rob"), playerName("Adams", "Bob"));
+    EXPECT_EQ(team.editPlayerName(playerName("Abbot", "Rob"), playerName("Adams", "Bob")),
+              writeResult::written);
     EXPECT_EQ(team.roster()[0].active(), 0);
     EXPECT_EQ(team.roster()[0].dataEntered(), 1);
 }
@@ -243,9 +247,10 @@ TEST_F(teamFileTest, RosterChangesThatCannotBeWrittenLeaveTheRosterAsTheFileHold
     addWildcats();
     const std::string before = fileBytes("TEAM001.CBT");
     failNext(fileOp::write);
-    team.removePlayer("Baker, ");
+    EXPECT_EQ(team.removePlayer("Baker, "), writeResult::failed);
     failNext(fileOp::write);
-    team.editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob"));
+    EXPECT_EQ(team.editPlayerName(playerName("Adams", "Bob"), playerName("Abbot", "Rob")),
+              writeResult::failed);
     failNext(fileOp::write);
     EXPECT_EQ(team.setDataEntered(playerName("Baker", "")), writeResult::failed);
     EXPECT_EQ(messages.size(), 3u);

@@ -231,8 +231,9 @@ TEST_F(PlayerSeasonTest, ReportGoesToTheScreen) {
 TEST_F(PlayerSeasonTest, APlayerIsFoundByHisRosterEntryWhateverHisNameHolds) {
     // A comma in the last name: his display name no longer splits back into his names.
     const playerName renamed("Smith, Jr", "Al");
-    programSeason().games->editPlayerName(playerName("Smith", "Al"), renamed, nullptr);
-    programSeason().team.editPlayerName(playerName("Smith", "Al"), renamed);
+    ASSERT_TRUE(programSeason().games->editPlayerName(playerName("Smith", "Al"), renamed, nullptr));
+    ASSERT_EQ(programSeason().team.editPlayerName(playerName("Smith", "Al"), renamed),
+              writeResult::written);
     runFor(smithIndex);
     toggleDestinations(true, true, false);
     acceptReportOptions();

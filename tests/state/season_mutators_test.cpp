@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/change_journal.h"
 #include "data/data_test_support.h"
 #include "data/file_faults.h"
 #include "state/season.h"
@@ -86,6 +87,53 @@ TEST_F(seasonMutatorTest, TheGamesMutatorsKeepTheCurrentGameAsItsFileHoldsIt) {
     EXPECT_EQ(s.game, nullptr) << "the current game goes with its file";
     EXPECT_EQ(takeHeard(), changes{stateChange::game});
     EXPECT_TRUE(s.games->getScheduleList().empty());
+}
+
+// The names of the records of the game file at `path`, read anew.
+std::vector<std::string> namesIn(const std::filesystem::path& path) {
+    const gameFile game(path);
+    std::vector<std::string> names;
+    for (const playerRecord& r : game.players())
+        names.push_back(r.name().fullName());
+    return names;
+}
+
+TEST_F(seasonMutatorTest, ARosterChangeReachesTheTeamAndEveryGameAndSaysWhereItDidNot) {
+    ASSERT_TRUE(s.addTeam("Lions"));
+    ASSERT_TRUE(s.addGame(scheduleItem(1, 5, 95, "Central", true, gtConference)));
+    const std::filesystem::path first = s.game->path();
+    ASSERT_TRUE(s.addGame(scheduleItem(1, 9, 95, "East", true, gtConference)));
+    const std::filesystem::path current = s.game->path();
+    takeHeard();
+
+    const playerName cole("Cole", "Al");
+    EXPECT_EQ(s.addPlayer(cole), rosterResult::done);
+    EXPECT_NE(s.team.roster().find(cole), nullptr);
+    EXPECT_EQ(namesIn(first), std::vector<std::string>{"Cole, Al"});
+    EXPECT_EQ(namesIn(current), std::vector<std::string>{"Cole, Al"});
+    EXPECT_NE(s.game->getPlayerRec(cole), nullptr) << "the current game holds him unread";
+    EXPECT_FALSE(std::filesystem::exists(dir / journalFileName)) << "the change is over";
+
+    const playerName renamed("Cole", "Ben");
+    std::filesystem::remove(first);  // gone behind the season's back
+    EXPECT_EQ(s.renamePlayer(cole, renamed), rosterResult::partly);
+    EXPECT_NE(s.team.roster().find(renamed), nullptr);
+    EXPECT_EQ(namesIn(current), std::vector<std::string>{"Cole, Ben"});
+    EXPECT_NE(s.game->getPlayerRec(renamed), nullptr);
+    EXPECT_EQ(s.removePlayer("Cole, Ben"), rosterResult::partly);
+    EXPECT_TRUE(s.team.roster().empty());
+    EXPECT_TRUE(s.game->players().empty());
+    s.games->markDirty();
+    EXPECT_EQ(s.removePlayer("Nobody, "), rosterResult::done) << "no one to remove";
+
+    for (int i = 0; s.team.roster().size() < maxRosterSize; ++i)
+        ASSERT_EQ(s.addPlayer(playerName("Player" + std::to_string(i), "")), rosterResult::done);
+    messages.clear();
+    EXPECT_EQ(s.addPlayer(playerName("Late", "")), rosterResult::failed);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(s.game->getPlayerRec(playerName("Late", "")), nullptr) << "nothing changed";
+    EXPECT_EQ(namesIn(current).size(), maxRosterSize);
+    EXPECT_EQ(takeHeard(), changes{}) << "the bottom line shows no roster";
 }
 
 }  // namespace
