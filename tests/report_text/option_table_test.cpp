@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -173,6 +176,52 @@ TEST(OptionTable, ChoiceNamesGiveTheirWords) {
               "all, conference, nonconference, tournament");
     EXPECT_EQ(choiceNames(tgOptionTable, optionRole::players), "all, played");
     EXPECT_EQ(tsgOptionTable.control(optionRole::players), nullptr);
+}
+
+// The in-program help's words on `table`'s dialog, from "The TITLE dialog" to where it tells
+// how to move in it, with every run of blanks and line ends one blank.
+std::string helpOnDialog(const optionTable& table) {
+    std::ifstream in(std::filesystem::path(COURTBOOK_SOURCE_DIR) / "help/courtbook_help.txt");
+    const std::string help{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t start = help.find("The " + std::string(table.title) + " dialog");
+    const std::size_t end = help.find("The dialog opens on Destination.", start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    std::string words;
+    for (const char c : help.substr(start, end - start)) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r';
+        if (!blank)
+            words += c;
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+    }
+    return words;
+}
+
+// The help tells each dialog's groups and their items as the dialog shows them, in its order.
+TEST(OptionTable, TheHelpNamesEveryGroupAndItemInOrder) {
+    for (const optionTable* table : optionTables()) {
+        SCOPED_TRACE(std::string(table->title));
+        const std::string help = helpOnDialog(*table);
+        ASSERT_FALSE(help.empty());
+        std::size_t at = 0;
+        const auto expectNext = [&](std::string text) {
+            std::erase(text, '~');
+            if (text.ends_with(':')) text.pop_back();
+            const std::size_t found = help.find(text, at);
+            EXPECT_NE(found, std::string::npos) << "'" << text << "' after: " << help.substr(at);
+            if (found != std::string::npos) at = found + text.size();
+        };
+        bool columnsTitled = false;
+        for (const optionControl& c : table->controls) {
+            if (c.role == optionRole::columns && !columnsTitled) {
+                expectNext(std::string(table->columnsTitle));
+                columnsTitled = true;
+            }
+            if (!c.label.empty()) expectNext(std::string(c.label));
+            for (const optionItem& item : c.items)
+                expectNext(std::string(item.text));
+        }
+    }
 }
 
 }  // namespace
