@@ -19,15 +19,15 @@
 
 namespace bench {
 
-enum class reportKind { teamGame, playerSeason, teamSeasonGames, teamSeasonPlayers };
+enum class reportCase { teamGame, playerSeason, teamSeasonGames, teamSeasonPlayers };
 
-inline const char* shortName(reportKind kind) {
+inline const char* shortName(reportCase kind) {
     switch (kind) {
-        case reportKind::teamGame:
+        case reportCase::teamGame:
             return "tg";
-        case reportKind::playerSeason:
+        case reportCase::playerSeason:
             return "ps";
-        case reportKind::teamSeasonGames:
+        case reportCase::teamSeasonGames:
             return "tsg";
         default:
             return "ts";
@@ -54,10 +54,10 @@ struct openTeam {
 };
 
 // Gathers the report's data, writes its text and serves the destinations of its option words.
-inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileName) {
+inline void makeAsProgram(reportCase kind, openTeam& t, const std::string& fileName) {
     const ratingRecord& weights = t.settings.getRteRec();
     switch (kind) {
-        case reportKind::teamGame: {
+        case reportCase::teamGame: {
             const tgReportData data = gatherTGData(programSeason().team, *t.current, *t.games,
                                                    t.current->getPlayerRecList(), weights);
             makeReport(nullptr, "Game Report",
@@ -65,7 +65,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
                        tgReportText(t.settings.getGmRpt(), data));
             break;
         }
-        case reportKind::playerSeason: {
+        case reportCase::playerSeason: {
             const psReportData data =
                 gatherPSData(programSeason().team, t.names.front(), *t.games, t.allGames, weights);
             makeReport(nullptr, "Player Season Report",
@@ -73,7 +73,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
                        psReportText(t.settings.getPSRpt(), data));
             break;
         }
-        case reportKind::teamSeasonGames: {
+        case reportCase::teamSeasonGames: {
             const tsgReportData data =
                 gatherTSGData(programSeason().team, *t.games, t.allGames, weights);
             makeReport(nullptr, "Team Season Games Report",
@@ -81,7 +81,7 @@ inline void makeAsProgram(reportKind kind, openTeam& t, const std::string& fileN
                        tsgReportText(t.settings.getTSGRpt(), data));
             break;
         }
-        case reportKind::teamSeasonPlayers: {
+        case reportCase::teamSeasonPlayers: {
             const tspReportData data =
                 gatherTSPData(programSeason().team, *t.games, t.allGames, t.names, weights);
             makeReport(nullptr, "Team Season Player Report",

@@ -36,13 +36,13 @@ extern char** environ;
 namespace {
 
 using namespace bench;
-using bench::reportKind;  // not the report core's reportKind
+using bench::reportCase;  // not the report core's reportCase
 using clockType = std::chrono::steady_clock;
 
 constexpr int gameCounts[] = {1, 10, 40};
 constexpr int freshGames = 40;
-constexpr reportKind kinds[] = {reportKind::teamGame, reportKind::playerSeason,
-                                reportKind::teamSeasonGames, reportKind::teamSeasonPlayers};
+constexpr reportCase kinds[] = {reportCase::teamGame, reportCase::playerSeason,
+                                reportCase::teamSeasonGames, reportCase::teamSeasonPlayers};
 
 // The folder the fresh processes open: one of its own, as the program locks the folder of
 // the team it opens and this process keeps the 40-game season open.
@@ -128,7 +128,7 @@ void timeEach(benchmark::State& state, Prepare prepare, Run run) {
     }
 }
 
-std::size_t reportBytes(reportKind kind, int games) {
+std::size_t reportBytes(reportCase kind, int games) {
     static std::map<std::pair<int, int>, std::size_t> sizes;
     auto [at, added] = sizes.try_emplace({static_cast<int>(kind), games}, 0);
     if (added) {
@@ -140,7 +140,7 @@ std::size_t reportBytes(reportKind kind, int games) {
     return at->second;
 }
 
-void registerInProcess(reportKind kind, int games, bool cold) {
+void registerInProcess(reportCase kind, int games, bool cold) {
     const std::string tail =
         std::string(shortName(kind)) + "/" + std::to_string(games) + (cold ? "/cold" : "/warm");
     auto prepare = [games, cold] {
@@ -244,19 +244,19 @@ void prepareFresh(bool cold) {
 
 // The program's own command for the report: courtbook report KIND --dir DIR --out FILE, the
 // first game or the first player where the report needs one.
-std::vector<std::string> programArgs(reportKind kind, const char* program = COURTBOOK_PROGRAM) {
+std::vector<std::string> programArgs(reportCase kind, const char* program = COURTBOOK_PROGRAM) {
     std::vector<std::string> args = {program, "report"};
     switch (kind) {
-        case reportKind::teamGame:
+        case reportCase::teamGame:
             args.insert(args.end(), {"tg", "--game", "1"});
             break;
-        case reportKind::playerSeason:
+        case reportCase::playerSeason:
             args.insert(args.end(), {"ps", "--player", playerLast(0) + ", Pat"});
             break;
-        case reportKind::teamSeasonGames:
+        case reportCase::teamSeasonGames:
             args.emplace_back("tsg");
             break;
-        case reportKind::teamSeasonPlayers:
+        case reportCase::teamSeasonPlayers:
             args.emplace_back("tsp");
             break;
     }
@@ -265,14 +265,14 @@ std::vector<std::string> programArgs(reportKind kind, const char* program = COUR
 }
 
 // The report maker's process: the first report after opening the team.
-std::vector<std::string> makerArgs(reportKind kind) {
+std::vector<std::string> makerArgs(reportCase kind) {
     return {besideThisProgram("bench_report_once"), shortName(kind), freshSeason().dir,
             reportPath(freshGames)};
 }
 
 // The floor's process: lists the team's folder, reads the files the program reads (settings,
 // team and games) and writes as many bytes as the report to a new file, plainly or atomically.
-std::vector<std::string> floorArgs(reportKind kind, bool atomic) {
+std::vector<std::string> floorArgs(reportCase kind, bool atomic) {
     const fullSeason& season = freshSeason();
     std::vector<std::string> args = {besideThisProgram("bench_floor_once"),
                                      reportPath(freshGames),
@@ -303,7 +303,7 @@ double median(std::vector<double> values) {
 // when one is given) once, in turn (the order moves on each time), so that all meet the same
 // load on a busy machine; the counters are each one's median and the makers' ratios to the
 // floor's. The iteration time is the program's command.
-void registerFresh(reportKind kind, bool cold) {
+void registerFresh(reportCase kind, bool cold) {
     const std::string tail = std::string(shortName(kind)) + "/" + std::to_string(freshGames) +
                              (cold ? "/cold" : "/warm");
     benchmark::RegisterBenchmark(
@@ -363,7 +363,7 @@ class ratioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         std::printf("\n%-32s %12s %12s %8s %12s %8s\n", "report (median us)", "report",
                     "floor plain", "ratio", "floor atomic", "ratio");
-        for (reportKind kind : kinds) {
+        for (reportCase kind : kinds) {
             for (int games : gameCounts) {
                 for (const char* cache : {"warm", "cold"}) {
                     const std::string tail =

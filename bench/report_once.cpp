@@ -6,9 +6,9 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 4) return 2;
-    bench::reportKind kind = bench::reportKind::teamGame;
-    for (auto k : {bench::reportKind::teamGame, bench::reportKind::playerSeason,
-                   bench::reportKind::teamSeasonGames, bench::reportKind::teamSeasonPlayers}) {
+    bench::reportCase kind = bench::reportCase::teamGame;
+    for (auto k : {bench::reportCase::teamGame, bench::reportCase::playerSeason,
+                   bench::reportCase::teamSeasonGames, bench::reportCase::teamSeasonPlayers}) {
         if (std::strcmp(argv[1], bench::shortName(k)) == 0) kind = k;
     }
     bench::openTeam team(argv[2]);
