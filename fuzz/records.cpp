@@ -1,4 +1,5 @@
 // Fuzzes the record text forms, the date parser and the display-name splitter.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -32,11 +33,50 @@ void checkScannedRecord(std::string_view text) {
         std::abort();
 }
 
+// A line of N counters read in one pass must read as readNumbers and skipLine read it.
+template <std::size_t N>
+void checkCounterLine(std::string_view text) {
+    textReader scanned(text);
+    textReader general(text);
+    std::array<std::uint16_t, N> fast{};
+    std::array<std::uint16_t, N> slow{};
+    const bool read = scanned.readNumbersLine(fast);
+    if (read != general.readNumbers(slow)) std::abort();
+    general.skipLine();
+    if ((read && fast != slow) || scanned.failed() != general.failed() ||
+        scanned.lineNumber() != general.lineNumber())
+        std::abort();
+}
+
+// A schedule item scanned must read as the general reading reads it.
+void checkScheduleItem(std::string_view text) {
+    textReader scanned(text);
+    scheduleItem item;
+    item.read(scanned);
+    textReader general(text);
+    std::int16_t month = 1, day = 1, year = 1, home = 1;
+    std::uint16_t gameType = gtNonconference;
+    std::string_view opponent;
+    if (general.readNumber(month) && general.readNumber(day)) general.readNumber(year);
+    general.skipLine();
+    general.readLine(opponent, opponentWidth);
+    if (general.readFlag(home)) general.readNumber(gameType);
+    general.skipLine();
+    if (item.month() != month || item.day() != day || item.year() != year ||
+        item.opponent() != opponent || item.home() != (home == 1) || item.gameType() != gameType ||
+        scanned.failed() != general.failed() || scanned.lineNumber() != general.lineNumber())
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);
     checkScannedRecord(text);
+    checkCounterLine<16>(text);
+    checkCounterLine<12>(text);
+    checkCounterLine<3>(text);
+    checkScheduleItem(text);
     {
         textReader in(text);
         playerList list;

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 constexpr std::size_t lastNameWidth = 20;
 constexpr std::size_t firstNameWidth = 10;
 constexpr std::size_t fullNameWidth = 32;
@@ -41,6 +45,25 @@ class fixedField {
     // file's text): where that leaves room, whole words are copied and the bytes past the text
     // masked off, with no call.
     void assignWithin(std::string_view text, const char* readableEnd) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, those past the text masked off.
+        if (readableEnd - text.data() >= static_cast<std::ptrdiff_t>(chunkBytes)) {
+            length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
+            const __m128i index =
+                _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+            char kept[chunkBytes];
+            for (std::size_t k = 0; k < chunkBytes; k += 16) {
+                const __m128i chunk =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + k));
+                const __m128i inText =
+                    _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(length_ - k)), index);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + k),
+                                 _mm_and_si128(chunk, inText));
+            }
+            std::memcpy(chars_.data(), kept, N);
+            return;
+        }
+#endif
         if (std::endian::native != std::endian::little ||
             readableEnd - text.data() < static_cast<std::ptrdiff_t>(wordBytes)) {
             assign(text);
@@ -57,7 +80,9 @@ class fixedField {
         }
         std::memcpy(chars_.data(), words, N);
     }
-    std::string_view view() const { return {chars_.data(), length_}; }
+    std::string_view view() const {
+        return {chars_.data(), length_};
+    }
 
     // Compares the texts byte by byte as unsigned bytes, as std::string_view does: negative
     // when this one sorts first. Eight bytes at a time, the last word overlapping the one
@@ -74,8 +99,9 @@ class fixedField {
     }
 
   private:
-    // The field's bytes rounded up to whole words.
+    // The field's bytes rounded up to whole words, and to whole 16-byte chunks.
     static constexpr std::size_t wordBytes = (N + 7) / 8 * 8;
+    static constexpr std::size_t chunkBytes = (N + 15) / 16 * 16;
 
     // Eight bytes as a number that orders as the bytes do, the first the most significant.
     static std::uint64_t orderedWord(const char* at) {

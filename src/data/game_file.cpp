@@ -86,8 +86,7 @@ void gameFile::parse(std::string_view text, telling tell) {
     std::string cleaned;
     textReader in(withoutNulBytes(text, cleaned, nulLine_));
     schedItem_.read(in);
-    in.readNumbers(scores_);
-    in.skipLine();
+    in.readNumbersLine(scores_);
     opntRec_.read(in);
     players_.read(in);
     readWhole_ = in.readWhole();
@@ -338,6 +337,10 @@ void gameFileMgr::buildGameLists() {
     // The folder's part of every game's path, as dir_ / name would join it, built once.
     std::string folder = dir_.native();
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    dfList_.reserve(names.size());
+    dfIndex_.reserve(names.size());
+    scheduleList_.reserve(names.size());
+    parsed_.reserve(names.size());
     for (const auto& name : names) {
         std::filesystem::path path = folder + name;
         const gameFile* game = keptGame(path, text, gameFile::telling::later);
@@ -351,15 +354,16 @@ void gameFileMgr::buildGameLists() {
 }
 
 std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
-    auto later = [](const scheduleItem& a, const scheduleItem& b) {
-        if (a.year() != b.year()) return fullYear(a.year()) > fullYear(b.year());
-        if (a.month() != b.month()) return a.month() > b.month();
-        return a.day() > b.day();
+    auto earlier = [](const scheduleItem& a, const scheduleItem& b) {
+        if (a.year() != b.year()) return fullYear(a.year()) < fullYear(b.year());
+        if (a.month() != b.month()) return a.month() < b.month();
+        return a.day() < b.day();
     };
-    for (std::size_t i = 0; i < scheduleList_.size(); ++i) {
-        if (later(scheduleList_[i], item)) return i;
-    }
-    return scheduleList_.size();
+    // The schedule is in date order, and games are usually found in date order too.
+    if (scheduleList_.empty() || !earlier(item, scheduleList_.back())) return scheduleList_.size();
+    return static_cast<std::size_t>(
+        std::upper_bound(scheduleList_.begin(), scheduleList_.end(), item, earlier) -
+        scheduleList_.begin());
 }
 
 std::filesystem::path gameFileMgr::gamePathOf(std::string_view displayString) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -129,14 +130,18 @@ int playerName::compareS(std::string_view text) const {
     return compareJoined(text, {lastName(), displaySeparator, firstName()});
 }
 
+void playerName::assignWithin(std::string_view last, std::string_view first,
+                              const char* readableEnd) {
+    lastName_.assignWithin(last, readableEnd);
+    firstName_.assignWithin(first, readableEnd);
+}
+
 bool playerName::scan(lineScanner& lines) {
     std::string_view last;
     std::string_view first;
     std::int16_t active = 0;
     std::int16_t entered = 0;
-    if (!lines.line(last, lastNameWidth) || !lines.line(first, firstNameWidth) ||
-        !lines.flags(active, entered))
-        return false;
+    if (!lines.nameLines(last, lastNameWidth, first, firstNameWidth, active, entered)) return false;
     lastName_.assignWithin(last, lines.textEnd());
     firstName_.assignWithin(first, lines.textEnd());
     active_ = active;
@@ -184,6 +189,14 @@ void playerRecord::setStatRecord(const playerStats& in) {
 void playerRecord::read(textReader& in) {
     // A record as the program writes it, in one pass over its lines.
     lineScanner lines(in);
+    if (textScan::recordLines record; lines.playerRecord(record)) {
+        name_.assignWithin(record.last, record.first, lines.textEnd());
+        name_.setActive(record.active);
+        name_.setDataEntered(record.entered);
+        std::memcpy(stats_.data(), record.counters, sizeof stats_);
+        lines.moveOn(in);
+        return;
+    }
     playerStats stats{};
     if (playerName name; name.scan(lines) && lines.counters(stats)) {
         name_ = name;
@@ -215,8 +228,7 @@ bool opntRecord::dataEntered() const {
 }
 
 void opntRecord::read(textReader& in) {
-    in.readNumbers(stats_);
-    in.skipLine();
+    in.readNumbersLine(stats_);
 }
 
 void opntRecord::write(std::string& out) const {
@@ -253,20 +265,28 @@ std::string scheduleItem::getDateOpntStr() const {
     constexpr std::size_t padTo = 40;
     constexpr std::size_t maxPad = 30;
     constexpr std::size_t dayWidth = 3;
+    constexpr std::size_t monthWidth = 3;  // every abbreviation, and "???"
+    constexpr std::string_view homeText = " HOME";
+    constexpr std::string_view awayText = " AWAY";
+    // Built in place and made a string once: the month, the day, the opponent and the end at
+    // most 3 + 6 + 2 + 30 + 5 characters.
+    char text[64];
+    char* at = text;
+    std::memcpy(at, monthText(month_, monthAbbreviations), monthWidth);
+    at += monthWidth;
     char day[8];
-    const std::string_view dayText(day, std::to_chars(day, day + sizeof day, day_).ptr);
-    std::string out;
-    out.reserve(displayStringWidth);
-    out += monthText(month_, monthAbbreviations);
-    if (dayText.size() < dayWidth) out.append(dayWidth - dayText.size(), ' ');
-    out += dayText;
-    out += "  ";
-    out += opponent();
-    if (out.size() < padTo) out.append(std::min(padTo - out.size(), maxPad), ' ');
-    out += home_ ? " HOME" : " AWAY";
+    const std::size_t dayLength =
+        static_cast<std::size_t>(std::to_chars(day, day + sizeof day, day_).ptr - day);
+    if (dayLength < dayWidth) at = std::fill_n(at, dayWidth - dayLength, ' ');
+    at = std::copy_n(day, dayLength, at);
+    at = std::fill_n(at, 2, ' ');
+    at = std::copy_n(opponent().data(), opponent().size(), at);
+    const auto length = static_cast<std::size_t>(at - text);
+    if (length < padTo) at = std::fill_n(at, std::min(padTo - length, maxPad), ' ');
+    const std::string_view end = home_ ? homeText : awayText;
+    at = std::copy_n(end.data(), end.size(), at);
     // Only a day out of range (from a damaged file) makes it longer; keep the field's width.
-    if (out.size() > displayStringWidth) out.resize(displayStringWidth);
-    return out;
+    return std::string(text, std::min(static_cast<std::size_t>(at - text), displayStringWidth));
 }
 
 std::string scheduleItem::getDateStr() const {
@@ -288,7 +308,28 @@ std::string scheduleItem::getLDateStr() const {
     return out;
 }
 
+bool scheduleItem::scan(lineScanner& lines) {
+    std::array<std::uint16_t, 3> date{};
+    std::string_view opponent;
+    std::array<std::uint16_t, 2> kind{};  // home, gameType
+    if (!lines.counters(date) || !lines.line(opponent, opponentWidth) || !lines.counters(kind) ||
+        kind[0] > 1)
+        return false;
+    // The counters have at most four digits, so each fits its field as readNumber reads it.
+    month_ = static_cast<std::int16_t>(date[0]);
+    day_ = static_cast<std::int16_t>(date[1]);
+    year_ = static_cast<std::int16_t>(date[2]);
+    opponent_.assignWithin(opponent, lines.textEnd());
+    home_ = kind[0] == 1;
+    gameType_ = kind[1];
+    return true;
+}
+
 void scheduleItem::read(textReader& in) {
+    if (lineScanner lines(in); scan(lines)) {
+        lines.moveOn(in);
+        return;
+    }
     if (in.readNumber(month_) && in.readNumber(day_)) in.readNumber(year_);
     in.skipLine();
     std::string_view opponent;

@@ -121,6 +121,8 @@ class playerName {
 
     void setLastName(std::string_view last) { lastName_.assign(last); }
     void setFirstName(std::string_view first) { firstName_.assign(first); }
+    // Both names, cut to their fields, from texts that may be read on up to `readableEnd`.
+    void assignWithin(std::string_view last, std::string_view first, const char* readableEnd);
     std::string_view lastName() const { return lastName_.view(); }
     std::string_view firstName() const { return firstName_.view(); }
     // "last, first", at most 32 characters.
@@ -238,6 +240,9 @@ class scheduleItem {
     void write(std::string& out) const;
 
   private:
+    // The three lines in their usual form; false (this unchanged) for any other.
+    bool scan(lineScanner& lines);
+
     std::int16_t month_ = 1;
     std::int16_t day_ = 1;
     std::int16_t year_ = 1;

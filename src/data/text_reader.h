@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The UTF-8 byte-order mark, skipped at the start of a text.
 inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
@@ -32,7 +36,12 @@ class textReader {
     bool atEnd() const { return failed_ || pos_ >= text_.size(); }
     bool failed() const { return failed_; }
     // True when a read has failed or only white space (line ends included) is left.
-    bool nothingMoreToRead() const;
+    bool nothingMoreToRead() const {
+        // Usually the next byte is already no white space.
+        if (!failed_ && pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > ' ')
+            return false;
+        return onlySpaceLeft();
+    }
     // True when the text was read to its end: no read failed and only white space is left.
     bool readWhole() const { return !failed_ && nothingMoreToRead(); }
     // The line (counted from 1) where reading stands: where it stopped once a read failed.
@@ -50,6 +59,8 @@ class textReader {
     // Reads numbers into each of `out` in turn, as readNumber does, in one pass; stops at the
     // first that fails, leaving it and the rest unchanged.
     bool readNumbers(std::span<std::uint16_t> out);
+    // readNumbers, then skipLine: a line in the usual form is read in one pass.
+    bool readNumbersLine(std::span<std::uint16_t> out);
     // Reads a number that must be 0 or 1.
     bool readFlag(std::int16_t& out);
 
@@ -61,6 +72,7 @@ class textReader {
 
   private:
     friend class lineScanner;
+    bool onlySpaceLeft() const;
     // The bounds are constants so that each reader of numbers is compiled for its own range.
     template <bool allowMinus, long long low, long long high>
     bool readDigits(long long& value);
@@ -106,6 +118,23 @@ inline const char* lineEndFrom(const char* at, const char* end) {
         ++at;
     return at;
 }
+
+#if defined(__SSE2__)
+// The CR and the LF bytes among the 48 at `p`, as bits (the first byte's the lowest).
+inline void lineEndBits48(const char* p, std::uint64_t& crs, std::uint64_t& lfs) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+    auto bits = [](__m128i chunk, __m128i wanted) {
+        return static_cast<std::uint64_t>(
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, wanted))));
+    };
+    crs = bits(a, cr) | bits(b, cr) << 16 | bits(c, cr) << 32;
+    lfs = bits(a, lf) | bits(b, lf) << 16 | bits(c, lf) << 32;
+}
+#endif
 
 // Four one-digit counters with a blank after each, "d d d d ", as the eight bytes at `p`
 // stand: true, storing them, when the bytes are in that form.
@@ -158,6 +187,30 @@ inline const char* shortCounterAt(const char* p, unsigned& value) {
     return nullptr;  // five digits or more: the reader checks the range
 }
 
+// A line of `count` (at most 16) counters of one or two digits with blanks between and around
+// them, read sixteen bytes at a time where the processor can: the
+// line's end (CR or LF), storing the counters, or null for any other line, when the line is
+// longer than 47 bytes or where the processor cannot. 64 bytes from `p` must be readable.
+const char* shortCountersLine(const char* p, std::uint16_t* out, std::size_t count);
+// The bytes shortCountersLine needs readable.
+inline constexpr std::ptrdiff_t shortCountersRoom = 64;
+
+// A player's game record as its four lines stand: the names uncut, the flags and the
+// counters (eight more stored past the sixteen).
+struct recordLines {
+    std::string_view last;
+    std::string_view first;
+    std::int16_t active = 0;
+    std::int16_t entered = 0;
+    std::uint16_t counters[16 + 8];
+};
+// A player's game record as the program writes it, ending within 64 bytes: two name lines,
+// the flags "d d" (each 0 or 1) and a line as shortCountersLine reads it, each line ending in
+// CR LF, sixteen bytes at a time where the processor can. The byte after the record, or null for
+// any other form or where the processor cannot. 80 bytes from `p` must be readable.
+const char* playerRecordLines(const char* p, recordLines& out);
+inline constexpr std::ptrdiff_t playerRecordRoom = 80;
+
 }  // namespace textScan
 
 // Reads lines of the data files' usual form, as the program writes them, with few checks:
@@ -183,6 +236,54 @@ class lineScanner {
         return true;
     }
 
+    // A player's three name lines: his last name's first `lastWidth` characters, his first
+    // name's first `firstWidth` and the line of his two flags, as flags() reads it.
+    bool nameLines(std::string_view& last, std::size_t lastWidth, std::string_view& first,
+                   std::size_t firstWidth, std::int16_t& active, std::int16_t& entered) {
+#if defined(__SSE2__)
+        // Where the text holds the window, the three lines' ends are found at once.
+        constexpr std::ptrdiff_t window = 48;
+        if (end_ - at_ >= window) {
+            std::uint64_t crs = 0;
+            std::uint64_t lfs = 0;
+            textScan::lineEndBits48(at_, crs, lfs);
+            const std::uint64_t ends = crs | (lfs & ~(crs << 1));  // an LF after a CR ends nothing
+            const std::uint64_t pairs = crs & (lfs >> 1);          // a CR with its LF
+            auto nextStart = [&](std::size_t end) { return end + 1 + ((pairs >> end) & 1); };
+            const std::uint64_t second = ends & (ends - 1);
+            const std::uint64_t third = second & (second - 1);
+            if (third == 0) return false;
+            const auto lastEnd = static_cast<std::size_t>(std::countr_zero(ends));
+            const auto firstEnd = static_cast<std::size_t>(std::countr_zero(second));
+            const auto flagsEnd = static_cast<std::size_t>(std::countr_zero(third));
+            const std::size_t firstStart = nextStart(lastEnd);
+            const std::size_t flagsStart = nextStart(firstEnd);
+            // The last line end must not be a CR whose LF lies past the window.
+            if (flagsEnd != flagsStart + 3 || flagsEnd + 1 >= window) return false;
+            const char* const flagLine = at_ + flagsStart;
+            const unsigned a = textScan::digitValue(flagLine[0]);
+            const unsigned b = textScan::digitValue(flagLine[2]);
+            if (a > 1 || b > 1 || flagLine[1] != ' ') return false;
+            last = std::string_view(at_, std::min(lastEnd, lastWidth));
+            first = std::string_view(at_ + firstStart, std::min(firstEnd - firstStart, firstWidth));
+            active = static_cast<std::int16_t>(a);
+            entered = static_cast<std::int16_t>(b);
+            at_ += nextStart(flagsEnd);
+            return true;
+        }
+#endif
+        return line(last, lastWidth) && line(first, firstWidth) && flags(active, entered);
+    }
+
+    // A player's game record in its usual form, as textScan::playerRecordLines reads it.
+    bool playerRecord(textScan::recordLines& out) {
+        if (end_ - at_ < textScan::playerRecordRoom) return false;
+        const char* const next = textScan::playerRecordLines(at_, out);
+        if (next == nullptr) return false;
+        at_ = next;
+        return true;
+    }
+
     // A line of two flags, each 0 or 1, one blank between them and nothing else.
     bool flags(std::int16_t& first, std::int16_t& second) {
         if (end_ - at_ < 4 || at_[1] != ' ' || (at_[3] != '\r' && at_[3] != '\n')) return false;
@@ -202,6 +303,12 @@ class lineScanner {
         // Where the text has room for every counter at its longest (a blank and four digits)
         // and the byte after, no scan can pass its end; else the line end found first stops
         // them, as it is neither a digit nor a blank.
+        if (end_ - at_ >= textScan::shortCountersRoom) {
+            if (const char* end = textScan::shortCountersLine(at_, out.data(), out.size())) {
+                pastLine(end);
+                return true;
+            }
+        }
         if (static_cast<std::size_t>(end_ - at_) <= out.size() * 5 + 1 && lineEnd() == nullptr)
             return false;
         const char* p = at_;
@@ -239,10 +346,14 @@ class lineScanner {
     }
 
     // Where the text ends: a line's view may be read on up to here.
-    const char* textEnd() const { return end_; }
+    const char* textEnd() const {
+        return end_;
+    }
 
     // Moves `in` past the lines scanned.
-    void moveOn(textReader& in) const { in.pos_ = static_cast<std::size_t>(at_ - begin_); }
+    void moveOn(textReader& in) const {
+        in.pos_ = static_cast<std::size_t>(at_ - begin_);
+    }
 
   private:
     // Reads the counter at `p` into `out`: the counter's end, or null when none is there.
@@ -266,3 +377,13 @@ class lineScanner {
     const char* at_;
     const char* end_;
 };
+
+inline bool textReader::readNumbersLine(std::span<std::uint16_t> out) {
+    if (lineScanner lines(*this); lines.counters(out)) {
+        lines.moveOn(*this);
+        return true;
+    }
+    const bool read = readNumbers(out);
+    skipLine();
+    return read;
+}

@@ -67,6 +67,107 @@ TEST(textReaderTest, ALineOfCountersReadsAsTheCountersOneByOne) {
     }
 }
 
+// readNumbersLine against readNumbers and skipLine, for a line of `N` counters: the same
+// counters, the same failure and the same place after, the line alone and with more lines after
+// it (where the line is read sixteen bytes at a time).
+template <std::size_t N>
+void expectLineReadsAsOneByOne(const std::string& line) {
+    const std::string after = "Adams\r\nBob\r\n1 1\r\n1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2\r\n";
+    for (const std::string& text : {line, line + after, line + after + after}) {
+        SCOPED_TRACE(text);
+        textReader scanned(text);
+        textReader general(text);
+        std::array<std::uint16_t, N> fast;
+        std::array<std::uint16_t, N> slow;
+        fast.fill(7);
+        slow.fill(7);
+        EXPECT_EQ(scanned.readNumbersLine(fast), general.readNumbers(slow));
+        general.skipLine();
+        EXPECT_EQ(fast, slow);
+        EXPECT_EQ(scanned.failed(), general.failed());
+        EXPECT_EQ(scanned.lineNumber(), general.lineNumber());
+        std::string_view next;
+        std::string_view expected;
+        EXPECT_EQ(scanned.readLine(next, 40), general.readLine(expected, 40));
+        EXPECT_EQ(next, expected);
+    }
+}
+
+TEST(textReaderTest, ALineOfCountersReadsInOnePassAsOneByOne) {
+    const std::vector<std::string> sixteen = {
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2\r\n",
+        "12 3 45 6 7 89 1 2 3 4 5 6 7 8 9 10\r\n",
+        "99 99 99 99 99 99 99 99 99 99 99 99 99 99 99 99\r\n",
+        "10 20 30 40 50 60 70 80 90 11 12 13 14 15 16 17 18\r\n",  // one more
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2\r\n",                       // one short
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 100\r\n",                   // three digits
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2 \r\n",                    // a blank after
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2  \r\n",                   // two after
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2\n",
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2\r",
+        " 1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2\r\n",  // a blank before
+        "1 3 2 5 3 3  2 2 2 2 2 2 2 2 2 2\r\n",  // two between
+        "1 3 2 5 3 3\t2 2 2 2 2 2 2 2 2 2\r\n",
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2x\r\n",
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2\x80\r\n",
+        "01 3 2 5 3 3 2 2 2 2 2 2 2 2 2 02\r\n",
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2\r\n2\r\n",  // the last on the next line
+        "1 3 2 5 3 3 2 2 2 2 2 2 2 2 2 2 99 99 99 99 99 99 99 99 99 99 99 99 99\r\n",
+    };
+    for (const std::string& line : sixteen)
+        expectLineReadsAsOneByOne<16>(line);
+    // A score line has a blank after each counter; an opponent line and a date have none.
+    for (const char* line :
+         {"15 14 16 12 13 15 14 16 4 5 62 62 \r\n", "15 14 16 12 13 15 14 16 4 5 62 162 \r\n"})
+        expectLineReadsAsOneByOne<12>(line);
+    for (const char* line : {"12 4 40 19 12 8 9 20 15 14 3 5 4\r\n", "12 4 40\r\n"})
+        expectLineReadsAsOneByOne<13>(line);
+    for (const char* line : {"12 1 94\r\n", "1 5 2027\r\n", "12 1\r\n94\r\n"})
+        expectLineReadsAsOneByOne<3>(line);
+}
+
+// A schedule item read the general way, call by call.
+TEST(textReaderTest, AScheduleItemReadsTheSameScannedOrReadGenerally) {
+    const std::vector<std::string> items = {
+        "12 1 94\r\nOpponent 0\r\n1 0\r\n",
+        "1 5 27\r\nA very long opponent name beyond its field\r\n0 2\r\n",
+        "1 5 27\nCentral\n0 1\n",
+        "12 1\r\n94\r\nCentral\r\n1 0\r\n",
+        "12 1 94 junk\r\nCentral\r\n1 0 junk\r\n",
+        "12 1 94\r\nCentral\r\n2 0\r\n",
+        "12 1 94\r\nCentral\r\n1 70000\r\n",
+        "12 1 -94\r\nCentral\r\n1 0\r\n",
+        "12 1 94\r\n\r\n1 0\r\n",
+        "12 1 94\r\nCentral",
+    };
+    const std::string after = "15 14 16 12 13 15 14 16 4 5 62 62 \r\n";
+    for (const std::string& item : items) {
+        for (const std::string& text : {item, item + after, item + after + after}) {
+            SCOPED_TRACE(text);
+            textReader scanned(text);
+            scheduleItem read;
+            read.read(scanned);
+            textReader general(text);
+            std::int16_t month = 1, day = 1, year = 1, home = 1;
+            std::uint16_t gameType = gtNonconference;
+            std::string_view opponent;
+            if (general.readNumber(month) && general.readNumber(day)) general.readNumber(year);
+            general.skipLine();
+            general.readLine(opponent, opponentWidth);
+            if (general.readFlag(home)) general.readNumber(gameType);
+            general.skipLine();
+            EXPECT_EQ(read.month(), month);
+            EXPECT_EQ(read.day(), day);
+            EXPECT_EQ(read.year(), year);
+            EXPECT_EQ(read.opponent(), opponent);
+            EXPECT_EQ(read.home(), home == 1);
+            EXPECT_EQ(read.gameType(), gameType);
+            EXPECT_EQ(scanned.failed(), general.failed());
+            EXPECT_EQ(scanned.lineNumber(), general.lineNumber());
+        }
+    }
+}
+
 struct flagCase {
     std::string text;
     bool read;
@@ -123,6 +224,20 @@ TEST(textReaderTest, AGameRecordReadsTheSameScannedOrReadGenerally) {
     const std::vector<std::string> records = {
         "Adams\r\nBob\r\n1 1\r\n" + counters + "\r\n",
         "Adams\r\nBob\r\n1 1\r\n" + mixed + "\r\n",
+        "Adams\r\nBob\r\n1 1\r\n12 3 45 6 7 89 1 2 3 4 5 6 7 8 9 10\r\n",
+        "Adams\r\nBob\r\n1 1\r\n12 3 45 6 7 89 1 2 3 4 5 6 7 8 9 100\r\n",
+        "Adams\r\nBob\r\n1 1\r\n" + counters + "\n",
+        "Adams\r\nBob\r\n1 1\n" + counters + "\r\n",
+        "Adams\r\nBob\r1 1\r\n" + counters + "\r\n",
+        "Adams\r\nBob \nX\r\n1 1\r\n" + counters + "\r\n",
+        "Adams\nBob\r\n1 1\r\n" + counters + "\r\n1 1\r\n",
+        "Adams\r\nBob\r\n1 1\r\n" + counters + "\r\r\n",
+        "Adams\r\nBob\r\n1 1\r\n" + counters + "\r",
+        "Adams\r\nBob\r\n0 0\r\n" + counters + "\r\n",
+        "Adams\r\nBob\r\n1 \x31\r\n" + counters + "\r\n",
+        "Adams\r\nBob\r\n1\r\n" + counters + "\r\n",
+        "Adams\r\nBob\r\n1 1 \r\n" + counters + "\r\n",
+        "A\tname\r\nBob\r\n1 1\r\n" + counters + "\r\n",
         "Adams\nBob\n0 1\n" + mixed + "\n",
         "Adams\rBob\r1 1\r" + counters + "\r",
         "A name longer than its field\r\nFirstnamelong\r\n1 1\r\n" + counters + "\r\n",
@@ -148,8 +263,9 @@ TEST(textReaderTest, AGameRecordReadsTheSameScannedOrReadGenerally) {
         "Adams\r\nBob\r\n1 1\r\n9 3 2 5 \x80 3 2 2 2 2 2 2 2 2 2 2\r\n",
         "Adams\r\nBob",
     };
+    // Alone, and with one or two records after it (where it is read sixteen bytes at a time).
     for (const std::string& record : records) {
-        for (const std::string& text : {record, record + next}) {
+        for (const std::string& text : {record, record + next, record + next + next}) {
             textReader scanned(text);
             textReader general(text);
             playerRecord read;
