@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "data/dir_search.h"
+#include "data/game_file.h"
 #include "data/notify.h"
 #include "data/program_files.h"
 #include "data/team_file.h"
@@ -74,8 +76,21 @@ int commandContext::openTeam(const std::string& choice, teamFile& team, teamFile
         if (!known) return usage("no team file '" + choice + "' in the folder");
         fileName = choice;
     }
-    team.readTeamFile(fileName);
+    if (const std::string* content = teams.keptContent(fileName)) {
+        team.readTeamFile(fileName, *content);
+    } else {
+        team.readTeamFile(fileName);
+    }
     return team.teamExists() ? exitDone : exitTold;  // the reader has told why not
+}
+
+int commandContext::openTeamAndGames(const std::string& choice, teamFile& team,
+                                     std::vector<std::string>& gameFileNames) {
+    const std::vector<std::string> files = regularFiles(fs::path());
+    teamFileMgr teams(namesMatching(files, teamFilePattern));
+    if (const int status = openTeam(choice, team, teams)) return status;
+    gameFileNames = namesMatching(files, gameFilePattern(team.fileName()));
+    return exitDone;
 }
 
 int commandContext::deliver(std::string_view text, reportForm form, const std::string& path,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report_text/report_file.h"
 #include "report_text/report_format.h"
@@ -41,6 +42,10 @@ class commandContext {
     // The same from the team lists `teams` already has (a run over many teams scans the
     // folder once).
     int openTeam(const std::string& choice, teamFile& team, teamFileMgr& teams);
+    // openTeam from one listing of the working directory, which gives the names of the team's
+    // game files (ascending) too, and with each team file read once.
+    int openTeamAndGames(const std::string& choice, teamFile& team,
+                         std::vector<std::string>& gameFileNames);
 
     // Writes `text` (code page 437, CR LF) to the file `path`, or appends its standard output
     // form to `out` when `path` is empty; tells `fileFailed` when the file cannot be written.

@@ -81,9 +81,11 @@ class reportRun {
 };
 
 int reportRun::openTeam() {
-    if (const int status = context_.openTeam(args_.team, team_)) return status;
-    games_ =
-        std::make_unique<gameFileMgr>(team_.dir(), team_.fileName(), gameFileMgr::keeping::asRead);
+    std::vector<std::string> gameFileNames;
+    if (const int status = context_.openTeamAndGames(args_.team, team_, gameFileNames))
+        return status;
+    games_ = std::make_unique<gameFileMgr>(team_.dir(), team_.fileName(),
+                                           gameFileMgr::keeping::asRead, std::move(gameFileNames));
     return exitDone;
 }
 

@@ -47,6 +47,24 @@ void forEachName(const std::filesystem::path& dir,
     }
 }
 
+std::vector<std::string> regularFiles(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    forEachName(dir, [&](std::string_view name, bool regular) {
+        if (regular) names.emplace_back(name);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> namesMatching(const std::vector<std::string>& names,
+                                       std::string_view pattern) {
+    std::vector<std::string> matching;
+    for (const std::string& name : names) {
+        if (matchesPattern(name, pattern)) matching.push_back(name);
+    }
+    return matching;
+}
+
 std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string_view pattern) {
     std::vector<std::string> names;
     forEachName(dir, [&](std::string_view name, bool regular) {

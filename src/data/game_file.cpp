@@ -254,6 +254,11 @@ std::map<std::string, std::vector<std::string>> gameFilesByTeam(const std::files
     return byTeam;
 }
 
+std::string gameFilePattern(std::string_view teamFileName) {
+    const std::string_view digits = teamFileName.size() > 4 ? teamFileName.substr(4, 3) : "";
+    return "T" + upperCase(digits) + "G???.CBG";
+}
+
 // gameFileMgr
 
 gameFileMgr::gameFileMgr(std::filesystem::path dir, std::string teamFileName, keeping kept)
@@ -329,7 +334,7 @@ void gameFileMgr::buildGameLists() {
     dfList_.clear();
     dfIndex_.clear();
     scheduleList_.clear();
-    const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    const std::string pattern = gameFilePattern(teamFileName_);
     const std::vector<std::string> names =
         givenNames_ ? std::move(*givenNames_) : findFiles(dir_, pattern);
     givenNames_.reset();
@@ -380,7 +385,7 @@ bool gameFileMgr::gameExists(const scheduleItem& item) {
 }
 
 int gameFileMgr::freeGameNumber() const {
-    const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    const std::string pattern = gameFilePattern(teamFileName_);
     std::set<std::string> taken;
     for (const auto& name : findFiles(dir_, pattern))
         taken.insert(upperCase(name));
@@ -427,7 +432,7 @@ int gameFileMgr::addGame(const scheduleItem& item, const playerList& roster,
 }
 
 void gameFileMgr::removeGames() {
-    const std::string pattern = std::filesystem::path(filePrefix()).filename().string() + "???.CBG";
+    const std::string pattern = gameFilePattern(teamFileName_);
     for (const auto& name : findFiles(dir_, pattern)) {
         if (!removeFile(dir_ / name)) {
             notify(notifyKind::warning, removeGamesMessage);

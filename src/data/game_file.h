@@ -29,6 +29,10 @@ using seasonRecordList = std::vector<seasonRecord>;
 // ("TEAMnnn.CBT" in upper case), each team's in ascending name order.
 std::map<std::string, std::vector<std::string>> gameFilesByTeam(const std::filesystem::path& dir);
 
+// The pattern of the names of the game files of team file `teamFileName` ("TEAM007.CBT":
+// "T007G???.CBG").
+std::string gameFilePattern(std::string_view teamFileName);
+
 // One game file found in the team's directory.
 struct gameEntry {
     std::string displayString;   // the game's display string, at most 45 characters

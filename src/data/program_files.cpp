@@ -1,6 +1,9 @@
 #include "data/program_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -37,6 +40,19 @@ std::string lastNameOf(const std::filesystem::path& path) {
     return normal.filename().string();
 }
 
+// True when the links on the way to `path` cannot change its last name: it has one, with no
+// ".." anywhere before it, and it is no link itself (or nothing at all). A link to a folder on
+// the way changes only that folder's name.
+bool lastNameIsFinal(const std::filesystem::path& path) {
+    if (!path.has_filename() || path.filename() == "." || path.filename() == "..") return false;
+    for (const std::filesystem::path& part : path) {
+        if (part == "..") return false;
+    }
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) return !S_ISLNK(info.st_mode);
+    return errno == ENOENT;
+}
+
 }  // namespace
 
 bool isTeamFileName(std::string_view name) {
@@ -70,6 +86,7 @@ bool removeTeamLiveFiles(const std::filesystem::path& dir, std::string_view team
 
 bool namesProgramFile(const std::filesystem::path& path) {
     if (isProgramFileName(lastNameOf(path))) return true;
+    if (lastNameIsFinal(path)) return false;
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
     return !error && isProgramFileName(lastNameOf(resolved));

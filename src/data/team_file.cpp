@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* teamPattern = "TEAM???.CBT";
 constexpr int maxTeamNumber = 999;
 
 const std::string maxTeamsMessage =
@@ -40,7 +39,7 @@ std::string teamFileName(int number) {
 // The lowest team number whose file name (in any letter case) is not in `dir`; 0 if none.
 int freeTeamNumber(const std::filesystem::path& dir) {
     std::set<std::string> taken;
-    for (const auto& name : findFiles(dir, teamPattern))
+    for (const auto& name : findFiles(dir, teamFilePattern))
         taken.insert(upperCase(name));
     for (int number = 1; number <= maxTeamNumber; ++number) {
         std::string name = teamFileName(number);
@@ -73,6 +72,9 @@ std::string teamNameLine(std::string_view teamName) {
 
 // teamFileMgr
 
+teamFileMgr::teamFileMgr(std::vector<std::string> teamFileNames)
+    : givenNames_(std::move(teamFileNames)) {}
+
 const std::vector<std::string>& teamFileMgr::nameList() {
     if (dirty_) buildTeamLists();
     return names_;
@@ -90,14 +92,27 @@ std::string teamFileMgr::fileNameOf(std::string_view teamName) {
     return {};
 }
 
+const std::string* teamFileMgr::keptContent(std::string_view fileName) const {
+    for (std::size_t i = 0; i < contents_.size(); ++i) {
+        if (nameFiles_[i].fileName == fileName && contents_[i]) return &*contents_[i];
+    }
+    return nullptr;
+}
+
 void teamFileMgr::buildTeamLists() {
     names_.clear();
     nameFiles_.clear();
+    contents_.clear();
+    const bool keeping = givenNames_.has_value();
     const std::filesystem::path dir = currentDirectory();
-    for (const auto& fileName : findFiles(dir, teamPattern)) {
+    const std::vector<std::string> fileNames =
+        keeping ? std::move(*givenNames_) : findFiles(dir, teamFilePattern);
+    givenNames_.reset();
+    for (const auto& fileName : fileNames) {
         std::string content;
         std::string teamName;
-        if (readFile(dir / fileName, content)) {
+        const bool read = readFile(dir / fileName, content);
+        if (read) {
             textReader in(content);
             in.readLine(teamName, teamNameWidth);
             std::erase(teamName, '\0');  // as the team reads it
@@ -108,6 +123,7 @@ void teamFileMgr::buildTeamLists() {
         auto at = std::lower_bound(names_.begin(), names_.end(), teamName);
         if (at == names_.end() || *at != teamName) names_.insert(at, teamName);
         nameFiles_.push_back({teamName, fileName});
+        if (keeping) contents_.push_back(read ? std::optional(std::move(content)) : std::nullopt);
     }
     dirty_ = false;
 }
@@ -144,11 +160,10 @@ bool teamFile::openTeamFile(std::string_view fileName) {
 
 bool teamFile::readTeamFile(std::string_view fileName) {
     const std::filesystem::path dir = currentDirectory();
-    const std::filesystem::path path = dir / fileName;
     std::string content;
-    switch (readDataFile(path, content)) {
+    switch (readDataFile(dir / fileName, content)) {
         case readOutcome::done:
-            break;
+            return readContent(dir, fileName, content);
         case readOutcome::notRegular:
             notify(notifyKind::error, notRegularMessage(fileName));
             return false;
@@ -156,6 +171,15 @@ bool teamFile::readTeamFile(std::string_view fileName) {
             notify(notifyKind::error, updateTeamMessage);
             return false;
     }
+}
+
+bool teamFile::readTeamFile(std::string_view fileName, const std::string& content) {
+    return readContent(currentDirectory(), fileName, content);
+}
+
+bool teamFile::readContent(const std::filesystem::path& dir, std::string_view fileName,
+                           const std::string& content) {
+    const std::filesystem::path path = dir / fileName;
     std::string cleaned;
     std::size_t nulLine = 0;
     textReader in(withoutNulBytes(content, cleaned, nulLine));

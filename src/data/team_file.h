@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ constexpr std::size_t maxRosterSize = 25;
 
 class teamFile;
 
+// The names of team files, as the directory search matches them.
+inline constexpr std::string_view teamFilePattern = "TEAM???.CBT";
+
 // One team file found in the directory.
 struct teamEntry {
     std::string teamName;  // the file's first line, at most 30 characters
@@ -26,6 +30,11 @@ class teamFileMgr {
   public:
     // The lists are built from the current directory when first asked for.
     teamFileMgr() = default;
+    // The lists built first from `teamFileNames`, the current directory's team files as a scan
+    // finds them (ascending), and what each file held kept for opening its team, so that a
+    // command that reads and ends at once lists the folder and reads each file once; a later
+    // rebuild scans and keeps nothing.
+    explicit teamFileMgr(std::vector<std::string> teamFileNames);
 
     // Team names in ascending byte order, each once.
     const std::vector<std::string>& nameList();
@@ -33,6 +42,9 @@ class teamFileMgr {
     const std::vector<teamEntry>& nameFileList();
     // The file of the first entry (in nameFileList order) named `teamName`; empty if none.
     std::string fileNameOf(std::string_view teamName);
+
+    // What the lists' build read of the team file `fileName`, where it is kept; null when not.
+    const std::string* keptContent(std::string_view fileName) const;
 
     // Rescans the current directory for "TEAM???.CBT".
     void buildTeamLists();
@@ -49,6 +61,9 @@ class teamFileMgr {
     bool dirty_ = true;
     std::vector<std::string> names_;
     std::vector<teamEntry> nameFiles_;
+    std::optional<std::vector<std::string>> givenNames_;
+    // Beside nameFiles_ while kept: each file's content, none where the read failed.
+    std::vector<std::optional<std::string>> contents_;
 };
 
 // The open team: its name, its file and its roster. Every change is written at once.
@@ -67,6 +82,8 @@ class teamFile {
     // cut short is finished, so a command that only reads works beside a running program.
     // A team loaded so must not be changed.
     bool readTeamFile(std::string_view fileName);
+    // The same from `content`, what the file held when read just before.
+    bool readTeamFile(std::string_view fileName, const std::string& content);
     // No team open afterwards (the directory's lock is given up); writes nothing.
     void closeTeamFile();
     // True when a team is open (its name is not empty).
@@ -112,6 +129,9 @@ class teamFile {
   private:
     // Puts `old` back as the roster when `written` failed; gives `written`.
     writeResult keptIfFailed(writeResult written, const playerList& old);
+    // Loads the team from `content`, the file `fileName` of `dir` as read.
+    bool readContent(const std::filesystem::path& dir, std::string_view fileName,
+                     const std::string& content);
 
     folderLock lock_;
     std::filesystem::path dir_;

@@ -576,8 +576,9 @@ TEST_F(ReportCommandTest, EmptyFoldersAndTeamsAreToldAsTheProgramTellsThem) {
     }
 }
 
-// A report command opens each file it reads once: the Team Game report opens no more files
-// than a season report over every game (the game chosen is the one the list building read).
+// A report command opens each file it reads once: a season report the settings, the team file
+// (listed and opened from one read) and each game, and the Team Game report no more (the game
+// chosen is the one the list building read).
 TEST_F(ReportCommandTest, EachFileIsOpenedOnce) {
     const fs::path folder = openSeason(fixtureSeason);
     const fs::path settings = dir_ / "CBOPTS.RPT";
@@ -593,7 +594,7 @@ TEST_F(ReportCommandTest, EachFileIsOpenedOnce) {
     const std::size_t season = opensOf({"report", "tsg"});
     EXPECT_EQ(opensOf({"report", "tg", "--game", "3"}), season);
     EXPECT_EQ(opensOf({"report", "tg", "--game", "T001G002.CBG"}), season);
-    EXPECT_GE(season, programSeason().games->getDFList().size());
+    EXPECT_EQ(season, 2 + programSeason().games->getDFList().size());
 }
 
 TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {
