@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
             const playerName name(p.last, p.first);
             const playerStats line = playerLine(p, r);
             teamPoints += points(line);
-            game->setPlayerRec(name, line);
+            if (game->setPlayerRec(name, line) == writeResult::failed) return 1;
             if (line[playerStat::quartersPlayed] != 0 &&
                 team.setDataEntered(name) == writeResult::failed)
                 return 1;
@@ -209,10 +209,11 @@ int main(int argc, char** argv) {
         scores[scoreStat::opntOT] = static_cast<uint16_t>(opntPoints - opntRegulation);
         scores[scoreStat::teamFinal] = static_cast<uint16_t>(teamPoints);
         scores[scoreStat::opntFinal] = static_cast<uint16_t>(opntPoints);
-        game->setScores(scores);
         opntRecord opponent;
         opponent.setOpntRecord(opponentLine(opntPoints, gameIndex, r));
-        game->setOpntRec(opponent);
+        if (game->setScores(scores) == writeResult::failed ||
+            game->setOpntRec(opponent) == writeResult::failed)
+            return 1;
         ++gameIndex;
     }
     return failed ? 1 : 0;

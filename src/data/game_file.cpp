@@ -189,27 +189,27 @@ int gameFile::removePlayer(std::string_view displayName) {
     return writeGame();
 }
 
-int gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
-    if (!refresh()) return 2;
+writeResult gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
+    if (!refresh()) return writeResult::failed;
     playerRecord* record = players_.find(name);
-    if (record == nullptr) return 2;
-    if (wroteLast_ && record->getStatRecord() == stats) return 0;  // the file holds them
+    if (record == nullptr) return writeResult::failed;
+    if (wroteLast_ && record->getStatRecord() == stats) return writeResult::unchanged;
     const playerRecord old = *record;
     record->setStatRecord(stats);
-    if (writeGame() == 0) return 0;
+    if (writeGame() == 0) return writeResult::written;
     *record = old;  // what is in memory stays what is on disk
-    return 2;
+    return writeResult::failed;
 }
 
-int gameFile::setScores(const scoreRecord& scores) {
+writeResult gameFile::setScores(const scoreRecord& scores) {
     return storeAndWrite(scores_, scores);
 }
 
-int gameFile::setSchedItem(const scheduleItem& item) {
+writeResult gameFile::setSchedItem(const scheduleItem& item) {
     return storeAndWrite(schedItem_, item);
 }
 
-int gameFile::setOpntRec(const opntRecord& rec) {
+writeResult gameFile::setOpntRec(const opntRecord& rec) {
     return storeAndWrite(opntRec_, rec);
 }
 
@@ -236,15 +236,15 @@ int gameFile::setBoxScore(const scoreRecord& scores, const opntRecord& rec,
 }
 
 template <class T>
-int gameFile::storeAndWrite(T& field, const T& value) {
-    if (!refresh()) return 2;
+writeResult gameFile::storeAndWrite(T& field, const T& value) {
+    if (!refresh()) return writeResult::failed;
     const std::string before = content(true);
     const T old = field;
     field = value;
-    if (wroteLast_ && content(true) == before) return 0;  // the file holds this already
-    if (writeGame() == 0) return 0;
+    if (wroteLast_ && content(true) == before) return writeResult::unchanged;
+    if (writeGame() == 0) return writeResult::written;
     field = old;  // what is in memory stays what is on disk
-    return 2;
+    return writeResult::failed;
 }
 
 std::map<std::string, std::vector<std::string>> gameFilesByTeam(const std::filesystem::path& dir) {

@@ -14,6 +14,7 @@
 
 #include "data/atomic_file.h"
 #include "data/records.h"
+#include "data/write_result.h"
 
 // The most games a team holds.
 constexpr std::size_t maxTeamGames = 40;
@@ -96,11 +97,13 @@ class gameFile {
     int addPlayer(const playerName& name);
     int editPlayer(const playerName& oldName, const playerName& newName);
     int removePlayer(std::string_view displayName);
-    // Stores the counters of the player with `name`'s names; 2 when there is none.
-    int setPlayerRec(const playerName& name, const playerStats& stats);
-    int setScores(const scoreRecord& scores);
-    int setSchedItem(const scheduleItem& item);
-    int setOpntRec(const opntRecord& rec);
+    // The same, saying whether the file was written; a failed change leaves the game as its
+    // file holds it. Stores the counters of the player with `name`'s names; failed, with
+    // nothing told, when the game has no record for him.
+    writeResult setPlayerRec(const playerName& name, const playerStats& stats);
+    writeResult setScores(const scoreRecord& scores);
+    writeResult setSchedItem(const scheduleItem& item);
+    writeResult setOpntRec(const opntRecord& rec);
     // Stores a whole box score with one rewrite: the scores, the opponent record, and each
     // record's counters as `stats` holds them for its names (zeros when it holds none).
     int setBoxScore(const scoreRecord& scores, const opntRecord& rec,
@@ -111,7 +114,7 @@ class gameFile {
     std::string content(bool rewritten) const;
     // Stores value into field and rewrites the file; on a failed write the old value is kept.
     template <class T>
-    int storeAndWrite(T& field, const T& value);
+    writeResult storeAndWrite(T& field, const T& value);
 
     std::filesystem::path path_;
     bool reload_ = true;

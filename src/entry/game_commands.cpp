@@ -260,7 +260,7 @@ void editGame(TDeskTop* deskTop, season& s) {
         }
         // Not stored (the write has said so): the game is as it is on disk, and the dialog
         // stays open with the entries.
-        return s.setGameItem(item);
+        return s.setGameItem(item) != writeResult::failed;
     });
     TView::destroy(d.dialog);
 }

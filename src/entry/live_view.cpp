@@ -546,7 +546,6 @@ void enterLiveGame(TDeskTop* deskTop, season& s) {
     if (TProgram::application->validView(view) == nullptr) return;
     deskTop->execView(view);
     TView::destroy(view);
-    s.changed(stateChange::game);
 }
 
 namespace {

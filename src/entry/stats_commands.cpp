@@ -260,15 +260,14 @@ std::optional<playerStats> recordedStats(season& s, const playerName& name) {
     return record->getStatRecord();
 }
 
-// Marks the player in the team file as having data, then stores the counters in the current
-// game, so that a failure of either leaves no counters the team file does not know of. The
-// game in memory stays what its file holds, so nothing is read back.
+// Stores the counters, then warns of more points than the team scored.
 statsOutcome storePlayerStats(season& s, const playerName& name, const playerStats& stats) {
-    if (s.team.setDataEntered(name) == writeResult::failed) return statsOutcome::notStored;
-    const int result = s.game->setPlayerRec(name, stats);
+    const writeResult result = s.setPlayerStats(name, stats);
+    if (result == writeResult::failed && s.team.getDataEntered(name) == 0)
+        return statsOutcome::notStored;  // the team file could not be written
     if (s.game->getTotalPts() > s.game->getTeamScore())
         warn("The number of points entered for players exceeds the team score.");
-    return result == 0 ? statsOutcome::stored : statsOutcome::notStored;
+    return result == writeResult::failed ? statsOutcome::notStored : statsOutcome::stored;
 }
 
 statsOutcome enterRecordedStats(TDeskTop* deskTop, season& s, const entryDialog& d,
@@ -288,7 +287,8 @@ void enterGameScore(TDeskTop* deskTop, season& s) {
     scoreRecord scores = s.game->getScores();
     if (runChecked(deskTop, d, scores, checkScores) == cmCancel) return;
     warnIfQuartersDiffer(scores);
-    s.game->setScores(scores);
+    // Not stored: the write has said so, and the game stays as its file holds it.
+    [[maybe_unused]] const writeResult stored = s.setScores(scores);
 }
 
 void enterOpntStats(TDeskTop* deskTop, season& s) {
@@ -299,7 +299,8 @@ void enterOpntStats(TDeskTop* deskTop, season& s) {
     if (runChecked(deskTop, d, stats, checkOpntStats) == cmCancel) return;
     opntRecord rec;
     rec.setOpntRecord(stats);
-    s.game->setOpntRec(rec);
+    // Not stored: the write has said so; the check below still shows what was typed.
+    [[maybe_unused]] const writeResult stored = s.setOpntRec(rec);
     if (rec.getTotalPts() != s.game->getOpntScore())
         warn("The number of points entered is not the same as the total team score.");
 }

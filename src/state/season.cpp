@@ -77,14 +77,26 @@ bool season::addGame(const scheduleItem& item) {
     return true;
 }
 
-bool season::setGameItem(const scheduleItem& item) {
-    if (game->setSchedItem(item) != 0) {
-        game->readGame();
-        return false;
+writeResult season::setGameItem(const scheduleItem& item) {
+    const writeResult result = game->setSchedItem(item);
+    if (result == writeResult::written) {
+        games->markDirty();
+        changed(stateChange::game);
     }
-    games->markDirty();
-    changed(stateChange::game);
-    return true;
+    return result;
+}
+
+writeResult season::setScores(const scoreRecord& scores) {
+    return game->setScores(scores);
+}
+
+writeResult season::setOpntRec(const opntRecord& rec) {
+    return game->setOpntRec(rec);
+}
+
+writeResult season::setPlayerStats(const playerName& name, const playerStats& stats) {
+    if (team.setDataEntered(name) == writeResult::failed) return writeResult::failed;
+    return game->setPlayerRec(name, stats);
 }
 
 bool season::removeGame(const std::filesystem::path& path) {

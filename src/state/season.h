@@ -81,12 +81,20 @@ class season {
     // Adds the game to the open team's schedule with a zero record for every roster entry and
     // makes it current; false when it was refused or could not be written.
     [[nodiscard]] bool addGame(const scheduleItem& item);
-    // Changes the current game's date, location, type and opponent; false when it could not be
-    // written, the game then taken back as its file holds it.
-    [[nodiscard]] bool setGameItem(const scheduleItem& item);
+    // Changes the current game's date, location, type and opponent; on a failure the game stays
+    // as its file holds it.
+    writeResult setGameItem(const scheduleItem& item);
     // Deletes the open team's game file at `path`, dropping the game first when it is current;
     // false (no message) when it could not be deleted.
     [[nodiscard]] bool removeGame(const std::filesystem::path& path);
+
+    // The current game's statistics; on a failure the game stays as its file holds it.
+    writeResult setScores(const scoreRecord& scores);
+    writeResult setOpntRec(const opntRecord& rec);
+    // Marks the player in the team file as having data, then stores his counters in the current
+    // game, so that a failure of either leaves no counters the team file does not know of;
+    // failed, with nothing told, when the game has no record for him.
+    writeResult setPlayerStats(const playerName& name, const playerStats& stats);
 
     // Roster changes of the open team, each written down first in the folder's note of a change
     // in progress, so that a program killed halfway has it finished by the next one, then

@@ -294,7 +294,7 @@ TEST_F(FolderCommandsTest, ExportReadBackGivesEveryLineOfEveryGameWithData) {
         game.readGame();
         scheduleItem item = game.schedItem();
         item.setOpponent("Hawks, \"North\"");
-        game.setSchedItem(item);
+        ASSERT_EQ(game.setSchedItem(item), writeResult::written);
     });
     std::string out;
     std::string err;
@@ -372,7 +372,8 @@ TEST_F(FolderCommandsTest, ExportGamesGivesEachGamesScoreResultAndRecord) {
     inFolder([] {
         gameFile game(fs::current_path() / "T001G003.CBG");
         game.readGame();
-        game.setScores({10, 12, 10, 8, 10, 10, 10, 10, 10, 10, 50, 50});  // a tie
+        ASSERT_EQ(game.setScores({10, 12, 10, 8, 10, 10, 10, 10, 10, 10, 50, 50}),
+                  writeResult::written);  // a tie
     });
     std::string out;
     std::string err;

@@ -607,7 +607,7 @@ TEST_F(ReportCommandTest, PlayersWhoPlayedNoneIsTold) {
     gameFile game(programSeason().games->gamePathOf(all[0]));
     game.readGame();
     for (const playerRecord& player : game.getPlayerRecList())
-        game.setPlayerRec(player.name(), playerStats{});
+        ASSERT_NE(game.setPlayerRec(player.name(), playerStats{}), writeResult::failed);
     std::string out;
     std::string err;
     EXPECT_EQ(runCommand({"report", "tg", "--game", "1", "--players", "played", "--dir",

@@ -31,7 +31,7 @@ void setUpState(state s) {
     if (s == state::game) return;
     scoreRecord scores{};
     scores[scoreStat::opntFinal] = 48;
-    ASSERT_EQ(programSeason().game->setScores(scores), 0);
+    ASSERT_NE(programSeason().game->setScores(scores), writeResult::failed);
 }
 
 struct enablingCase {
@@ -308,7 +308,7 @@ TEST_F(StatAppTest, AGameChangedByAnotherHandIsReadOnceByTheNextCommand) {
         gameFile other(programSeason().game->path());
         scoreRecord scores = other.getScores();
         scores[scoreStat::opntFinal] = 51;
-        ASSERT_EQ(other.setScores(scores), 0);
+        ASSERT_NE(other.setScores(scores), writeResult::failed);
     }
     EXPECT_EQ(programSeason().game->getOpntScore(), 48) << "nothing looks before a command";
     start();

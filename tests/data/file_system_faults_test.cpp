@@ -123,7 +123,7 @@ TEST_F(fileSystemFaultTest, ARewriteOverTheFileSizeLimitFailsAndTheProgramGoesOn
         ratingRecord weights;
         weights.stealWt = 5;
         const bool failed = team.addPlayer(playerName("Baker", "Al")) == 0 &&
-                            game->setScores(scoreRecord{50, 40}) == 2 &&
+                            game->setScores(scoreRecord{50, 40}) == writeResult::failed &&
                             settings.setRteRec(weights) == 2;
         const bool told =
             messages.size() == 3 &&
@@ -174,7 +174,7 @@ TEST_F(fileSystemFaultTest, AFifoWhereAFileIsExpectedNeverBlocks) {
     EXPECT_FALSE(team.openTeamFile("TEAM001.CBT"));
     gameFile game(dir / "T001G001.CBG");
     EXPECT_TRUE(game.needsReload());
-    EXPECT_EQ(game.setScores(scoreRecord{}), 2);
+    EXPECT_EQ(game.setScores(scoreRecord{}), writeResult::failed);
     reportMgr settings(dir / "CBOPTS.RPT");
     EXPECT_EQ(settings.write(), 2);
     EXPECT_EQ(messages,

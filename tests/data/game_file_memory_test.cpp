@@ -29,13 +29,14 @@ TEST_F(dataTest, AFailedRewriteLeavesTheGameInMemoryAsOnDisk) {
     line[playerStat::quartersPlayed] = 4;
 
     failNext(fileOp::write);
-    EXPECT_EQ(game->setScores(scores), 2);
+    EXPECT_EQ(game->setScores(scores), writeResult::failed);
     failNext(fileOp::rename);
-    EXPECT_EQ(game->setSchedItem(scheduleItem(2, 1, 96, "Hawks", false, gtTournament)), 2);
+    EXPECT_EQ(game->setSchedItem(scheduleItem(2, 1, 96, "Hawks", false, gtTournament)),
+              writeResult::failed);
     failNext(fileOp::sync);
-    EXPECT_EQ(game->setOpntRec(opponent), 2);
+    EXPECT_EQ(game->setOpntRec(opponent), writeResult::failed);
     failNext(fileOp::create);
-    EXPECT_EQ(game->setPlayerRec(playerName("Jones", "Mike"), line), 2);
+    EXPECT_EQ(game->setPlayerRec(playerName("Jones", "Mike"), line), writeResult::failed);
 
     EXPECT_EQ(fileBytes(game->path()), onDisk);
     EXPECT_EQ(game->getTeamScore(), 0);

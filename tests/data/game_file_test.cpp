@@ -68,11 +68,11 @@ TEST_F(gameFileTest, RewrittenScoreLineEndsWithABlankAndReadsTheSame) {
     ASSERT_EQ(add(2, 14, 95, "Central", false, gtTournament), 1);
     gameFile fresh(dir / gameName(1));
     scoreRecord scores{10, 12, 15, 8, 11, 9, 14, 13, 0, 0, 50, 42};
-    ASSERT_EQ(current->setScores(scores), 0);
+    ASSERT_EQ(current->setScores(scores), writeResult::written);
     EXPECT_EQ(fileBytes(gameName(1)),
               crlf({"2 14 95", "Central", "0 2", "10 12 15 8 11 9 14 13 0 0 50 42 ", zeros13,
                     "Adams", "Bob", "1 0", zeros16, "Baker", "", "1 0", zeros16}));
-    ASSERT_EQ(current->setScores(scoreRecord{}), 0);
+    ASSERT_EQ(current->setScores(scoreRecord{}), writeResult::written);
     gameFile rewritten(dir / gameName(1));
     EXPECT_EQ(rewritten.getScores(), fresh.getScores());
     EXPECT_EQ(rewritten.schedItem().getDateOpntStr(), fresh.schedItem().getDateOpntStr());
@@ -87,14 +87,15 @@ TEST_F(gameFileTest, StatisticsScheduleAndOpponentChangesAreWrittenAtOnce) {
     stats[playerStat::twoPtAtt] = 9;
     stats[playerStat::twoPtMade] = 5;
     stats[playerStat::freeThrowMade] = 3;
-    EXPECT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), 0);
-    EXPECT_EQ(current->setPlayerRec(playerName("Nobody", ""), stats), 2);
+    EXPECT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), writeResult::written);
+    EXPECT_EQ(current->setPlayerRec(playerName("Nobody", ""), stats), writeResult::failed);
     opntStats opponent{};
     opponent[opntStat::threePtMade] = 2;
     opntRecord rec;
     rec.setOpntRecord(opponent);
-    EXPECT_EQ(current->setOpntRec(rec), 0);
-    EXPECT_EQ(current->setSchedItem(scheduleItem(1, 6, 95, "Central Tech", false, 1)), 0);
+    EXPECT_EQ(current->setOpntRec(rec), writeResult::written);
+    EXPECT_EQ(current->setSchedItem(scheduleItem(1, 6, 95, "Central Tech", false, 1)),
+              writeResult::written);
 
     gameFile back(dir / gameName(1));
     EXPECT_EQ(back.schedItem().getDateOpntStr(),
@@ -119,11 +120,11 @@ TEST_F(gameFileTest, DataEnteredLooksAtFinalsAndOpponentOnly) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     playerStats stats{};
     stats[playerStat::quartersPlayed] = 4;
-    current->setPlayerRec(playerName("Adams", "Bob"), stats);
+    ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), writeResult::written);
     EXPECT_FALSE(current->dataEntered());
     scoreRecord scores{};
     scores[scoreStat::opntFinal] = 2;
-    current->setScores(scores);
+    ASSERT_EQ(current->setScores(scores), writeResult::written);
     EXPECT_TRUE(current->dataEntered());
 }
 
@@ -262,7 +263,8 @@ TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
     ASSERT_EQ(add(1, 6, 95, "North"), 1);
     playerStats stats{};
     stats[playerStat::quartersPlayed] = 3;
-    ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats), 0);  // game 2 only
+    ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats),
+              writeResult::written);  // game 2 only
 
     EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 1);
     EXPECT_FALSE(current->needsReload()) << "changed through itself";
@@ -315,7 +317,8 @@ TEST_F(gameFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
     for (fileOp op : {fileOp::create, fileOp::write, fileOp::sync, fileOp::rename}) {
         messages.clear();
         failNext(op);
-        EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 2);
+        EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+                  writeResult::failed);
         EXPECT_EQ(fileBytes(gameName(1)), before);
         std::vector<std::string> expectedFiles{gameName(1), "TEAM001.CBT"};
         EXPECT_EQ(filesIn(dir), expectedFiles);
@@ -331,7 +334,7 @@ TEST_F(gameFileTest, GameThatCannotBeReadFailsItsOperations) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     writeBytes(gameName(1), fileBytes(gameName(1)));  // rewritten by another hand
     failNext(fileOp::open);
-    EXPECT_EQ(current->setScores(scoreRecord{}), 2);
+    EXPECT_EQ(current->setScores(scoreRecord{}), writeResult::failed);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               message(notifyKind::error, "Unable to access game information.  Check the disk."));
@@ -351,7 +354,7 @@ TEST_F(gameFileTest, OwnWritesAreNotReadBackButOutsideChangesAre) {
     playerStats stats{};
     stats[playerStat::offRebounds] = 3;
     clearFaults();
-    ASSERT_EQ(current->setPlayerRec(adams, stats), 0);
+    ASSERT_EQ(current->setPlayerRec(adams, stats), writeResult::written);
     EXPECT_EQ(current->getPlayerRec(adams)->getStatRecord(), stats);
     EXPECT_EQ(callsMade(fileOp::open), 0u) << "not read back";
     EXPECT_EQ(callsMade(fileOp::rename), 1u);
@@ -375,19 +378,21 @@ TEST_F(gameFileTest, OwnWritesAreNotReadBackButOutsideChangesAre) {
 TEST_F(gameFileTest, AChangeThatLeavesTheFileAsItIsWritesNothing) {
     ASSERT_EQ(add(1, 5, 95, "Central"), 1);
     const scoreRecord scores{10, 8, 12, 9, 8, 11, 10, 10, 0, 0, 40, 38};
-    ASSERT_EQ(current->setScores(scores), 0);
+    ASSERT_EQ(current->setScores(scores), writeResult::written);
     clearFaults();
-    EXPECT_EQ(current->setScores(scores), 0);
-    EXPECT_EQ(current->setOpntRec(current->opntRec()), 0);
-    EXPECT_EQ(current->setSchedItem(current->schedItem()), 0);
+    EXPECT_EQ(current->setScores(scores), writeResult::unchanged);
+    EXPECT_EQ(current->setOpntRec(current->opntRec()), writeResult::unchanged);
+    EXPECT_EQ(current->setSchedItem(current->schedItem()), writeResult::unchanged);
+    EXPECT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), playerStats{}),
+              writeResult::unchanged);
     EXPECT_EQ(callsMade(fileOp::create), 0u);
 
     gameFile read(dir / gameName(1));
     clearFaults();
-    EXPECT_EQ(read.setScores(scores), 0);
+    EXPECT_EQ(read.setScores(scores), writeResult::written);
     EXPECT_EQ(callsMade(fileOp::create), 1u);
     clearFaults();
-    EXPECT_EQ(read.setScores(scores), 0);
+    EXPECT_EQ(read.setScores(scores), writeResult::unchanged);
     EXPECT_EQ(callsMade(fileOp::create), 0u);
 }
 

@@ -98,7 +98,7 @@ TEST_F(malformedInputTest, EmptyGameFileIsADefaultGame) {
     EXPECT_EQ(game.schedItem().getDateStr(), "1/1/1");
     EXPECT_FALSE(game.dataEntered());
     EXPECT_EQ(game.getTotalPts(), 0);
-    EXPECT_EQ(game.setScores(scoreRecord{}), 0);
+    EXPECT_EQ(game.setScores(scoreRecord{}), writeResult::written);
     EXPECT_EQ(fileBytes("T001G001.CBG"),
               crlf({"1 1 1", "", "1 1", "0 0 0 0 0 0 0 0 0 0 0 0 ", "0 0 0 0 0 0 0 0 0 0 0 0 0"}));
 }

@@ -26,7 +26,7 @@ class parsedGamesTest : public dataTest {
         scoreRecord scores{};
         scores[scoreStat::teamFinal] = team;
         scores[scoreStat::opntFinal] = opponent;
-        ASSERT_EQ(game->setScores(scores), 0);
+        ASSERT_NE(game->setScores(scores), writeResult::failed);
     }
 
     std::uint16_t seasonTeamFinal() {

@@ -49,7 +49,7 @@ struct rewrittenFiles {
         team.setTeamName(state == 0 ? "Alpha" : "Bravo Team With A Longer Name", teams);
         scoreRecord scores{};
         scores.fill(static_cast<uint16_t>(state == 0 ? 1 : 22));
-        game->setScores(scores);
+        static_cast<void>(game->setScores(scores));
         ratingRecord weights = settings->getRteRec();
         weights[0] = static_cast<int16_t>(state == 0 ? 1 : -7);
         settings->setRteRec(weights);

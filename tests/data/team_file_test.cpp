@@ -286,7 +286,8 @@ TEST_F(teamFileTest, RewriteStaysInTheTeamsDirectoryOfAnyLength) {
     gameFileMgr games(team.dir(), team.fileName());
     std::unique_ptr<gameFile> current;
     ASSERT_EQ(games.addGame(scheduleItem(1, 5, 95, "Central", true, 0), team.roster(), current), 1);
-    EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 0);
+    EXPECT_EQ(current->setScores(scoreRecord{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+              writeResult::written);
     EXPECT_EQ(gameFile(deep / "T001G001.CBG").getOpntScore(), 12);
     EXPECT_EQ(games.getDFList().size(), 1u);
     EXPECT_EQ(filesIn(dir).size(), 1u);

@@ -88,9 +88,9 @@ void chooseFileSelectedAndRating() {
 TEST_F(HotLettersTest, NoDialogGivesTwoControlsOneLetter) {
     openGame({playerName("Adams", "Bob"), playerName("Baker", "Al")},
              {10, 8, 12, 9, 8, 11, 10, 10, 0, 0, 40, 38});
-    ASSERT_EQ(programSeason().game->setPlayerRec(playerName("Adams", "Bob"),
+    ASSERT_NE(programSeason().game->setPlayerRec(playerName("Adams", "Bob"),
                                                  {4, 2, 1, 6, 3, 2, 2, 1, 3, 2, 1, 1, 1, 0, 0, 4}),
-              0);
+              writeResult::failed);
     ASSERT_EQ(programSeason().team.setDataEntered(playerName("Adams", "Bob")),
               writeResult::written);
     chooseFileSelectedAndRating();

@@ -45,7 +45,7 @@ void StatsEntryTest::openGame(std::initializer_list<playerName> roster, const sc
         programSeason().games->addGame(item, programSeason().team.roster(), programSeason().game),
         1);
     if (scores != scoreRecord{}) {
-        ASSERT_EQ(programSeason().game->setScores(scores), 0);
+        ASSERT_NE(programSeason().game->setScores(scores), writeResult::failed);
     }
     gamePath = programSeason().game->path();
     start();

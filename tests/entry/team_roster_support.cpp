@@ -81,7 +81,7 @@ void CommandTest::addGame(int day, const std::string& opponent) {
 void CommandTest::enterStats(const std::string& last, const std::string& first,
                              const playerStats& stats) {
     const playerName name(last, first);
-    ASSERT_EQ(programSeason().game->setPlayerRec(name, stats), 0);
+    ASSERT_NE(programSeason().game->setPlayerRec(name, stats), writeResult::failed);
     ASSERT_NE(programSeason().team.setDataEntered(name), writeResult::failed);
 }
 

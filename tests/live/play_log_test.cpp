@@ -126,7 +126,7 @@ TEST_F(playLogTest, theGameFileIsRewrittenFromThePlaysAndADialogChangeIsSeen) {
     EXPECT_EQ(standingOf(*readGamePlays(gamePath()), game), boxStanding::same);
     playerStats corrected = game.getPlayerRec(playerName("Baker", "B"))->getStatRecord();
     corrected[playerStat::steals] = 1;
-    ASSERT_EQ(game.setPlayerRec(playerName("Baker", "B"), corrected), 0);
+    ASSERT_NE(game.setPlayerRec(playerName("Baker", "B"), corrected), writeResult::failed);
     EXPECT_TRUE(boxDiffers(live.game().state.box(), game));
     EXPECT_EQ(standingOf(*readGamePlays(gamePath()), game), boxStanding::corrected);
 }

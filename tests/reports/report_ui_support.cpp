@@ -41,13 +41,14 @@ void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::strin
     ASSERT_EQ(
         programSeason().games->addGame(game, programSeason().team.roster(), programSeason().game),
         1);
-    ASSERT_EQ(programSeason().game->setScores({14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58}), 0);
-    ASSERT_EQ(programSeason().game->setPlayerRec(playerName("Jones", "Mike"),
+    ASSERT_NE(programSeason().game->setScores({14, 16, 18, 12, 12, 14, 18, 16, 0, 0, 62, 58}),
+              writeResult::failed);
+    ASSERT_NE(programSeason().game->setPlayerRec(playerName("Jones", "Mike"),
                                                  {4, 3, 1, 10, 6, 4, 3, 2, 5, 3, 4, 2, 1, 0, 1, 8}),
-              0);
-    ASSERT_EQ(programSeason().game->setPlayerRec(playerName("Smith", "Al"),
+              writeResult::failed);
+    ASSERT_NE(programSeason().game->setPlayerRec(playerName("Smith", "Al"),
                                                  {3, 0, 0, 8, 5, 2, 2, 1, 3, 2, 1, 0, 2, 1, 0, 6}),
-              0);
+              writeResult::failed);
 }
 
 void ReportUiTest::setTGOptions(bool screen, bool printer, bool file, uint16_t players,

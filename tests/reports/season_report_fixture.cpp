@@ -88,13 +88,13 @@ void SeasonReportTest::makeSeason() {
     for (const seasonGame& g : fixtureGames) {
         std::unique_ptr<gameFile> game;
         ASSERT_EQ(programSeason().games->addGame(g.item, programSeason().team.roster(), game), 1);
-        ASSERT_EQ(game->setScores(g.scores), 0);
+        ASSERT_NE(game->setScores(g.scores), writeResult::failed);
         opntRecord opponent;
         opponent.setOpntRecord(g.opponent);
-        ASSERT_EQ(game->setOpntRec(opponent), 0);
-        ASSERT_EQ(game->setPlayerRec(jones, g.jones), 0);
-        ASSERT_EQ(game->setPlayerRec(smith, g.smith), 0);
-        ASSERT_EQ(game->setPlayerRec(young, g.young), 0);
+        ASSERT_NE(game->setOpntRec(opponent), writeResult::failed);
+        ASSERT_NE(game->setPlayerRec(jones, g.jones), writeResult::failed);
+        ASSERT_NE(game->setPlayerRec(smith, g.smith), writeResult::failed);
+        ASSERT_NE(game->setPlayerRec(young, g.young), writeResult::failed);
     }
     for (const playerName& p : {jones, smith, young})
         ASSERT_NE(programSeason().team.setDataEntered(p), writeResult::failed);

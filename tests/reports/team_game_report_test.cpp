@@ -179,12 +179,12 @@ TEST_F(TeamGameReportTest, NothingToReportIsToldAndNoReportIsMade) {
     for (const emptyCase& c : cases) {
         SCOPED_TRACE(c.what);
         makeTeam(dir);
-        ASSERT_EQ(programSeason().game->setScores(c.scores), 0);
+        ASSERT_NE(programSeason().game->setScores(c.scores), writeResult::failed);
         for (const std::string& name : everyone) {
             std::string last, first;
             stringToName(name, last, first);
-            ASSERT_EQ(programSeason().game->setPlayerRec(playerName(last, first), playerStats{}),
-                      0);
+            ASSERT_NE(programSeason().game->setPlayerRec(playerName(last, first), playerStats{}),
+                      writeResult::failed);
         }
         setTGOptions(false, true, false, c.players);
         start();

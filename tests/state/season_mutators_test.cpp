@@ -68,13 +68,18 @@ TEST_F(seasonMutatorTest, TheGamesMutatorsKeepTheCurrentGameAsItsFileHoldsIt) {
     const std::string stored = fileBytes(path);
 
     failNext(fileOp::rename);
-    EXPECT_FALSE(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)));
+    EXPECT_EQ(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)),
+              writeResult::failed);
     EXPECT_EQ(s.game->schedItem().opponent(), "Central") << "as the file holds it";
     EXPECT_EQ(fileBytes(path), stored);
     EXPECT_EQ(takeHeard(), changes{});
 
-    ASSERT_TRUE(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)));
+    ASSERT_EQ(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)),
+              writeResult::written);
     EXPECT_EQ(takeHeard(), changes{stateChange::game});
+    EXPECT_EQ(s.setGameItem(scheduleItem(1, 6, 95, "North", false, gtTournament)),
+              writeResult::unchanged);
+    EXPECT_EQ(takeHeard(), changes{}) << "nothing changed";
     EXPECT_EQ(s.games->getScheduleList().front().opponent(), "North") << "the list follows";
 
     EXPECT_FALSE(s.selectGame(dir / "T001G009.CBG"));
@@ -134,6 +139,31 @@ TEST_F(seasonMutatorTest, ARosterChangeReachesTheTeamAndEveryGameAndSaysWhereItD
     EXPECT_EQ(s.game->getPlayerRec(playerName("Late", "")), nullptr) << "nothing changed";
     EXPECT_EQ(namesIn(current).size(), maxRosterSize);
     EXPECT_EQ(takeHeard(), changes{}) << "the bottom line shows no roster";
+}
+
+TEST_F(seasonMutatorTest, APlayersCountersAreStoredOnlyOnceTheTeamFileKnowsHeHasData) {
+    ASSERT_TRUE(s.addTeam("Lions"));
+    const playerName cole("Cole", "Al");
+    ASSERT_EQ(s.addPlayer(cole), rosterResult::done);
+    ASSERT_TRUE(s.addGame(scheduleItem(1, 5, 95, "Central", true, gtConference)));
+    playerStats stats{};
+    stats[playerStat::quartersPlayed] = 4;
+    const std::string game = fileBytes(s.game->path());
+
+    failNext(fileOp::rename);  // the team file's
+    EXPECT_EQ(s.setPlayerStats(cole, stats), writeResult::failed);
+    EXPECT_EQ(fileBytes(s.game->path()), game) << "no counters the team file does not know of";
+    EXPECT_EQ(s.team.getDataEntered(cole), 0);
+
+    EXPECT_EQ(s.setPlayerStats(cole, stats), writeResult::written);
+    EXPECT_EQ(s.team.getDataEntered(cole), 1);
+    const gameFile reread(s.game->path());
+    ASSERT_NE(reread.getPlayerRec(cole), nullptr);
+    EXPECT_EQ(reread.getPlayerRec(cole)->getStatRecord(), stats);
+    clearFaults();
+    EXPECT_EQ(s.setPlayerStats(cole, stats), writeResult::unchanged);
+    EXPECT_EQ(callsMade(fileOp::create), 0u);
+    EXPECT_EQ(s.setPlayerStats(playerName("Nobody", ""), stats), writeResult::failed);
 }
 
 }  // namespace
