@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "report_text/option_table.h"
 #include "report_text/player_season_writer.h"
 #include "report_text/team_season_games_writer.h"
 #include "report_text/team_season_players_writer.h"
@@ -257,6 +258,11 @@ void SeasonReportTest::expectOptionsDialogCancelled(const std::string& optionsTi
         expectLook(*term, *d);
         EXPECT_EQ(d->current, d->subviews()[destinations])
             << "the destination cluster, after the frame";
+        const auto table = std::ranges::find_if(
+            optionTables(), [&](const optionTable* t) { return t->title == optionsTitle; });
+        ASSERT_NE(table, optionTables().end());
+        EXPECT_EQ(d->dataSize(), (*table)->controls.size() * sizeof(uint16_t))
+            << "a value per control of the table";
     });
     term->key(kbEsc);
     run();
