@@ -190,10 +190,7 @@ void playerRecord::read(textReader& in) {
     // A record as the program writes it, in one pass over its lines.
     lineScanner lines(in);
     if (textScan::recordLines record; lines.playerRecord(record)) {
-        name_.assignWithin(record.last, record.first, lines.textEnd());
-        name_.setActive(record.active);
-        name_.setDataEntered(record.entered);
-        std::memcpy(stats_.data(), record.counters, sizeof stats_);
+        assign(record, lines.textEnd());
         lines.moveOn(in);
         return;
     }
@@ -207,6 +204,13 @@ void playerRecord::read(textReader& in) {
     name_.read(in);
     in.readNumbers(stats_);
     in.skipLine();
+}
+
+void playerRecord::assign(const textScan::recordLines& record, const char* readableEnd) {
+    name_.assignWithin(record.last, record.first, readableEnd);
+    name_.setActive(record.active);
+    name_.setDataEntered(record.entered);
+    std::memcpy(stats_.data(), record.counters, sizeof stats_);
 }
 
 void playerRecord::write(std::string& out) const {
@@ -443,10 +447,31 @@ const Entry* nameOrderedList<Entry>::findFullName(std::string_view fullName) con
 }
 
 template <class Entry>
+void nameOrderedList<Entry>::readUsualRecords(textReader& in) {
+    if constexpr (std::is_same_v<Entry, playerRecord>) {
+        lineScanner lines(in);
+        textScan::recordLines record;
+        while (lines.playerRecord(record)) {
+            if (record.last.empty()) continue;  // dropped, as read() drops it
+            Entry& entry = entries_.emplace_back();
+            entry.assign(record, lines.textEnd());
+            const std::size_t count = entries_.size();
+            if (count == 1 || nameOf(entries_[count - 2]).compare(nameOf(entry)) > 0) continue;
+            Entry outOfOrder = entry;
+            entries_.pop_back();
+            insert(outOfOrder);
+        }
+        lines.moveOn(in);
+    }
+}
+
+template <class Entry>
 void nameOrderedList<Entry>::read(textReader& in) {
     constexpr std::size_t usualEntries = 25;  // a full roster
     entries_.clear();
     entries_.reserve(usualEntries);
+    // A game's records as the program writes them in one run, the rest (if any) one by one.
+    readUsualRecords(in);
     while (!in.nothingMoreToRead()) {
         // Read in its place at the end, where a file's entries in order stay.
         Entry& entry = entries_.emplace_back();

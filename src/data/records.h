@@ -13,6 +13,9 @@
 
 class lineScanner;
 class textReader;
+namespace textScan {
+struct recordLines;
+}
 
 // The 16 player game statistics, in the shared order of playerStat.
 using playerStats = std::array<std::uint16_t, 16>;
@@ -174,6 +177,8 @@ class playerRecord {
 
     // The three name lines, then the 16 counters on one line.
     void read(textReader& in);
+    // The record as its lines were scanned, the names read on up to `readableEnd` at most.
+    void assign(const textScan::recordLines& record, const char* readableEnd);
     void write(std::string& out) const;
 
   private:
@@ -325,6 +330,8 @@ class nameOrderedList {
 
   private:
     typename std::vector<Entry>::iterator lowerBound(const playerName& name);
+    // Reads player records while they stand in the usual form.
+    void readUsualRecords(textReader& in);
     std::vector<Entry> entries_;
 };
 

@@ -303,7 +303,8 @@ class lineScanner {
         // Where the text has room for every counter at its longest (a blank and four digits)
         // and the byte after, no scan can pass its end; else the line end found first stops
         // them, as it is neither a digit nor a blank.
-        if (end_ - at_ >= textScan::shortCountersRoom) {
+        // A short line is read as fast one by one.
+        if (out.size() > 4 && end_ - at_ >= textScan::shortCountersRoom) {
             if (const char* end = textScan::shortCountersLine(at_, out.data(), out.size())) {
                 pastLine(end);
                 return true;

@@ -419,6 +419,50 @@ TEST(playerRecordListTest, ReadDropsRecordsWithoutALastNameAndDuplicates) {
     EXPECT_FALSE(list[0].played());
 }
 
+// A game's records read as the program writes them (CR LF, read in one run) make the same
+// list as the same records with LF line ends (read one by one): in order, out of order, with
+// names twice, without a last name, with a damaged record among them and blank lines after.
+TEST(playerRecordListTest, RecordsInTheUsualFormMakeTheListTheyMakeOneByOne) {
+    auto record = [](std::string_view last, std::string_view flags, std::string_view counters) {
+        return std::string(last) + "\r\nPat\r\n" + std::string(flags) + "\r\n" +
+               std::string(counters) + "\r\n";
+    };
+    const std::string ones = "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+    const std::string mixed = "2 5 2 12 7 4 3 3 4 1 3 1 3 1 1 2";
+    const std::vector<std::string> texts = {
+        record("Adams", "1 1", ones) + record("Baker", "1 0", mixed) + record("Cole", "0 1", ones),
+        record("Cole", "1 1", ones) + record("Adams", "1 0", mixed) + record("Baker", "1 1", ones),
+        record("Adams", "1 1", ones) + record("Adams", "1 0", mixed) + record("Baker", "1 1", ones),
+        record("Adams", "1 1", ones) + record("", "1 0", mixed) + record("Baker", "1 1", ones),
+        record("Adams", "1 1", ones) + record("Baker", "2 0", mixed) + record("Cole", "1 1", ones),
+        record("Adams", "1 1", ones) + record("Baker", "1 0", "1 2 3") +
+            record("Cole", "1 1", ones),
+        record("Adams", "1 1", ones) + record("Baker", "1 0", mixed) + "\r\n\r\n  \r\n",
+        record("Adams", "1 1", ones) + "Baker\r\nPat\r\n",
+    };
+    for (const std::string& text : texts) {
+        std::string lineFeeds = text;
+        std::erase(lineFeeds, '\r');
+        SCOPED_TRACE(text);
+        textReader usual(text);
+        textReader oneByOne(lineFeeds);
+        playerRecordList read;
+        playerRecordList expected;
+        read.read(usual);
+        expected.read(oneByOne);
+        ASSERT_EQ(read.size(), expected.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].name().lastName(), expected[i].name().lastName());
+            EXPECT_EQ(read[i].name().active(), expected[i].name().active());
+            EXPECT_EQ(read[i].name().dataEntered(), expected[i].name().dataEntered());
+            EXPECT_EQ(read[i].getStatRecord(), expected[i].getStatRecord());
+        }
+        EXPECT_EQ(usual.failed(), oneByOne.failed());
+        EXPECT_EQ(usual.readWhole(), oneByOne.readWhole());
+        EXPECT_EQ(usual.lineNumber(), oneByOne.lineNumber());
+    }
+}
+
 // A fixed field orders as its text does, byte by byte as unsigned bytes, at every length
 // around its words' edges, with bytes above 0x7F and zero bytes inside; a field filled from a
 // line with room after it holds the same as one assigned.
