@@ -36,7 +36,6 @@ extern char** environ;
 namespace {
 
 using namespace bench;
-using bench::reportCase;  // not the report core's reportCase
 using clockType = std::chrono::steady_clock;
 
 constexpr int gameCounts[] = {1, 10, 40};
