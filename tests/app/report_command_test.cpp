@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "data/file_faults.h"
 #include "data/notify.h"
 #include "report_text/csv_writer.h"
+#include "report_text/option_table.h"
 #include "report_text/player_season_writer.h"
 #include "report_text/report_choice.h"
 #include "reports/player_season_report.h"
@@ -669,3 +671,47 @@ TEST_F(ReportCommandTest, PlayersAreFoundAsTheListsShowThem) {
 }
 
 }  // namespace
+
+// Every column name of a report's table shows one column of the report, each its own: one
+// cell more than the report's row heads in the CSV header, and all of them together one cell
+// per name.
+TEST_F(ReportCommandTest, EachColumnNameShowsItsOwnColumn) {
+    const fs::path folder = openSeason(fixtureSeason);
+    const fs::path settings = dir_ / "none.rpt";  // missing: the defaults
+    const auto headerCells = [&](const optionTable& table, const std::string& columns) {
+        std::vector<std::string> args = {"report",     std::string(table.name),
+                                         "--dir",      folder.string(),
+                                         "--settings", settings.string(),
+                                         "--format",   "csv",
+                                         "--columns",  columns};
+        if (&table == &tgOptionTable) args.insert(args.end(), {"--game", "1"});
+        if (&table == &psOptionTable) args.insert(args.end(), {"--player", "Adams, Bob"});
+        std::string out;
+        std::string err;
+        EXPECT_EQ(runCommand(args, out, err), exitDone) << err;
+        std::vector<std::string> cells;
+        std::string header = out.substr(0, out.find('\r'));
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t comma = header.find(',', at);
+            cells.push_back(header.substr(at, comma - at));
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        return cells;
+    };
+    for (const optionTable* table : optionTables()) {
+        SCOPED_TRACE(std::string(table->name));
+        std::set<std::string> shown;
+        std::size_t heads = 0;
+        std::string all;
+        for (const std::string_view name : columnNames(*table)) {
+            SCOPED_TRACE(std::string(name));
+            const std::vector<std::string> cells = headerCells(*table, std::string(name));
+            ASSERT_GE(cells.size(), 3u);
+            if (heads == 0) heads = cells.size() - 1;
+            EXPECT_EQ(cells.size(), heads + 1);
+            EXPECT_TRUE(shown.insert(cells.back()).second) << cells.back() << " twice";
+            all += (all.empty() ? "" : ",") + std::string(name);
+        }
+        EXPECT_EQ(headerCells(*table, all).size(), heads + shown.size());
+    }
+}
