@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     teamFile team;
     if (teams.addTeam("Central Eagles", team) != 0) return 1;
     for (const samplePlayer& p : players)
-        team.addPlayer(playerName(p.last, p.first));
+        if (team.addPlayer(playerName(p.last, p.first)) == writeResult::failed) return 1;
 
     gameFileMgr schedule(team.dir(), team.fileName());
     sampleRandom r(20051118);

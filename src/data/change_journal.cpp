@@ -103,9 +103,10 @@ bool redo(const std::filesystem::path& dir, const pendingChange& change) {
     if (!team.openTeamFile(change.teamFile)) return false;
     switch (change.what) {
         case pendingChange::kind::addPlayer:
-            if (team.roster().find(change.player) == nullptr && team.addPlayer(change.player) != 1)
+            if (team.roster().find(change.player) == nullptr &&
+                team.addPlayer(change.player) == writeResult::failed)
                 return false;
-            return games.addPlayer(change.player, nullptr) == 1;
+            return games.addPlayer(change.player, nullptr);
         case pendingChange::kind::editPlayer:
             // A file that cannot take the change has said so; the change is given up there.
             static_cast<void>(games.editPlayerName(change.player, change.newName, nullptr));

@@ -153,40 +153,51 @@ std::uint16_t gameFile::getTotalPts() const {
     return total;
 }
 
-int gameFile::addPlayer(const playerName& name) {
-    if (!refresh()) return 2;
+writeResult gameFile::addPlayer(const playerName& name) {
+    if (!refresh()) return writeResult::failed;
     playerRecord record(name);
     // A record with these names (an inactive one, say) stays as it is.
-    if (!players_.insert(record)) return writeGame();
-    int result = writeGame();
-    if (result != 0) players_.remove(record.name());
-    return result;
+    const bool inserted = players_.insert(record);
+    const writeResult written = rewritten();
+    if (written == writeResult::failed && inserted) players_.remove(record.name());
+    return written;
 }
 
-int gameFile::editPlayer(const playerName& oldName, const playerName& newName) {
-    if (!refresh()) return 2;
+writeResult gameFile::editPlayer(const playerName& oldName, const playerName& newName) {
+    if (!refresh()) return writeResult::failed;
     const playerRecord* old = players_.find(oldName);
-    if (old == nullptr) return 0;
+    if (old == nullptr) return writeResult::unchanged;
     playerRecord renamed(newName);
     renamed.name().setActive(old->name().active());
     renamed.name().setDataEntered(old->name().dataEntered());
     renamed.setStatRecord(old->getStatRecord());
+    const playerRecordList before = players_;
     players_.remove(oldName);
     players_.insert(renamed);
-    return writeGame();
+    return keptIfFailed(rewritten(), before);
 }
 
-int gameFile::removePlayer(std::string_view displayName) {
-    if (!refresh()) return 2;
+writeResult gameFile::removePlayer(std::string_view displayName) {
+    if (!refresh()) return writeResult::failed;
     playerRecord* record = players_.findPlayerRec(displayName);
-    if (record == nullptr) return 0;
+    if (record == nullptr) return writeResult::unchanged;
+    const playerRecordList before = players_;
     if (record->name().dataEntered() == 1) {
         record->name().setActive(0);
     } else {
         const playerName removed = record->name();
         players_.remove(removed);
     }
-    return writeGame();
+    return keptIfFailed(rewritten(), before);
+}
+
+writeResult gameFile::rewritten() {
+    return writeGame() == 0 ? writeResult::written : writeResult::failed;
+}
+
+writeResult gameFile::keptIfFailed(writeResult written, const playerRecordList& before) {
+    if (written == writeResult::failed) players_ = before;  // memory stays what is on disk
+    return written;
 }
 
 writeResult gameFile::setPlayerRec(const playerName& name, const playerStats& stats) {
@@ -443,7 +454,7 @@ void gameFileMgr::removeGames() {
 }
 
 bool gameFileMgr::eachGame(gameFile* currentGame, bool stopAtFailure,
-                           const std::function<int(gameFile&)>& change) {
+                           const std::function<writeResult(gameFile&)>& change) {
     rebuildIfDirty();
     bool all = true;
     for (const auto& entry : dfList_) {
@@ -451,16 +462,15 @@ bool gameFileMgr::eachGame(gameFile* currentGame, bool stopAtFailure,
             currentGame != nullptr && currentGame->path().filename() == entry.path.filename();
         std::optional<gameFile> other;
         if (!current) other.emplace(entry.path);
-        if (change(current ? *currentGame : *other) == 0) continue;
+        if (change(current ? *currentGame : *other) != writeResult::failed) continue;
         all = false;
         if (stopAtFailure) break;
     }
     return all;
 }
 
-int gameFileMgr::addPlayer(const playerName& name, gameFile* currentGame) {
-    return eachGame(currentGame, true, [&](gameFile& game) { return game.addPlayer(name); }) ? 1
-                                                                                             : 0;
+bool gameFileMgr::addPlayer(const playerName& name, gameFile* currentGame) {
+    return eachGame(currentGame, true, [&](gameFile& game) { return game.addPlayer(name); });
 }
 
 bool gameFileMgr::editPlayerName(const playerName& oldName, const playerName& newName,

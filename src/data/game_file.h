@@ -93,13 +93,16 @@ class gameFile {
 
     // Record changes, each refreshing the game first (so that a change by another hand is not
     // written over) and followed by a rewrite, unless this game wrote the file last and the
-    // change leaves it as it is. 0 = written (or nothing to write), 2 = failed.
-    int addPlayer(const playerName& name);
-    int editPlayer(const playerName& oldName, const playerName& newName);
-    int removePlayer(std::string_view displayName);
-    // The same, saying whether the file was written; a failed change leaves the game as its
-    // file holds it. Stores the counters of the player with `name`'s names; failed, with
-    // nothing told, when the game has no record for him.
+    // change leaves it as it is; a failed change leaves the game as its file holds it.
+    // Adds a zero record for the player (an equal record stays as it is).
+    writeResult addPlayer(const playerName& name);
+    // Renames the record named like `oldName`, its counters and flags kept; unchanged when none.
+    writeResult editPlayer(const playerName& oldName, const playerName& newName);
+    // Removes the record of this display name, or only marks it inactive when it has data;
+    // unchanged when none.
+    writeResult removePlayer(std::string_view displayName);
+    // Stores the counters of the player with `name`'s names; failed, with nothing told, when
+    // the game has no record for him.
     writeResult setPlayerRec(const playerName& name, const playerStats& stats);
     writeResult setScores(const scoreRecord& scores);
     writeResult setSchedItem(const scheduleItem& item);
@@ -111,6 +114,10 @@ class gameFile {
 
   private:
     void parse(std::string_view text, telling tell);
+    // Rewrites the file: written or failed.
+    writeResult rewritten();
+    // Puts `before` back as the records when `written` failed; gives `written`.
+    writeResult keptIfFailed(writeResult written, const playerRecordList& before);
     std::string content(bool rewritten) const;
     // Stores value into field and rewrites the file; on a failed write the old value is kept.
     template <class T>
@@ -175,10 +182,9 @@ class gameFileMgr {
     void removeGames();
 
     // Carry a roster change into every game file; the file of `currentGame` (may be null) is
-    // changed through it, so that it holds what its file holds. addPlayer: 1 = done, 0 = a game
-    // file could not be updated, where adding stopped. The others go on past a game that cannot
-    // be changed and give false then.
-    int addPlayer(const playerName& name, gameFile* currentGame);
+    // changed through it, so that it holds what its file holds. Each is false when a game file
+    // could not be changed: adding stops there, the others go on past it.
+    [[nodiscard]] bool addPlayer(const playerName& name, gameFile* currentGame);
     [[nodiscard]] bool editPlayerName(const playerName& oldName, const playerName& newName,
                                       gameFile* currentGame);
     [[nodiscard]] bool removePlayer(std::string_view displayName, gameFile* currentGame);
@@ -261,10 +267,10 @@ class gameFileMgr {
     bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
     void rebuildIfDirty();
     // Runs `change` on each game of the list in turn, on `currentGame` itself for its file;
-    // false when one gave nonzero, after which the games that follow are left alone when
+    // false when one failed, after which the games that follow are left alone when
     // `stopAtFailure`.
     bool eachGame(gameFile* currentGame, bool stopAtFailure,
-                  const std::function<int(gameFile&)>& change);
+                  const std::function<writeResult(gameFile&)>& change);
     int appendDisplayStrings(schedList& list, int gameType);
     const gameEntry* findGame(std::string_view displayString) const;
     int freeGameNumber() const;

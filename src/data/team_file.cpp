@@ -207,26 +207,26 @@ void teamFile::closeTeamFile() {
     roster_.clear();
 }
 
-int teamFile::setTeamName(std::string_view newName, teamFileMgr& teams) {
-    if (fixedText(newName, teamNameWidth) == teamName_) return 0;  // nothing to write
+writeResult teamFile::setTeamName(std::string_view newName, teamFileMgr& teams) {
+    if (fixedText(newName, teamNameWidth) == teamName_) return writeResult::unchanged;
     std::string oldName = teamName_;
     teamName_ = fixedText(newName, teamNameWidth);
     teams.markDirty();
-    if (writeTeamFile() == writeResult::written) return 0;
-    teamName_ = oldName;
-    return 2;
+    const writeResult written = writeTeamFile();
+    if (written == writeResult::failed) teamName_ = oldName;
+    return written;
 }
 
-int teamFile::addPlayer(const playerName& player) {
+writeResult teamFile::addPlayer(const playerName& player) {
     if (roster_.size() >= maxRosterSize) {
         notify(notifyKind::error, rosterFullMessage);
-        return 0;
+        return writeResult::failed;
     }
     bool inserted = roster_.insert(player);
-    if (writeTeamFile() == writeResult::written) return 1;
+    const writeResult written = writeTeamFile();
     // Only the entry this call put in may come out again; an equal entry stays.
-    if (inserted) roster_.remove(player);
-    return 0;
+    if (written == writeResult::failed && inserted) roster_.remove(player);
+    return written;
 }
 
 writeResult teamFile::editPlayerName(const playerName& oldName, const playerName& newName) {

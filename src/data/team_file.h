@@ -98,11 +98,12 @@ class teamFile {
     std::filesystem::path path() const { return dir_ / fileName_; }
 
     // Renames the team (cut to 30 characters), marks `teams` stale and rewrites the file;
-    // on failure the old name is kept. The same name writes nothing. 0 = done, 2 = failed.
-    int setTeamName(std::string_view newName, teamFileMgr& teams);
-    // Adds the player to the roster and rewrites the file. 1 = added; 0 = roster full or the
-    // file could not be written (the roster is then as before).
-    int addPlayer(const playerName& player);
+    // on failure the old name is kept. The same name writes nothing (unchanged).
+    writeResult setTeamName(std::string_view newName, teamFileMgr& teams);
+    // Adds the player to the roster (an equal entry stays as it is) and rewrites the file;
+    // failed when the roster is full or the file could not be written (the roster is then as
+    // before).
+    writeResult addPlayer(const playerName& player);
     // Replaces the entry named like `oldName` by `newName`, carrying over the entry's flags,
     // and rewrites the file; unchanged when there is no such entry, and the roster stays as it
     // was when the file cannot be written.

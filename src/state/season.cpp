@@ -2,7 +2,6 @@
 
 #include "data/atomic_file.h"
 #include "data/change_journal.h"
-#include "data/fixed_text.h"
 #include "data/last_team.h"
 
 void season::dropGame() {
@@ -34,10 +33,9 @@ bool season::addTeam(std::string_view name) {
 }
 
 writeResult season::renameTeam(std::string_view name) {
-    if (fixedText(name, teamNameWidth) == team.teamName()) return writeResult::unchanged;
-    if (team.setTeamName(name, teams) != 0) return writeResult::failed;
-    changed(stateChange::team);
-    return writeResult::written;
+    const writeResult renamed = team.setTeamName(name, teams);
+    if (renamed == writeResult::written) changed(stateChange::team);
+    return renamed;
 }
 
 void season::closeTeam() {
@@ -121,8 +119,8 @@ rosterResult rosterOutcome(writeResult team, bool everyGame) {
 
 rosterResult season::addPlayer(const playerName& name) {
     const changeJournal change(team.dir(), pendingChange::addPlayer(team.fileName(), name));
-    if (!change.ok() || team.addPlayer(name) != 1) return rosterResult::failed;
-    if (games && games->addPlayer(name, game.get()) != 1) return rosterResult::partly;
+    if (!change.ok() || team.addPlayer(name) == writeResult::failed) return rosterResult::failed;
+    if (games && !games->addPlayer(name, game.get())) return rosterResult::partly;
     return rosterResult::done;
 }
 

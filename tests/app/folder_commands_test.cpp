@@ -236,10 +236,11 @@ TEST_F(FolderCommandsTest, CheckFindsGamesOutOfStepWithTheRoster) {
     inFolder([] {
         teamFile team;
         team.openTeamFile("TEAM001.CBT");
-        team.addPlayer(playerName("Gray", "Ann"));  // the games are not told
+        ASSERT_EQ(team.addPlayer(playerName("Gray", "Ann")),
+                  writeResult::written);  // the games are not told
         gameFile game(fs::current_path() / "T001G003.CBG");
         game.readGame();
-        game.addPlayer(playerName("Hill", "Ben"));
+        ASSERT_EQ(game.addPlayer(playerName("Hill", "Ben")), writeResult::written);
     });
     std::string out;
     std::string err;

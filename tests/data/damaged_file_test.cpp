@@ -101,7 +101,7 @@ TEST_F(damagedFileTest, EachKindIsReadToldKeptAndNeverCutShortByTheNextRewrite) 
         ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
         EXPECT_EQ(messages.size(), damaged ? 1u : 0u);
 
-        ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), 1);
+        ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), writeResult::written);
         EXPECT_EQ(fileBytes("TEAM001.CBT.damaged"), damaged ? c.bytes : "");
         EXPECT_EQ(std::filesystem::exists("TEAM001.CBT.damaged"), damaged);
 
@@ -140,7 +140,7 @@ TEST_F(damagedFileTest, AnEarlierKeptCopyIsNeverReplaced) {
     ASSERT_TRUE(team.openTeamFile("TEAM001.CBT"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].second.find("kept as TEAM001.CBT.damaged.1."), std::string::npos);
-    ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), 1);
+    ASSERT_EQ(team.addPlayer(playerName("Zed", "Zack")), writeResult::written);
     EXPECT_EQ(fileBytes("TEAM001.CBT.damaged"), "an older copy");
     EXPECT_EQ(fileBytes("TEAM001.CBT.damaged.1"), adams + "Baker\r\n");
     // The kept copies are no team files.
@@ -163,7 +163,7 @@ TEST_F(damagedFileTest, AGameReadOnlyInPartIsKeptBeforeAPlayerIsAdded) {
                                       "line 13."),
               std::string::npos)
         << messages[0].second;
-    ASSERT_EQ(game.addPlayer(playerName("Zed", "Zack")), 0);
+    ASSERT_EQ(game.addPlayer(playerName("Zed", "Zack")), writeResult::written);
     EXPECT_EQ(fileBytes("T001G001.CBG.damaged"), original);
     gameFileMgr games(dir, "TEAM001.CBT");
     EXPECT_EQ(games.getDFList().size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(damagedFileTest, NulBytesInAGameAreLeftOutToldAndKept) {
     EXPECT_NE(messages[0].second.find("T001G001.CBG is damaged: line 6 holds NUL bytes"),
               std::string::npos)
         << messages[0].second;
-    ASSERT_EQ(game.addPlayer(playerName("Zed", "Zack")), 0);
+    ASSERT_EQ(game.addPlayer(playerName("Zed", "Zack")), writeResult::written);
     EXPECT_EQ(fileBytes("T001G001.CBG.damaged"), original);
     EXPECT_EQ(fileBytes("T001G001.CBG").find('\0'), std::string::npos);
 }
@@ -194,7 +194,7 @@ TEST_F(damagedFileTest, ATeamNameThatBeginsLikeAByteOrderMarkKeepsItsBytes) {
     teamFileMgr teams;
     teamFile team;
     ASSERT_EQ(teams.addTeam("\xEF\xBB\xBF Tigers", team), 0);
-    ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
+    ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::written);
     teamFile again;
     ASSERT_TRUE(again.openTeamFile(team.fileName()));
     EXPECT_EQ(again.teamName(), "\xEF\xBB\xBF Tigers");

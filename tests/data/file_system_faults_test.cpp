@@ -107,7 +107,7 @@ TEST_F(fileSystemFaultTest, ARewriteOverTheFileSizeLimitFailsAndTheProgramGoesOn
     teamFileMgr teams;
     teamFile team;
     ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
-    ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
+    ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::written);
     gameFileMgr games(dir, team.fileName());
     std::unique_ptr<gameFile> game;
     ASSERT_EQ(games.addGame(scheduleItem(1, 5, 95, "Central", true, 0), team.roster(), game), 1);
@@ -122,7 +122,7 @@ TEST_F(fileSystemFaultTest, ARewriteOverTheFileSizeLimitFailsAndTheProgramGoesOn
         messages.clear();
         ratingRecord weights;
         weights.stealWt = 5;
-        const bool failed = team.addPlayer(playerName("Baker", "Al")) == 0 &&
+        const bool failed = team.addPlayer(playerName("Baker", "Al")) == writeResult::failed &&
                             game->setScores(scoreRecord{50, 40}) == writeResult::failed &&
                             settings.setRteRec(weights) == 2;
         const bool told =

@@ -13,7 +13,7 @@ TEST_F(dataTest, AFailedRewriteLeavesTheGameInMemoryAsOnDisk) {
     teamFileMgr teams;
     teamFile team;
     teams.addTeam("Eagles", team);
-    team.addPlayer(playerName("Jones", "Mike"));
+    ASSERT_EQ(team.addPlayer(playerName("Jones", "Mike")), writeResult::written);
     gameFileMgr games(team.dir(), team.fileName());
     std::unique_ptr<gameFile> game;
     games.addGame(scheduleItem(1, 5, 95, "Central", true, gtConference), team.roster(), game);

@@ -26,8 +26,8 @@ class gameFileTest : public dataTest {
         dataTest::SetUp();
         teamFileMgr teams;
         ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
-        team.addPlayer(playerName("Baker", ""));
-        team.addPlayer(playerName("Adams", "Bob"));
+        ASSERT_EQ(team.addPlayer(playerName("Baker", "")), writeResult::written);
+        ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::written);
         games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
     }
     int add(int month, int day, int year, const std::string& opponent, bool home = true,
@@ -266,7 +266,7 @@ TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
     ASSERT_EQ(current->setPlayerRec(playerName("Adams", "Bob"), stats),
               writeResult::written);  // game 2 only
 
-    EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 1);
+    EXPECT_TRUE(games->addPlayer(playerName("Carter", "Cy"), current.get()));
     EXPECT_FALSE(current->needsReload()) << "changed through itself";
     EXPECT_NE(current->getPlayerRec(playerName("Carter", "Cy")), nullptr);
     for (int n : {1, 2}) {
@@ -287,7 +287,7 @@ TEST_F(gameFileTest, RosterChangesAreCarriedIntoEveryGame) {
     EXPECT_EQ(kept->getStatRecord(), stats);
 
     // The name of an inactive record comes back unchanged when added again.
-    EXPECT_EQ(games->addPlayer(playerName("Abbot", "Rob"), current.get()), 1);
+    EXPECT_TRUE(games->addPlayer(playerName("Abbot", "Rob"), current.get()));
     kept = current->getPlayerRecList().findPlayerRec("Abbot, Rob");
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->name().active(), 0);
@@ -302,7 +302,7 @@ TEST_F(gameFileTest, RosterAddStopsAtTheFirstGameThatCannotBeWritten) {
     const std::string first = fileBytes(gameName(1));
     const std::string second = fileBytes(gameName(2));
     failNext(fileOp::rename);
-    EXPECT_EQ(games->addPlayer(playerName("Carter", "Cy"), current.get()), 0);
+    EXPECT_FALSE(games->addPlayer(playerName("Carter", "Cy"), current.get()));
     EXPECT_EQ(fileBytes(gameName(1)), first);
     EXPECT_EQ(fileBytes(gameName(2)), second);
     EXPECT_EQ(current->getPlayerRec(playerName("Carter", "Cy")), nullptr);
@@ -326,8 +326,18 @@ TEST_F(gameFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
         EXPECT_EQ(messages[0], message(notifyKind::error, writeGameMessage));
     }
     failNext(fileOp::write);
-    EXPECT_EQ(current->addPlayer(playerName("Carter", "Cy")), 2);
+    EXPECT_EQ(current->addPlayer(playerName("Carter", "Cy")), writeResult::failed);
     EXPECT_EQ(current->getPlayerRecList().findPlayerRec("Carter, Cy"), nullptr);
+    // A rename or removal that cannot be written leaves the records as the file holds them.
+    failNext(fileOp::write);
+    EXPECT_EQ(current->editPlayer(playerName("Adams", "Bob"), playerName("Abbot", "Rob")),
+              writeResult::failed);
+    failNext(fileOp::write);
+    EXPECT_EQ(current->removePlayer("Baker, "), writeResult::failed);
+    EXPECT_NE(current->getPlayerRecList().findPlayerRec("Adams, Bob"), nullptr);
+    EXPECT_EQ(current->getPlayerRecList().findPlayerRec("Abbot, Rob"), nullptr);
+    EXPECT_NE(current->getPlayerRecList().findPlayerRec("Baker, "), nullptr);
+    EXPECT_EQ(fileBytes(gameName(1)), before);
 }
 
 TEST_F(gameFileTest, GameThatCannotBeReadFailsItsOperations) {

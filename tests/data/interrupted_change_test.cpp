@@ -43,8 +43,8 @@ class interruptedChangeTest : public dataTest {
         teamFileMgr teams;
         teamFile team;
         ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
-        ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
-        ASSERT_EQ(team.addPlayer(playerName("Baker", "Al")), 1);
+        ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::written);
+        ASSERT_EQ(team.addPlayer(playerName("Baker", "Al")), writeResult::written);
         gameFileMgr games(dir, "TEAM001.CBT");
         std::unique_ptr<gameFile> game;
         ASSERT_EQ(games.addGame(scheduleItem(1, 5, 95, "Central", true, 0), team.roster(), game),
@@ -141,8 +141,8 @@ TEST_F(interruptedChangeTest, TheNextProgramFinishesAChangeCutShort) {
              teamFile team;
              team.openTeamFile("TEAM001.CBT");
              const changeJournal change(dir, pendingChange::addPlayer("TEAM001.CBT", cole));
-             team.addPlayer(cole);
-             gameFile(dir / "T001G001.CBG").addPlayer(cole);
+             ASSERT_EQ(team.addPlayer(cole), writeResult::written);
+             ASSERT_EQ(gameFile(dir / "T001G001.CBG").addPlayer(cole), writeResult::written);
              vanish();
          },
          {"Adams, Bob", "Baker, Al", "Cole, Cy"},
@@ -154,7 +154,8 @@ TEST_F(interruptedChangeTest, TheNextProgramFinishesAChangeCutShort) {
              team.openTeamFile("TEAM001.CBT");
              const changeJournal change(dir,
                                         pendingChange::editPlayer("TEAM001.CBT", adams, adamson));
-             gameFile(dir / "T001G002.CBG").editPlayer(adams, adamson);
+             ASSERT_EQ(gameFile(dir / "T001G002.CBG").editPlayer(adams, adamson),
+                       writeResult::written);
              vanish();
          },
          {"Adamson, Bob", "Baker, Al"},
@@ -166,7 +167,8 @@ TEST_F(interruptedChangeTest, TheNextProgramFinishesAChangeCutShort) {
              team.openTeamFile("TEAM001.CBT");
              const changeJournal change(dir,
                                         pendingChange::removePlayer("TEAM001.CBT", "Baker, Al"));
-             gameFile(dir / "T001G001.CBG").removePlayer("Baker, Al");
+             ASSERT_EQ(gameFile(dir / "T001G001.CBG").removePlayer("Baker, Al"),
+                       writeResult::written);
              vanish();
          },
          {"Adams, Bob"},

@@ -15,7 +15,7 @@ class parsedGamesTest : public dataTest {
     void SetUp() override {
         dataTest::SetUp();
         teams.addTeam("Eagles", team);
-        team.addPlayer(playerName("Jones", "Mike"));
+        ASSERT_EQ(team.addPlayer(playerName("Jones", "Mike")), writeResult::written);
         games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
         games->addGame(scheduleItem(1, 5, 95, "Central", true, gtConference), team.roster(), game);
         setFinals(50, 40);

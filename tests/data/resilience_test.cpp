@@ -38,7 +38,7 @@ struct rewrittenFiles {
     void setUp(const std::filesystem::path& dir) {
         teams.addTeam("Alpha", team);
         for (const char* last : {"Adams", "Baker", "Clark"})
-            team.addPlayer(playerName(last, "Al"));
+            static_cast<void>(team.addPlayer(playerName(last, "Al")));
         games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
         games->addGame(scheduleItem(1, 5, 95, "Central", true, gtConference), team.roster(), game);
         settings = std::make_unique<reportMgr>(dir / "CBOPTS.RPT");
@@ -46,7 +46,8 @@ struct rewrittenFiles {
     }
 
     void switchTo(int state) {
-        team.setTeamName(state == 0 ? "Alpha" : "Bravo Team With A Longer Name", teams);
+        static_cast<void>(
+            team.setTeamName(state == 0 ? "Alpha" : "Bravo Team With A Longer Name", teams));
         scoreRecord scores{};
         scores.fill(static_cast<uint16_t>(state == 0 ? 1 : 22));
         static_cast<void>(game->setScores(scores));
@@ -129,8 +130,8 @@ void addAndChange(const std::filesystem::path& dir, teamFile& team, int round) {
     const playerName player("Zed", std::to_string(round));
     {
         const changeJournal change(dir, pendingChange::addPlayer(team.fileName(), player));
-        team.addPlayer(player);
-        games.addPlayer(player, nullptr);
+        static_cast<void>(team.addPlayer(player));
+        static_cast<void>(games.addPlayer(player, nullptr));
     }
     const changeJournal change(dir,
                                pendingChange::removePlayer(team.fileName(), player.fullName()));
@@ -158,7 +159,7 @@ TEST_F(dataTest, AddsAndRosterChangesKilledAtAnyMomentLeaveAWholeSeason) {
         teamFile team;
         ASSERT_EQ(teams.addTeam("Alpha", team), 0);
         for (const char* last : {"Adams", "Baker", "Clark"})
-            team.addPlayer(playerName(last, "Al"));
+            ASSERT_EQ(team.addPlayer(playerName(last, "Al")), writeResult::written);
         gameFileMgr games(dir, team.fileName());
         std::unique_ptr<gameFile> game;
         for (int day : {5, 9, 12})

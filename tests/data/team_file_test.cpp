@@ -19,8 +19,8 @@ class teamFileTest : public dataTest {
     // Creates the Wildcats team through the manager and opens it in `team`.
     void addWildcats() {
         ASSERT_EQ(teams.addTeam("Wildcats", team), 0);
-        ASSERT_EQ(team.addPlayer(playerName("Baker", "")), 1);
-        ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), 1);
+        ASSERT_EQ(team.addPlayer(playerName("Baker", "")), writeResult::written);
+        ASSERT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::written);
         ASSERT_NE(team.setDataEntered(playerName("Adams", "Bob")), writeResult::failed);
     }
     std::vector<std::string> rosterNames() const {
@@ -146,11 +146,12 @@ TEST_F(teamFileTest, RosterHoldsTwentyFivePlayersCountingOffRosterEntries) {
     ASSERT_EQ(team.removePlayer("Adams, Bob"),
               writeResult::written);  // has statistics: stays, off the roster
     for (int i = 0; team.roster().size() < maxRosterSize; ++i) {
-        ASSERT_EQ(team.addPlayer(playerName("Player" + std::to_string(10 + i), "")), 1);
+        ASSERT_EQ(team.addPlayer(playerName("Player" + std::to_string(10 + i), "")),
+                  writeResult::written);
     }
     messages.clear();
     const std::string before = fileBytes("TEAM001.CBT");
-    EXPECT_EQ(team.addPlayer(playerName("Late", "Comer")), 0);
+    EXPECT_EQ(team.addPlayer(playerName("Late", "Comer")), writeResult::failed);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], message(notifyKind::error,
                                    "A player cannot be added.  This team already has the "
@@ -166,7 +167,7 @@ TEST_F(teamFileTest, RosterHoldsTwentyFivePlayersCountingOffRosterEntries) {
 
 TEST_F(teamFileTest, DuplicateNamesStayOneEntry) {
     addWildcats();
-    team.addPlayer(playerName("Adams", "Bob"));
+    EXPECT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::written);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
     EXPECT_EQ(team.roster()[0].dataEntered(), 1);
     EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
@@ -208,11 +209,11 @@ TEST_F(teamFileTest, RenameThatCannotBeWrittenKeepsTheOldNameEverywhere) {
     addWildcats();
     teams.nameList();
     failNext(fileOp::write);
-    EXPECT_EQ(team.setTeamName("Tigers", teams), 2);
+    EXPECT_EQ(team.setTeamName("Tigers", teams), writeResult::failed);
     EXPECT_EQ(team.teamName(), "Wildcats");
     EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
     EXPECT_TRUE(teams.dirty());
-    EXPECT_EQ(team.setTeamName("Tigers", teams), 0);
+    EXPECT_EQ(team.setTeamName("Tigers", teams), writeResult::written);
     EXPECT_EQ(teams.nameList(), std::vector<std::string>{"Tigers"});
 }
 
@@ -228,7 +229,7 @@ TEST_F(teamFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
     for (const auto& step : steps) {
         messages.clear();
         failNext(step.op);
-        EXPECT_EQ(team.addPlayer(playerName("Carter", "Cy")), 0);
+        EXPECT_EQ(team.addPlayer(playerName("Carter", "Cy")), writeResult::failed);
         EXPECT_EQ(fileBytes("TEAM001.CBT"), wildcatsFile);
         EXPECT_EQ(filesIn(dir), std::vector<std::string>{"TEAM001.CBT"});
         ASSERT_EQ(messages.size(), 1u);
@@ -237,7 +238,7 @@ TEST_F(teamFileTest, EveryFailingRewriteStepLeavesTheOldFileAndShowsItsMessage) 
     }
     // A failed write of a name already present takes nothing out.
     failNext(fileOp::rename);
-    EXPECT_EQ(team.addPlayer(playerName("Adams", "Bob")), 0);
+    EXPECT_EQ(team.addPlayer(playerName("Adams", "Bob")), writeResult::failed);
     EXPECT_EQ(rosterNames(), (std::vector<std::string>{"Adams, Bob", "Baker, "}));
 }
 
@@ -262,7 +263,7 @@ TEST_F(teamFileTest, RosterChangesThatCannotBeWrittenLeaveTheRosterAsTheFileHold
     // Marking a player marked already, or renaming the team to its name, writes nothing.
     clearFaults();
     EXPECT_EQ(team.setDataEntered(playerName("Adams", "Bob")), writeResult::unchanged);
-    EXPECT_EQ(team.setTeamName("Wildcats", teams), 0);
+    EXPECT_EQ(team.setTeamName("Wildcats", teams), writeResult::unchanged);
     EXPECT_EQ(callsMade(fileOp::create), 0u);
 }
 
@@ -278,7 +279,7 @@ TEST_F(teamFileTest, RewriteStaysInTheTeamsDirectoryOfAnyLength) {
     EXPECT_GT(team.path().string().size(), 250u);
 
     std::filesystem::current_path(dir);
-    EXPECT_EQ(team.addPlayer(playerName("Far", "Away")), 1);
+    EXPECT_EQ(team.addPlayer(playerName("Far", "Away")), writeResult::written);
     EXPECT_EQ(fileBytes(deep / "TEAM001.CBT"), crlf({"Deep", "Far", "Away", "1 0"}));
     EXPECT_EQ(filesIn(dir).size(), 1u);  // only the "a..." directory: no temporary file here
     EXPECT_EQ(filesIn(deep), std::vector<std::string>{"TEAM001.CBT"});

@@ -30,7 +30,7 @@ void GameCommandsTest::TearDown() {
 void GameCommandsTest::openTeam(std::initializer_list<playerName> roster) {
     ASSERT_EQ(programSeason().teams.addTeam("Wildcats", programSeason().team), 0);
     for (const playerName& p : roster)
-        ASSERT_EQ(programSeason().team.addPlayer(p), 1);
+        ASSERT_EQ(programSeason().team.addPlayer(p), writeResult::written);
     programSeason().games =
         std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
 }

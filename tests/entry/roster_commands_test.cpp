@@ -203,7 +203,8 @@ TEST_F(RosterCommandTest, AddPlayersOneAfterAnotherUntilCancel) {
 TEST_F(RosterCommandTest, TheTwentyFifthPlayerIsTheLast) {
     makeTeam("Lions");
     for (int i = 1; i <= 24; ++i)
-        ASSERT_EQ(programSeason().team.addPlayer(playerName("Player" + std::to_string(i), "")), 1);
+        ASSERT_EQ(programSeason().team.addPlayer(playerName("Player" + std::to_string(i), "")),
+                  writeResult::written);
 
     term->type("Last");
     term->key(kbEnter);

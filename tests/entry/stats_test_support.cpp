@@ -37,7 +37,7 @@ void StatsEntryTest::TearDown() {
 void StatsEntryTest::openGame(std::initializer_list<playerName> roster, const scoreRecord& scores) {
     ASSERT_EQ(programSeason().teams.addTeam("Wildcats", programSeason().team), 0);
     for (const playerName& player : roster)
-        ASSERT_EQ(programSeason().team.addPlayer(player), 1);
+        ASSERT_EQ(programSeason().team.addPlayer(player), writeResult::written);
     programSeason().games =
         std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
     const scheduleItem item(1, 5, 95, "Central", true, gtConference);

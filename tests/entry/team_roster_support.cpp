@@ -54,7 +54,7 @@ std::string CommandTest::makeTeam(
     const std::string& name, std::initializer_list<std::pair<std::string, std::string>> players) {
     EXPECT_EQ(programSeason().teams.addTeam(name, programSeason().team), 0);
     for (const auto& [last, first] : players)
-        EXPECT_EQ(programSeason().team.addPlayer(playerName(last, first)), 1);
+        EXPECT_EQ(programSeason().team.addPlayer(playerName(last, first)), writeResult::written);
     const std::string fileName = programSeason().team.fileName();
     openTeam(fileName);
     return fileName;

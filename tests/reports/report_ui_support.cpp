@@ -34,7 +34,7 @@ void ReportUiTest::makeTeam(const std::filesystem::path& where, const std::strin
     std::filesystem::current_path(back);
     for (const playerName& p :
          {playerName("Jones", "Mike"), playerName("Smith", "Al"), playerName("Brown", "Tom")})
-        ASSERT_EQ(programSeason().team.addPlayer(p), 1);
+        ASSERT_EQ(programSeason().team.addPlayer(p), writeResult::written);
     programSeason().games =
         std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
     const scheduleItem game(1, 12, 94, "Hawks", true, gtConference);

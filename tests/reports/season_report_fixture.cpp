@@ -69,7 +69,7 @@ void SeasonReportTest::SetUp() {
 void SeasonReportTest::makeTeamWithoutGames() {
     ASSERT_EQ(programSeason().teams.addTeam("Eagles", programSeason().team), 0);
     for (const playerName& p : {brown, jones, smith, young})
-        ASSERT_EQ(programSeason().team.addPlayer(p), 1);
+        ASSERT_EQ(programSeason().team.addPlayer(p), writeResult::written);
     programSeason().games =
         std::make_unique<gameFileMgr>(programSeason().team.dir(), programSeason().team.fileName());
 }
