@@ -53,10 +53,10 @@ constexpr std::string_view reportOptionsText =
     "                     name\n"
     "  --player NAME      ps: the player's name as the pickers show it, \"Last, First\"\n"
     "                     (in any letter case, the accents may be left out)\n"
-    "  --games all|conference|nonconference|tournament|LIST\n"
+    "  --games %games\n"
     "                     ps, tsg, tsp, adv: the games covered; LIST: game numbers as\n"
     "                     Select Game lists them, separated by commas (\"1,3,7\")\n"
-    "  --players all|played|LIST\n"
+    "  --players %players\n"
     "                     tg (all, played or LIST), tsp and adv (all or LIST): the players\n"
     "                     covered; LIST: names separated by semicolons\n"
     "                     (\"Jones, Mike;Smith, Al\")\n"
@@ -121,6 +121,34 @@ constexpr std::string_view siteUsageText =
     "\n"
     "Exit status: 0 when written, 1 when the data cannot be read or a file cannot be\n"
     "written, 2 when the command line is not understood.\n";
+
+// The values of --games or --players: every report's names of its choices of `role`, each
+// once, and LIST.
+std::string choiceValues(optionRole role) {
+    std::vector<std::string_view> names;
+    for (const optionTable* table : optionTables()) {
+        const optionControl* control = table->control(role);
+        if (control == nullptr) continue;
+        for (const optionItem& item : control->items)
+            if (!item.name.empty() && std::ranges::find(names, item.name) == names.end())
+                names.push_back(item.name);
+    }
+    std::string values;
+    for (const std::string_view name : names)
+        values += std::string(name) + '|';
+    return values + "LIST";
+}
+
+// The report's options with the values of --games and --players put in.
+std::string reportOptionsHelp() {
+    std::string text(reportOptionsText);
+    for (const auto& [mark, role] :
+         {std::pair{"%games", optionRole::games}, std::pair{"%players", optionRole::players}}) {
+        const std::string_view at = mark;
+        text.replace(text.find(at), at.size(), choiceValues(role));
+    }
+    return text;
+}
 
 // The names --columns takes, each report's on lines of at most 80 characters.
 std::string columnsHelp() {
@@ -478,7 +506,7 @@ std::string_view programUsage() {
 
 std::string_view reportUsage() {
     static const std::string text =
-        std::string(reportOptionsText) + columnsHelp() + std::string(reportExitText);
+        reportOptionsHelp() + columnsHelp() + std::string(reportExitText);
     return text;
 }
 
