@@ -44,7 +44,7 @@ class fixedField {
     // The same for a text that may be read on up to `readableEnd` (a line within a whole
     // file's text): where that leaves room, whole words are copied and the bytes past the text
     // masked off, with no call.
-    void assignWithin(std::string_view text, const char* readableEnd) {
+    [[gnu::always_inline]] void assignWithin(std::string_view text, const char* readableEnd) {
 #if defined(__SSE2__)
         // Sixteen bytes at a time, those past the text masked off.
         if (readableEnd - text.data() >= static_cast<std::ptrdiff_t>(chunkBytes)) {

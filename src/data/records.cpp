@@ -130,8 +130,9 @@ int playerName::compareS(std::string_view text) const {
     return compareJoined(text, {lastName(), displaySeparator, firstName()});
 }
 
-void playerName::assignWithin(std::string_view last, std::string_view first,
-                              const char* readableEnd) {
+[[gnu::always_inline]] inline void playerName::assignWithin(std::string_view last,
+                                                            std::string_view first,
+                                                            const char* readableEnd) {
     lastName_.assignWithin(last, readableEnd);
     firstName_.assignWithin(first, readableEnd);
 }
@@ -186,6 +187,15 @@ void playerRecord::setStatRecord(const playerStats& in) {
     if (played()) name_.setDataEntered(1);
 }
 
+// Inline where a record is read: only this file puts scanned lines in place.
+[[gnu::always_inline]] inline void playerRecord::assign(const textScan::recordLines& record,
+                                                        const char* readableEnd) {
+    name_.assignWithin(record.last, record.first, readableEnd);
+    name_.setActive(record.active);
+    name_.setDataEntered(record.entered);
+    std::memcpy(stats_.data(), record.counters, sizeof stats_);
+}
+
 void playerRecord::read(textReader& in) {
     // A record as the program writes it, in one pass over its lines.
     lineScanner lines(in);
@@ -204,13 +214,6 @@ void playerRecord::read(textReader& in) {
     name_.read(in);
     in.readNumbers(stats_);
     in.skipLine();
-}
-
-void playerRecord::assign(const textScan::recordLines& record, const char* readableEnd) {
-    name_.assignWithin(record.last, record.first, readableEnd);
-    name_.setActive(record.active);
-    name_.setDataEntered(record.entered);
-    std::memcpy(stats_.data(), record.counters, sizeof stats_);
 }
 
 void playerRecord::write(std::string& out) const {
