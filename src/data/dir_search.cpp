@@ -4,12 +4,40 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
 
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A name and its first eight bytes as one number that orders as the bytes do: the program's
+// names differ within them ("T001G001.CBG", "T001G002.CBG"), so most comparisons are one.
+struct sortKey {
+    std::uint64_t head = 0;
+    std::string_view name;
+
+    explicit sortKey(std::string_view n) : name(n) {
+        for (std::size_t i = 0; i < sizeof head; ++i)
+            head = head << 8 | (i < n.size() ? static_cast<unsigned char>(n[i]) : 0u);
+    }
+    bool operator<(const sortKey& other) const {
+        return head != other.head ? head < other.head : name < other.name;
+    }
+};
+
+// `names` in ascending byte order. Their keys are sorted and the names moved once into their
+// places: sorting the strings themselves moved each short name's bytes at every swap.
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::vector<sortKey> order(names.begin(), names.end());
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> result;
+    result.reserve(names.size());
+    for (const sortKey& key : order)
+        result.emplace_back(key.name);
+    return result;
 }
 
 }  // namespace
@@ -52,8 +80,7 @@ std::vector<std::string> regularFiles(const std::filesystem::path& dir) {
     forEachName(dir, [&](std::string_view name, bool regular) {
         if (regular) names.emplace_back(name);
     });
-    std::sort(names.begin(), names.end());
-    return names;
+    return sorted(std::move(names));
 }
 
 std::vector<std::string> namesMatching(const std::vector<std::string>& names,
@@ -70,6 +97,5 @@ std::vector<std::string> findFiles(const std::filesystem::path& dir, std::string
     forEachName(dir, [&](std::string_view name, bool regular) {
         if (regular && matchesPattern(name, pattern)) names.emplace_back(name);
     });
-    std::sort(names.begin(), names.end());
-    return names;
+    return sorted(std::move(names));
 }
