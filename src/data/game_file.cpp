@@ -343,6 +343,7 @@ std::filesystem::path gameFileMgr::gamePath(int number) const {
 
 void gameFileMgr::buildGameLists() {
     dfList_.clear();
+    dfItems_.clear();
     dfIndex_.clear();
     scheduleList_.clear();
     const std::string pattern = gameFilePattern(teamFileName_);
@@ -354,6 +355,7 @@ void gameFileMgr::buildGameLists() {
     std::string folder = dir_.native();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     dfList_.reserve(names.size());
+    dfItems_.reserve(names.size());
     dfIndex_.reserve(names.size());
     scheduleList_.reserve(names.size());
     parsed_.reserve(names.size());
@@ -364,9 +366,52 @@ void gameFileMgr::buildGameLists() {
         scheduleList_.insert(
             scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(item)), item);
         dfList_.push_back({item.getDateOpntStr(), std::move(path)});
+        dfItems_.push_back(item);
         dfIndex_.try_emplace(dfList_.back().displayString, dfList_.size() - 1);  // first wins
     }
     dirty_ = false;
+}
+
+void gameFileMgr::reindex() {
+    dfIndex_.clear();
+    scheduleList_.clear();
+    for (std::size_t i = 0; i < dfList_.size(); ++i) {
+        scheduleList_.insert(
+            scheduleList_.begin() + static_cast<std::ptrdiff_t>(whereToInsert(dfItems_[i])),
+            dfItems_[i]);
+        dfIndex_.try_emplace(dfList_[i].displayString, i);  // first wins
+    }
+}
+
+const gameEntry* gameFileMgr::entryOf(const std::filesystem::path& path) const {
+    const auto at = std::find_if(dfList_.begin(), dfList_.end(), [&](const gameEntry& entry) {
+        return entry.path.filename() == path.filename();
+    });
+    return at != dfList_.end() ? &*at : nullptr;
+}
+
+void gameFileMgr::gameChanged(const std::filesystem::path& path, const scheduleItem& item) {
+    const gameEntry* entry = dirty_ ? nullptr : entryOf(path);
+    if (entry == nullptr) {
+        dirty_ = true;
+        return;
+    }
+    const auto i = static_cast<std::size_t>(entry - dfList_.data());
+    dfList_[i].displayString = item.getDateOpntStr();
+    dfItems_[i] = item;
+    reindex();
+}
+
+void gameFileMgr::gameRemoved(const std::filesystem::path& path) {
+    const gameEntry* entry = dirty_ ? nullptr : entryOf(path);
+    if (entry == nullptr) {
+        dirty_ = true;
+        return;
+    }
+    const auto i = static_cast<std::ptrdiff_t>(entry - dfList_.data());
+    dfList_.erase(dfList_.begin() + i);
+    dfItems_.erase(dfItems_.begin() + i);
+    reindex();
 }
 
 std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
@@ -438,7 +483,20 @@ int gameFileMgr::addGame(const scheduleItem& item, const playerList& roster,
     }
     currentGame.reset();
     currentGame = std::make_unique<gameFile>(path);
-    dirty_ = true;
+    if (!dirty_) {
+        // In file-name order, as a scan lists them.
+        const auto at =
+            std::upper_bound(dfList_.begin(), dfList_.end(), path.filename(),
+                             [](const std::filesystem::path& name, const gameEntry& entry) {
+                                 return name.native() < entry.path.filename().native();
+                             });
+        // What a scan reads of the file just written.
+        const scheduleItem& stored = currentGame->schedItem();
+        const auto i = at - dfList_.begin();
+        dfList_.insert(at, {stored.getDateOpntStr(), path});
+        dfItems_.insert(dfItems_.begin() + i, stored);
+        reindex();
+    }
     return 1;
 }
 
@@ -447,10 +505,14 @@ void gameFileMgr::removeGames() {
     for (const auto& name : findFiles(dir_, pattern)) {
         if (!removeFile(dir_ / name)) {
             notify(notifyKind::warning, removeGamesMessage);
-            break;
+            dirty_ = true;  // the games not deleted are found by the next scan
+            return;
         }
     }
-    dirty_ = true;
+    dfList_.clear();
+    dfItems_.clear();
+    reindex();
+    dirty_ = false;
 }
 
 bool gameFileMgr::eachGame(gameFile* currentGame, bool stopAtFailure,

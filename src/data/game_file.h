@@ -158,6 +158,11 @@ class gameFileMgr {
     // The lists are rebuilt from the directory before their next use.
     void markDirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }
+    // Keep the lists as the folder holds them after the program changed the schedule item of
+    // the game at `path` to `item`, or deleted its file, so that they need no new scan. Adding
+    // a game and deleting every game keep them so themselves.
+    void gameChanged(const std::filesystem::path& path, const scheduleItem& item);
+    void gameRemoved(const std::filesystem::path& path);
 
     // One entry per game file, in ascending file-name order.
     const std::vector<gameEntry>& getDFList();
@@ -266,6 +271,11 @@ class gameFileMgr {
     // True when what is kept of `path` still holds: kept for good, or its stamp is the file's.
     bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
     void rebuildIfDirty();
+    // The index by display string and the schedule in date order, made anew from the entries
+    // and their items.
+    void reindex();
+    // The entry of the game file at `path`; null when the lists hold none.
+    const gameEntry* entryOf(const std::filesystem::path& path) const;
     // Runs `change` on each game of the list in turn, on `currentGame` itself for its file;
     // false when one failed, after which the games that follow are left alone when
     // `stopAtFailure`.
@@ -280,6 +290,7 @@ class gameFileMgr {
     keeping keeping_;
     bool dirty_ = true;
     std::vector<gameEntry> dfList_;
+    std::vector<scheduleItem> dfItems_;  // each entry's schedule item, in dfList_'s order
     // Hashes a display string as any of its forms, so a lookup builds no string.
     struct displayHash {
         using is_transparent = void;

@@ -78,7 +78,7 @@ bool season::addGame(const scheduleItem& item) {
 writeResult season::setGameItem(const scheduleItem& item) {
     const writeResult result = game->setSchedItem(item);
     if (result == writeResult::written) {
-        games->markDirty();
+        games->gameChanged(game->path(), game->schedItem());
         changed(stateChange::game);
     }
     return result;
@@ -100,11 +100,13 @@ writeResult season::setPlayerStats(const playerName& name, const playerStats& st
 bool season::removeGame(const std::filesystem::path& path) {
     if (game && game->path() == path) dropGame();
     if (!removeFile(path)) return false;
-    games->markDirty();
+    games->gameRemoved(path);
     return true;
 }
 
 void season::refresh() {
+    if (teams.dirty()) teams.buildTeamLists();
+    if (games && games->dirty()) games->buildGameLists();
     if (game) game->refresh();
 }
 

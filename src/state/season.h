@@ -109,9 +109,10 @@ class season {
     // game, his statistics and flags kept.
     rosterResult renamePlayer(const playerName& oldName, const playerName& newName);
     // Run before each command: a file changed by another hand since the season read or wrote
-    // it is read again here, once, so that what the season holds is what the disk holds and
-    // its getters need not look at the disk. A current game that cannot be read says so and
-    // stays marked for reloading, holding no players.
+    // it is read again here, once, and the team and game lists marked for a new scan (after a
+    // change of directory, say) are scanned, so that what the season holds is what the disk
+    // holds and its getters need not look at the disk; its mutators keep it so. A current game
+    // that cannot be read says so and stays marked for reloading, holding no players.
     void refresh();
 
   private:

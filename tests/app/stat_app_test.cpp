@@ -312,6 +312,7 @@ TEST_F(StatAppTest, AGameChangedByAnotherHandIsReadOnceByTheNextCommand) {
     }
     EXPECT_EQ(programSeason().game->getOpntScore(), 48) << "nothing looks before a command";
     start();
+    ASSERT_FALSE(programSeason().teams.nameList().empty());  // the team list's scan is not counted
     clearFaults();
     for (int i = 0; i < 2; ++i) {
         term->keys({kbAltE, 'G'});

@@ -59,7 +59,7 @@ TEST_F(gameFileTest, NewGameFileListsTheRosterWithZeroStatistics) {
     EXPECT_EQ(current->path(), dir / gameName(1));
     EXPECT_EQ(current->schedItem().opponent(), "Central");
     EXPECT_EQ(current->getPlayerRecList().size(), 2u);
-    EXPECT_TRUE(games->dirty());
+    EXPECT_FALSE(games->dirty()) << "the lists hold it without a new scan";
     EXPECT_EQ(games->getDFList().size(), 1u);
     EXPECT_TRUE(messages.empty());
 }
@@ -412,8 +412,45 @@ TEST_F(gameFileTest, RemoveGamesDeletesOnlyThisTeamsGames) {
     writeBytes("T002G001.CBG", "other team\r\n");
     games->removeGames();
     EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"T002G001.CBG", "TEAM001.CBT"}));
-    EXPECT_TRUE(games->dirty());
+    EXPECT_FALSE(games->dirty());
     EXPECT_TRUE(games->getDFList().empty());
+}
+
+// The display strings and paths of the file list, then the schedule's display strings.
+std::vector<std::string> listsOf(gameFileMgr& games) {
+    std::vector<std::string> lists;
+    for (const gameEntry& entry : games.getDFList())
+        lists.push_back(entry.displayString + " " + entry.path.filename().string());
+    for (const scheduleItem& item : games.getScheduleList())
+        lists.push_back(item.getDateOpntStr());
+    return lists;
+}
+
+// The program's own changes keep the lists as a new scan of the folder finds them, without one.
+TEST_F(gameFileTest, TheListsKeptWithoutAScanAreWhatAScanFinds) {
+    const auto scanned = [&] {
+        gameFileMgr fresh(dir, team.fileName());
+        return listsOf(fresh);
+    };
+    ASSERT_EQ(add(1, 20, 95, "North"), 1);
+    ASSERT_EQ(add(1, 5, 95, "Central"), 1);
+    ASSERT_EQ(add(12, 15, 94, "West", false, gtTournament), 1);
+    ASSERT_EQ(add(1, 5, 95, "South"), 1);  // the same date as Central: found after it
+    EXPECT_FALSE(games->dirty());
+    EXPECT_EQ(listsOf(*games), scanned());
+
+    const scheduleItem later(2, 1, 95, "Eastern", true, gtNonconference);
+    ASSERT_EQ(current->setSchedItem(later), writeResult::written);  // South, the last added
+    games->gameChanged(current->path(), current->schedItem());
+    EXPECT_FALSE(games->dirty());
+    EXPECT_EQ(listsOf(*games), scanned());
+
+    const std::filesystem::path central = games->gamePathOf(games->getDFList()[1].displayString);
+    ASSERT_TRUE(removeFile(central));
+    games->gameRemoved(central);
+    EXPECT_FALSE(games->dirty());
+    EXPECT_EQ(listsOf(*games), scanned());
+    EXPECT_EQ(games->getDFList().size(), 3u);
 }
 
 TEST_F(gameFileTest, RemoveGamesStopsAtAFileThatCannotBeDeleted) {
