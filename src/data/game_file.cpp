@@ -565,8 +565,23 @@ const gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path) {
 }
 
 bool gameFileMgr::unchanged(const std::filesystem::path& path, const parsedGame& kept) const {
+    if (keeping_ != keeping::checked) return true;
     fileStamp now;
-    return keeping_ == keeping::asRead || (stampOf(path, now) && kept.stamp == now);
+    return stampOf(path, now) && kept.stamp == now;
+}
+
+void gameFileMgr::refreshKept() {
+    std::vector<std::filesystem::path> changed;
+    for (const auto& [path, kept] : parsed_) {
+        fileStamp now;
+        if (!stampOf(path, now) || !(kept.stamp == now)) changed.emplace_back(path);
+    }
+    std::string text;
+    for (const std::filesystem::path& path : changed) {
+        parsed_.erase(path.native());
+        keptGame(path, text, gameFile::telling::later);
+    }
+    if (!changed.empty()) dirty_ = true;
 }
 
 const gameFile* gameFileMgr::keptGame(const std::filesystem::path& path, std::string& text,

@@ -140,10 +140,11 @@ class gameFile {
 // roster changes into every game and answers the season queries.
 class gameFileMgr {
   public:
-    // How long what was read stays good. checked: while its file is unchanged (the program,
-    // where files change while it runs). asRead: for good (a command that reads and ends at
-    // once, so that each file is looked at once).
-    enum class keeping { checked, asRead };
+    // How long what was read stays good. checked: while its file is unchanged, looked at by
+    // each query. refreshed: until refreshKept() finds its file changed (the program's season,
+    // which looks once before each command, so that the queries read memory only). asRead: for
+    // good (a command that reads and ends at once, so that each file is looked at once).
+    enum class keeping { checked, refreshed, asRead };
     // `dir` is the team's directory, `teamFileName` its team file's name (TEAMnnn.CBT).
     gameFileMgr(std::filesystem::path dir, std::string teamFileName,
                 keeping kept = keeping::checked);
@@ -155,6 +156,10 @@ class gameFileMgr {
 
     const std::filesystem::path& dir() const { return dir_; }
     const std::string& teamFileName() const { return teamFileName_; }
+    // Reads again, once, each kept game whose file changed since it was read (its stamp),
+    // telling how it read when a query first uses it, and marks the lists for a new scan when
+    // one did.
+    void refreshKept();
     // The lists are rebuilt from the directory before their next use.
     void markDirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }

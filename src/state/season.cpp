@@ -13,7 +13,8 @@ void season::beginTeam() {
     dropGame();
     games.reset();
     if (team.teamExists()) {
-        games = std::make_unique<gameFileMgr>(team.dir(), team.fileName());
+        games = std::make_unique<gameFileMgr>(team.dir(), team.fileName(),
+                                              gameFileMgr::keeping::refreshed);
         keepLastTeam(team.dir(), team.fileName());
     }
     changed(stateChange::team);
@@ -106,6 +107,7 @@ bool season::removeGame(const std::filesystem::path& path) {
 
 void season::refresh() {
     if (teams.dirty()) teams.buildTeamLists();
+    if (games) games->refreshKept();
     if (games && games->dirty()) games->buildGameLists();
     if (game) game->refresh();
 }

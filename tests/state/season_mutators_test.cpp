@@ -166,4 +166,40 @@ TEST_F(seasonMutatorTest, APlayersCountersAreStoredOnlyOnceTheTeamFileKnowsHeHas
     EXPECT_EQ(s.setPlayerStats(playerName("Nobody", ""), stats), writeResult::failed);
 }
 
+// The season's game queries read what it holds; a game file another hand changed is read again,
+// once, by the refresh before the next command, and the lists follow it.
+TEST_F(seasonMutatorTest, TheGameQueriesReadMemoryUntilTheRefreshFindsAFileChanged) {
+    ASSERT_TRUE(s.addTeam("Lions"));
+    ASSERT_TRUE(s.addGame(scheduleItem(1, 5, 95, "Central", true, gtConference)));
+    const std::filesystem::path path = s.game->path();
+    ASSERT_TRUE(s.addGame(scheduleItem(1, 9, 95, "East", true, gtConference)));
+    s.refresh();
+    const auto finals = [&] {
+        scoreRecord totals{};
+        wonLostRecord wonLost{};
+        s.games->getScrRec(totals, wonLost);
+        return totals[scoreStat::teamFinal];
+    };
+    EXPECT_EQ(finals(), 0);
+    {
+        gameFile other(path);
+        scoreRecord scores{};
+        scores[scoreStat::teamFinal] = 61;
+        ASSERT_EQ(other.setScores(scores), writeResult::written);
+        ASSERT_EQ(other.setSchedItem(scheduleItem(1, 6, 95, "Central", true, gtConference)),
+                  writeResult::written);
+    }
+    clearFaults();
+    EXPECT_EQ(finals(), 0) << "what the season holds";
+    EXPECT_EQ(s.games->getScheduleList().front().getDateStr(), "1/5/95");
+    EXPECT_EQ(callsMade(fileOp::open), 0u) << "no query looks at the disk";
+
+    s.refresh();
+    EXPECT_EQ(finals(), 61);
+    EXPECT_EQ(s.games->getScheduleList().front().getDateStr(), "1/6/95");
+    s.refresh();
+    EXPECT_EQ(finals(), 61);
+    EXPECT_EQ(callsMade(fileOp::open), 1u) << "read once";
+}
+
 }  // namespace
