@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Lists the functions the commands run, for the linker to lay them together at the start of the
 # program's code (cmake/code_order.cmake): each report of a full season (the benchmarks'
-# season), a check and an export, run under callgrind, their functions' linker names in the order
-# first met, each once.
+# season), a check and an export, run under callgrind, their functions' linker names, each once,
+# sorted so that the list changes only where the functions do.
 #   bench/code_order.sh BUILD_DIR [LIST]   (LIST: cmake/command_functions.txt)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,5 +29,5 @@ profile export "$work/season" --out "$work/export.csv"
 # callgrind's own "(below main)" and its recursion marks ('2) are no names.
 for n in $(seq 1 "$run"); do
   sed -nE "s/^c?fn=\([0-9]+\) (.*)$/\1/p" "$work/run$n.out"
-done | sed -E "s/'[0-9]+$//" | grep -vE '^(0x[0-9a-f]+|\(below main\))$' | awk '!seen[$0]++' >"$list"
+done | sed -E "s/'[0-9]+$//" | grep -vE '^(0x[0-9a-f]+|\(below main\))$' | LC_ALL=C sort -u >"$list"
 echo "$(wc -l <"$list") functions in $list"

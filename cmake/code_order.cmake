@@ -1,7 +1,6 @@
 # Lays the functions a command runs side by side at the start of the program's code, where
 # lld is installed: each function in its own section, and the linker puts the ones
-# cmake/command_functions.txt names (bench/code_order.sh lists them from a run) first, in that
-# order. A fresh process maps its code a few pages around each first touch; spread over the
+# cmake/command_functions.txt names (bench/code_order.sh lists them from a run) first. A fresh process maps its code a few pages around each first touch; spread over the
 # whole program, a report's few hundred functions cost about 20 page faults more than laid
 # together. A name the list has and the program not (or no longer) is passed over.
 # COURTBOOK_ORDER_CODE=OFF links with the default linker and order.
