@@ -210,6 +210,8 @@ struct recordLines {
 // any other form or where the processor cannot. 80 bytes from `p` must be readable.
 const char* playerRecordLines(const char* p, recordLines& out);
 inline constexpr std::ptrdiff_t playerRecordRoom = 80;
+// The fewest bytes such a record takes: two empty names, the flags and 16 one-digit counters.
+inline constexpr std::ptrdiff_t playerRecordLeast = 2 + 2 + 5 + 16 * 2 + 1;
 
 }  // namespace textScan
 
@@ -277,7 +279,7 @@ class lineScanner {
 
     // A player's game record in its usual form, as textScan::playerRecordLines reads it.
     bool playerRecord(textScan::recordLines& out) {
-        if (end_ - at_ < textScan::playerRecordRoom) return false;
+        if (end_ - at_ < textScan::playerRecordRoom) return lastPlayerRecord(out);
         const char* const next = textScan::playerRecordLines(at_, out);
         if (next == nullptr) return false;
         at_ = next;
@@ -357,6 +359,20 @@ class lineScanner {
     }
 
   private:
+    // The same for a record too near the text's end for the look: read from a copy with zeros
+    // after it (no line end, digit or blank), its names then viewed in the text.
+    bool lastPlayerRecord(textScan::recordLines& out) {
+        if (end_ - at_ < textScan::playerRecordLeast) return false;
+        char copy[textScan::playerRecordRoom] = {};
+        std::memcpy(copy, at_, static_cast<std::size_t>(end_ - at_));
+        const char* const next = textScan::playerRecordLines(copy, out);
+        if (next == nullptr) return false;
+        out.last = std::string_view(at_ + (out.last.data() - copy), out.last.size());
+        out.first = std::string_view(at_ + (out.first.data() - copy), out.first.size());
+        at_ += next - copy;
+        return true;
+    }
+
     // Reads the counter at `p` into `out`: the counter's end, or null when none is there.
     static const char* counterAt(const char* p, std::uint16_t& out) {
         unsigned number = 0;
