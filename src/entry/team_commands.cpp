@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "data/atomic_file.h"
 #include "data/change_journal.h"
 #include "data/dir_search.h"
 #include "data/fixed_text.h"
@@ -96,10 +95,6 @@ std::optional<std::string> askUnusedTeamName(TDeskTop* deskTop, season& s,
         d.nameLine->selectWhole();
     }
     return std::nullopt;
-}
-
-bool isCurrentTeam(season& s, const std::filesystem::path& dir, const std::string& fileName) {
-    return s.team.fileName() == fileName && s.team.dir() == dir;
 }
 
 }  // namespace
@@ -210,11 +205,6 @@ void removeTeam(TDeskTop* deskTop, season& s) {
     if (!change.ok()) return;
     if (!s.removeGamesOf(dir, fileName)) return;
     removeTeamLiveFiles(dir, fileName);
-    if (isCurrentTeam(s, dir, fileName)) s.closeTeam();
-    if (removeFile(dir / fileName)) {
-        forgetLastTeam(dir, fileName);
-        s.teams.markDirty();
-    } else {
+    if (!s.removeTeamFile(dir, fileName))
         messageBox("Unable to remove team.  Check the disk.", mfWarning | mfOKButton);
-    }
 }

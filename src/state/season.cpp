@@ -59,6 +59,14 @@ bool season::removeGamesOf(const std::filesystem::path& dir, std::string_view fi
     return others.getDFList().empty();
 }
 
+bool season::removeTeamFile(const std::filesystem::path& dir, std::string_view fileName) {
+    if (team.teamExists() && team.fileName() == fileName && team.dir() == dir) closeTeam();
+    if (!removeFile(dir / fileName)) return false;
+    forgetLastTeam(dir, fileName);
+    teams.markDirty();
+    return true;
+}
+
 bool season::selectGame(const std::filesystem::path& path) {
     game.reset();
     game = std::make_unique<gameFile>(path);

@@ -75,6 +75,11 @@ class season {
     // not be deleted: the games not yet deleted stay, and so does a game list.
     [[nodiscard]] bool removeGamesOf(const std::filesystem::path& dir, std::string_view fileName);
 
+    // Deletes the team file `fileName` in `dir` (closing the team first when it is the open
+    // one), forgets it as the folder's last team, and has the team list scanned anew; false
+    // (no message) when it could not be deleted.
+    [[nodiscard]] bool removeTeamFile(const std::filesystem::path& dir, std::string_view fileName);
+
     // Makes the game at `path` current, read from its file; false when it cannot be read, no
     // game being current then.
     [[nodiscard]] bool selectGame(const std::filesystem::path& path);
