@@ -9,6 +9,17 @@
 
 namespace {
 
+// The roster entry named `fullName`, or null. `next` is where it is looked for first and becomes
+// the place after the one found: the names come in roster order, so each is found at once.
+const playerName* rosterEntry(const playerList& roster, std::string_view fullName,
+                              std::size_t& next) {
+    const playerName* entry = next < roster.size() && roster[next].compareS(fullName) == 0
+                                  ? &roster[next]
+                                  : roster.findByFullName(fullName);
+    if (entry != nullptr) next = static_cast<std::size_t>(entry - &roster[0]) + 1;
+    return entry;
+}
+
 // The names of the kinds of table line in the CSV form.
 constexpr std::array<std::string_view, 5> lineNames = {"player", "team totals", "team averages",
                                                        "opponent totals", "opponent averages"};
@@ -105,8 +116,10 @@ tspReportData gatherTSPData(const teamFile& team, gameFileMgr& games, const sche
     tspReportData data;
     data.heading.teamName = team.teamName();
     games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);
+    data.players.reserve(playerNames.size());
+    std::size_t next = 0;
     for (const std::string& name : playerNames) {
-        if (const playerName* player = team.roster().findByFullName(name))
+        if (const playerName* player = rosterEntry(team.roster(), name, next))
             data.players.emplace_back(*player);
     }
     games.getSnPlStats(gameList, data.players);
