@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/report_messages.h"
 #include "entry/help_contexts.h"
-#include "report_text/play_by_play_writer.h"
+#include "report_text/report_text.h"
 #include "reports/report_output.h"
 #include "reports/season_report_common.h"
 #include "state/season.h"
@@ -29,9 +28,15 @@ uint16_t chosenDestinations = 1;
 void playByPlayReport(TDeskTop* deskTop, season& s) {
     if (!s.game || !s.games) return;
     if (s.game->needsReload()) return;  // its file could not be read, which has been told
-    // A game without plays is told before the options are asked.
-    if (!gatherPbpData(s.team.teamName(), *s.game)) {
-        messageBox(noPlaysMessage, mfInformation | mfOKButton);
+    // Both forms made at once from one reading of the log, so that a game without plays is
+    // told before the options are asked; the destinations only choose between them.
+    reportSelection selection(s.team, *s.games);
+    selection.game = s.game.get();
+    reportOptions options = reportOptions::of(s.settings);
+    options.csv = true;
+    const reportForms forms = reportText(reportKind::pbp, options, selection);
+    if (!forms.nothing.empty()) {
+        messageBox(std::string(forms.nothing), mfInformation | mfOKButton);
         return;
     }
     auto* dialog = new TDialog(TRect(25, 6, 55, 15), "Play by Play Report");
@@ -51,9 +56,6 @@ void playByPlayReport(TDeskTop* deskTop, season& s) {
     finishReportCommand(
         deskTop, s, to.file, false, [] { return true; },
         [&](const std::string& fileName) {
-            reportSelection selection(s.team, *s.games);
-            selection.game = s.game.get();
-            makeReport(deskTop, "Play by Play", to, fileName, reportKind::pbp,
-                       reportOptions::of(s.settings), selection);
+            makeReport(deskTop, "Play by Play", to, fileName, forms.text, forms.csv);
         });
 }
