@@ -25,6 +25,60 @@ int firstPeriodAfter(const scoreRecord& scores) {
     return 1;
 }
 
+constexpr std::size_t noCounter = static_cast<std::size_t>(-1);
+
+// Where a side's record keeps what each code counts: our players' records and the opponent's
+// name their counters alike, but the opponent's has no assists, steals or charges.
+struct codeCounters {
+    std::size_t threePtAtt, threePtMade, twoPtAtt, twoPtMade, freeThrowAtt, freeThrowMade;
+    std::size_t offRebounds, defRebounds, assists, steals, turnovers, blockedShots, fouls;
+    std::size_t chargesTaken;
+
+    // The counter a code that is no shot and no foul adds one to; noCounter when none.
+    std::size_t counterOf(playCode code) const {
+        switch (code) {
+            case playCode::offRebound:
+                return offRebounds;
+            case playCode::defRebound:
+                return defRebounds;
+            case playCode::assist:
+                return assists;
+            case playCode::steal:
+                return steals;
+            case playCode::turnover:
+                return turnovers;
+            case playCode::block:
+                return blockedShots;
+            case playCode::charge:
+                return chargesTaken;
+            default:
+                return noCounter;
+        }
+    }
+};
+
+constexpr codeCounters ourCounters{
+    playerStat::threePtAtt,  playerStat::threePtMade,  playerStat::twoPtAtt,
+    playerStat::twoPtMade,   playerStat::freeThrowAtt, playerStat::freeThrowMade,
+    playerStat::offRebounds, playerStat::defRebounds,  playerStat::assists,
+    playerStat::steals,      playerStat::turnovers,    playerStat::blockedShots,
+    playerStat::fouls,       playerStat::chargesTaken};
+
+constexpr codeCounters theirCounters{opntStat::threePtAtt,
+                                     opntStat::threePtMade,
+                                     opntStat::twoPtAtt,
+                                     opntStat::twoPtMade,
+                                     opntStat::freeThrowAtt,
+                                     opntStat::freeThrowMade,
+                                     opntStat::offRebounds,
+                                     opntStat::defRebounds,
+                                     noCounter,
+                                     noCounter,
+                                     opntStat::turnovers,
+                                     opntStat::blockedShots,
+                                     opntStat::fouls,
+                                     noCounter};
+
 // Adds one to a counter that stays within `limit`; the refusal when it would not.
 std::string bump(std::uint16_t& counter, std::uint16_t limit, const std::string& refusal) {
     if (counter >= limit) return refusal;
@@ -96,117 +150,58 @@ std::string boxBuilder::addPoints(bool team, int points) {
 
 std::string boxBuilder::applyOurs(const play& p) {
     boxLine& line = lineFor(p.player);
-    playerStats& s = line.stats;
-    const std::string tooMany = rangeMessage(counterLimit);
-    auto shot = [&](std::size_t att, std::size_t made, int points) {
-        std::string refusal = bump(s[att], counterLimit, tooMany);
-        if (refusal.empty() && points > 0) refusal = bump(s[made], counterLimit, tooMany);
-        if (refusal.empty() && points > 0) refusal = addPoints(true, points);
-        return refusal;
-    };
-    for (playCode code : p.codes) {
-        std::string refusal;
-        switch (code) {
-            case playCode::twoMade:
-                refusal = shot(playerStat::twoPtAtt, playerStat::twoPtMade, 2);
-                break;
-            case playCode::twoMissed:
-                refusal = shot(playerStat::twoPtAtt, playerStat::twoPtMade, 0);
-                break;
-            case playCode::threeMade:
-                refusal = shot(playerStat::threePtAtt, playerStat::threePtMade, 3);
-                break;
-            case playCode::threeMissed:
-                refusal = shot(playerStat::threePtAtt, playerStat::threePtMade, 0);
-                break;
-            case playCode::freeThrowMade:
-                refusal = shot(playerStat::freeThrowAtt, playerStat::freeThrowMade, 1);
-                break;
-            case playCode::freeThrowMissed:
-                refusal = shot(playerStat::freeThrowAtt, playerStat::freeThrowMade, 0);
-                break;
-            case playCode::offRebound:
-                refusal = bump(s[playerStat::offRebounds], counterLimit, tooMany);
-                break;
-            case playCode::defRebound:
-                refusal = bump(s[playerStat::defRebounds], counterLimit, tooMany);
-                break;
-            case playCode::assist:
-                refusal = bump(s[playerStat::assists], counterLimit, tooMany);
-                break;
-            case playCode::steal:
-                refusal = bump(s[playerStat::steals], counterLimit, tooMany);
-                break;
-            case playCode::turnover:
-                refusal = bump(s[playerStat::turnovers], counterLimit, tooMany);
-                break;
-            case playCode::block:
-                refusal = bump(s[playerStat::blockedShots], counterLimit, tooMany);
-                break;
-            case playCode::foul:
-                refusal = bump(s[playerStat::fouls], foulLimit, foulMessage);
-                break;
-            case playCode::charge:
-                refusal = bump(s[playerStat::chargesTaken], counterLimit, tooMany);
-                break;
-        }
-        if (!refusal.empty()) return refusal;
-    }
+    if (std::string refusal = applyCodes(line.stats, p, true); !refusal.empty()) return refusal;
     // A player who does something plays in that period, on the floor or not.
     credit(line);
     return {};
 }
 
 std::string boxBuilder::applyTheirs(const play& p) {
-    opntStats& s = box_.opponent;
+    return applyCodes(box_.opponent, p, false);
+}
+
+template <class Stats>
+std::string boxBuilder::applyCodes(Stats& s, const play& p, bool ours) {
+    const codeCounters& at = ours ? ourCounters : theirCounters;
     const std::string tooMany = rangeMessage(counterLimit);
     auto shot = [&](std::size_t att, std::size_t made, int points) {
         std::string refusal = bump(s[att], counterLimit, tooMany);
         if (refusal.empty() && points > 0) refusal = bump(s[made], counterLimit, tooMany);
-        if (refusal.empty() && points > 0) refusal = addPoints(false, points);
+        if (refusal.empty() && points > 0) refusal = addPoints(ours, points);
         return refusal;
     };
     for (playCode code : p.codes) {
         std::string refusal;
         switch (code) {
             case playCode::twoMade:
-                refusal = shot(opntStat::twoPtAtt, opntStat::twoPtMade, 2);
+                refusal = shot(at.twoPtAtt, at.twoPtMade, 2);
                 break;
             case playCode::twoMissed:
-                refusal = shot(opntStat::twoPtAtt, opntStat::twoPtMade, 0);
+                refusal = shot(at.twoPtAtt, at.twoPtMade, 0);
                 break;
             case playCode::threeMade:
-                refusal = shot(opntStat::threePtAtt, opntStat::threePtMade, 3);
+                refusal = shot(at.threePtAtt, at.threePtMade, 3);
                 break;
             case playCode::threeMissed:
-                refusal = shot(opntStat::threePtAtt, opntStat::threePtMade, 0);
+                refusal = shot(at.threePtAtt, at.threePtMade, 0);
                 break;
             case playCode::freeThrowMade:
-                refusal = shot(opntStat::freeThrowAtt, opntStat::freeThrowMade, 1);
+                refusal = shot(at.freeThrowAtt, at.freeThrowMade, 1);
                 break;
             case playCode::freeThrowMissed:
-                refusal = shot(opntStat::freeThrowAtt, opntStat::freeThrowMade, 0);
-                break;
-            case playCode::offRebound:
-                refusal = bump(s[opntStat::offRebounds], counterLimit, tooMany);
-                break;
-            case playCode::defRebound:
-                refusal = bump(s[opntStat::defRebounds], counterLimit, tooMany);
-                break;
-            case playCode::turnover:
-                refusal = bump(s[opntStat::turnovers], counterLimit, tooMany);
-                break;
-            case playCode::block:
-                refusal = bump(s[opntStat::blockedShots], counterLimit, tooMany);
+                refusal = shot(at.freeThrowAtt, at.freeThrowMade, 0);
                 break;
             case playCode::foul:
-                refusal = bump(s[opntStat::fouls], counterLimit, tooMany);
+                // Our players foul out at five; the opponent's fouls are the team's.
+                refusal = ours ? bump(s[at.fouls], foulLimit, foulMessage)
+                               : bump(s[at.fouls], counterLimit, tooMany);
                 break;
-            case playCode::assist:
-            case playCode::steal:
-            case playCode::charge:
-                refusal = "The opponent's record has no " + std::string(codeText(code)) + "s.";
-                break;
+            default: {
+                const std::size_t counter = at.counterOf(code);
+                refusal = counter != noCounter ? bump(s[counter], counterLimit, tooMany)
+                                               : "The opponent's record has no " +
+                                                     std::string(codeText(code)) + "s.";
+            }
         }
         if (!refusal.empty()) return refusal;
     }

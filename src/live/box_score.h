@@ -51,6 +51,9 @@ class boxBuilder {
     void credit(boxLine& line);
     std::string applyOurs(const play& p);
     std::string applyTheirs(const play& p);
+    // Applies the codes of `p` to our player's counters `s` or the opponent's.
+    template <class Stats>
+    std::string applyCodes(Stats& s, const play& p, bool ours);
     std::string applySubstitution(const play& p);
     std::string addPoints(bool team, int points);
 
