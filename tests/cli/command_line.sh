@@ -61,9 +61,11 @@ notty() {
 report, check and export work without one)."
 }
 expect 1 "$(notty "input and output are")" "$courtbook" "$work/season" </dev/null
-script -qec "'$courtbook' '$work/season' 2>'$work/err' | cat; exit \${PIPESTATUS[0]}" /dev/null \
-  >/dev/null </dev/null
-[ $? -eq 1 ] || fail "the program with its output piped ends with status 1"
+# script runs the line in $SHELL, which may be a shell without PIPESTATUS, or unset.
+SHELL=$BASH script -qec "'$courtbook' '$work/season' 2>'$work/err' | cat; exit \${PIPESTATUS[0]}" \
+  /dev/null >/dev/null </dev/null
+got=$?
+[ "$got" -eq 1 ] || fail "the program with its output piped ends with status 1, not $got"
 [ "$(cat "$work/err")" = "$(notty "output is")" ] || fail "piped output told: $(cat "$work/err")"
 
 # The tables as CSV, by --format or by a .csv report file.
