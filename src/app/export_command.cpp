@@ -120,7 +120,7 @@ void writeRows(csvWriter& row, const teamFile& team, gameFileMgr& games, bool wi
     games.getDateOpntStrings(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
         // The game as the list building read it: each file is read once.
-        const gameFile* game = games.gameAt(games.gamePathOf(list[i]));
+        const gameFile* game = games.gameOf(list[i]);
         if (game == nullptr || !game->dataEntered()) continue;  // unreadable: told
         for (const playerRecord& player : game->players()) {
             gameFields(row, team.teamName(), i + 1, game->schedItem());
@@ -146,7 +146,7 @@ void writeGameRows(csvWriter& row, const teamFile& team, gameFileMgr& games, boo
     unsigned won = 0;
     unsigned lost = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const gameFile* game = games.gameAt(games.gamePathOf(list[i]));
+        const gameFile* game = games.gameOf(list[i]);
         if (game == nullptr) continue;  // unreadable: told
         const scoreRecord& scores = game->getScores();
         const std::string_view outcome = outcomeOf(scores);

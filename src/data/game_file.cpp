@@ -433,6 +433,12 @@ std::filesystem::path gameFileMgr::gamePathOf(std::string_view displayString) {
     return entry != nullptr ? entry->path : std::filesystem::path();
 }
 
+const gameFile* gameFileMgr::gameOf(std::string_view displayString) {
+    rebuildIfDirty();
+    const gameEntry* entry = findGame(displayString);
+    return entry != nullptr ? seasonGame(entry->path) : nullptr;
+}
+
 bool gameFileMgr::gameExists(const scheduleItem& item) {
     rebuildIfDirty();
     const std::string wanted = item.getDateOpntStr();

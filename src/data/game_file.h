@@ -238,6 +238,8 @@ class gameFileMgr {
     // The game at `path` as the season queries see it: the kept one while its file is
     // unchanged, else read anew, telling how its file read; null when it cannot be read.
     const gameFile* gameAt(const std::filesystem::path& path) { return seasonGame(path); }
+    // The same for the first game with this display string; null when no game has it.
+    const gameFile* gameOf(std::string_view displayString);
 
     // Makes the season queries of its lifetime look at each game file at most once (and show
     // an unreadable file's message once). Only for a run of queries with no change in

@@ -1,15 +1,36 @@
 #include "report_text/game_facts.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 #include "report_text/csv_writer.h"
 
+namespace {
+
+// `value` as printf's "%0*d" writes it: the sign, then zeros up to `width` characters. A date
+// read from a damaged file may hold any number.
+void appendZeroPadded(std::string& out, int value, std::size_t width) {
+    const unsigned magnitude =
+        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::array<char, 16> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr;
+    const std::size_t length = static_cast<std::size_t>(end - digits.data()) + (value < 0 ? 1 : 0);
+    if (value < 0) out += '-';
+    if (length < width) out.append(width - length, '0');
+    out.append(static_cast<const char*>(digits.data()), end);
+}
+
+}  // namespace
+
 std::string isoDate(const scheduleItem& game) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", fullYear(game.year()), game.month(),
-                  game.day());
-    return text.data();
+    std::string text;
+    text.reserve(16);
+    appendZeroPadded(text, fullYear(game.year()), 4);
+    text += '-';
+    appendZeroPadded(text, game.month(), 2);
+    text += '-';
+    appendZeroPadded(text, game.day(), 2);
+    return text;
 }
 
 std::string_view outcomeOf(const scoreRecord& scores) {
@@ -31,8 +52,6 @@ gameFacts factsOf(const scheduleItem& game, const scoreRecord& scores) {
 }
 
 gameFacts factsOf(gameFileMgr& games, std::string_view displayString) {
-    const std::filesystem::path path = games.gamePathOf(displayString);
-    if (path.empty()) return {};
-    const gameFile* game = games.gameAt(path);
+    const gameFile* game = games.gameOf(displayString);
     return game ? factsOf(game->schedItem(), game->getScores()) : gameFacts{};
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <variant>
 #include <vector>
 
 #include "report_text/csv_writer.h"
+#include "report_text/game_facts.h"
 #include "report_text/report_columns.h"
 #include "report_text/report_format.h"
 
@@ -208,5 +210,20 @@ TEST(csvWriter, guardsTextCellsAgainstFormulasAndKeepsNumbers) {
             row.endRow();
         }
         EXPECT_EQ(out, std::string(c.cell) + ",-4.5,7\r\n");
+    }
+}
+
+// The date as printf writes it, for every kind of number a damaged file can hold.
+TEST(IsoDateTest, WritesWhatPrintfWritesForAnyStoredNumbers) {
+    const int values[] = {0,    1,     9,     10, 12, 31,  68,  69,   99,   100,   999,   1000,
+                          9999, 10000, 32767, -1, -9, -10, -99, -100, -999, -1000, -32768};
+    for (int year : values) {
+        for (int monthOrDay : values) {
+            const scheduleItem item(monthOrDay, -monthOrDay, year, "Opponent", true, 0);
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", fullYear(item.year()),
+                          item.month(), item.day());
+            EXPECT_EQ(isoDate(item), expected) << year << ' ' << monthOrDay;
+        }
     }
 }
