@@ -143,7 +143,7 @@ std::vector<std::string> folderProblems() {
         gameFileMgr games(team.dir(), team.fileName(), gameFileMgr::keeping::asRead,
                           gamesOfTeam[upperCase(teamName)]);
         for (const gameEntry& entry : games.getDFList()) {
-            record.reading(entry.path.filename().string());
+            record.reading(std::string(gameFileNameOf(entry.path)));
             checkGame(games, entry.path, rosterWhole ? &roster : nullptr, record);
         }
     }

@@ -220,7 +220,7 @@ int reportRun::chooseGamePath(fs::path& path) {
         return exitDone;
     }
     for (const gameEntry& entry : games_->getDFList()) {
-        if (entry.path.filename() == args_.game) path = entry.path;
+        if (gameFileNameOf(entry.path) == args_.game) path = entry.path;
     }
     if (path.empty()) return usage("no game file '" + args_.game + "' of the team");
     return exitDone;

@@ -204,15 +204,23 @@ bool createFile(const std::filesystem::path& target, std::string_view content) {
 }
 
 bool stampOf(const std::filesystem::path& path, fileStamp& stamp) {
+    return stampOf(path.c_str(), stamp);
+}
+
+bool stampOf(const char* path, fileStamp& stamp) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
+    if (::stat(path, &info) != 0) return false;
     stamp = stampOf(info);
     return true;
 }
 
 readOutcome readDataFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
+    return readDataFile(path.c_str(), out, stamp);
+}
+
+readOutcome readDataFile(const char* path, std::string& out, fileStamp* stamp) {
     out.clear();
-    const int fd = fileCall::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = fileCall::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? readOutcome::missing : readOutcome::failed;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -226,6 +234,10 @@ readOutcome readDataFile(const std::filesystem::path& path, std::string& out, fi
 }
 
 bool readFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
+    return readFile(path.c_str(), out, stamp);
+}
+
+bool readFile(const char* path, std::string& out, fileStamp* stamp) {
     return readDataFile(path, out, stamp) == readOutcome::done;
 }
 

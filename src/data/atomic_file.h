@@ -59,14 +59,18 @@ struct fileStamp {
 
 // The stamp of the file at `path` (after links); false when it cannot be looked at.
 bool stampOf(const std::filesystem::path& path, fileStamp& stamp);
+// The same for a path held as a string, which then need not be made a path.
+bool stampOf(const char* path, fileStamp& stamp);
 
 // Reads the whole file into `out`. Never blocks: a FIFO, device or folder is notRegular. When
 // `stamp` is given it gets the stamp the opened file had before it was read.
 readOutcome readDataFile(const std::filesystem::path& path, std::string& out,
                          fileStamp* stamp = nullptr);
+readOutcome readDataFile(const char* path, std::string& out, fileStamp* stamp = nullptr);
 
 // readDataFile, true when done.
 bool readFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp = nullptr);
+bool readFile(const char* path, std::string& out, fileStamp* stamp = nullptr);
 
 // True when `path` names something that exists and is not a regular file (after links).
 bool existsButNotRegular(const std::filesystem::path& path);

@@ -98,6 +98,10 @@ void noteRead(const std::filesystem::path& path, const textReader& in, std::size
     noteRead(path, whole, whole ? 0 : in.lineNumber(), nulLine);
 }
 
+bool anyFileMarkedDamaged() {
+    return !marks().empty();
+}
+
 bool isDamaged(const std::filesystem::path& path) {
     return !marks().empty() && marks().count(keyOf(path)) != 0;
 }

@@ -41,5 +41,8 @@ std::filesystem::path keptCopyName(const std::filesystem::path& path);
 // The name of the kept copy of damaged `path`: the one made, or the one the next rewrite makes.
 std::filesystem::path keptCopyOf(const std::filesystem::path& path);
 
+// True when some file is marked damaged: until one is, a whole, clean read has nothing to note.
+bool anyFileMarkedDamaged();
+
 // Forgets every mark (for a fresh start, as in tests).
 void forgetDamagedFiles();

@@ -56,14 +56,19 @@ const playerRecord* playedRecord(const gameFile& game, const playerName& player,
 
 // gameFile
 
-gameFile::gameFile(std::filesystem::path path) : path_(std::move(path)) {
+std::string_view gameFileNameOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+gameFile::gameFile(std::string path) : path_(std::move(path)) {
     readGame();
 }
 
 int gameFile::readGame() {
     players_.clear();
     std::string text;
-    if (!readFile(path_, text, &stamp_)) {
+    if (!readFile(path_.c_str(), text, &stamp_)) {
         notify(notifyKind::error, accessGameMessage);
         reload_ = true;
         return 2;
@@ -72,13 +77,14 @@ int gameFile::readGame() {
     return 0;
 }
 
-gameFile::gameFile(std::filesystem::path path, std::string_view text, const fileStamp& stamp,
-                   telling tell)
+gameFile::gameFile(std::string path, std::string_view text, const fileStamp& stamp, telling tell)
     : path_(std::move(path)), stamp_(stamp) {
     parse(text, tell);
 }
 
 void gameFile::tellHowRead() const {
+    // A whole, clean read with no file marked has nothing to note (and needs no path made).
+    if (readWhole_ && nulLine_ == 0 && !anyFileMarkedDamaged()) return;
     noteRead(path_, readWhole_, stoppedAt_, nulLine_);
 }
 
@@ -110,7 +116,7 @@ int gameFile::writeGame() {
     const int result = rewriteFile(path_, content(true), {writeGameMessage, writeGameMessage});
     if (result != 0) return result;
     wroteLast_ = true;
-    if (!stampOf(path_, stamp_)) stamp_ = fileStamp{};
+    if (!stampOf(path_.c_str(), stamp_)) stamp_ = fileStamp{};
     return result;
 }
 
@@ -120,7 +126,7 @@ bool gameFile::dataEntered() const {
 
 bool gameFile::refresh() {
     fileStamp now;
-    if (!reload_ && stampOf(path_, now) && now == stamp_) return true;
+    if (!reload_ && stampOf(path_.c_str(), now) && now == stamp_) return true;
     return readGame() == 0;
 }
 
@@ -360,7 +366,7 @@ void gameFileMgr::buildGameLists() {
     scheduleList_.reserve(names.size());
     parsed_.reserve(names.size());
     for (const auto& name : names) {
-        std::filesystem::path path = folder + name;
+        std::string path = folder + name;
         const gameFile* game = keptGame(path, text, gameFile::telling::later);
         const scheduleItem item = game != nullptr ? game->schedItem() : scheduleItem();
         scheduleList_.insert(
@@ -385,7 +391,7 @@ void gameFileMgr::reindex() {
 
 const gameEntry* gameFileMgr::entryOf(const std::filesystem::path& path) const {
     const auto at = std::find_if(dfList_.begin(), dfList_.end(), [&](const gameEntry& entry) {
-        return entry.path.filename() == path.filename();
+        return gameFileNameOf(entry.path) == path.filename().native();
     });
     return at != dfList_.end() ? &*at : nullptr;
 }
@@ -430,7 +436,7 @@ std::size_t gameFileMgr::whereToInsert(const scheduleItem& item) const {
 std::filesystem::path gameFileMgr::gamePathOf(std::string_view displayString) {
     rebuildIfDirty();
     const gameEntry* entry = findGame(displayString);
-    return entry != nullptr ? entry->path : std::filesystem::path();
+    return entry != nullptr ? std::filesystem::path(entry->path) : std::filesystem::path();
 }
 
 const gameFile* gameFileMgr::gameOf(std::string_view displayString) {
@@ -494,7 +500,7 @@ int gameFileMgr::addGame(const scheduleItem& item, const playerList& roster,
         const auto at =
             std::upper_bound(dfList_.begin(), dfList_.end(), path.filename(),
                              [](const std::filesystem::path& name, const gameEntry& entry) {
-                                 return name.native() < entry.path.filename().native();
+                                 return name.native() < gameFileNameOf(entry.path);
                              });
         // What a scan reads of the file just written.
         const scheduleItem& stored = currentGame->schedItem();
@@ -526,8 +532,8 @@ bool gameFileMgr::eachGame(gameFile* currentGame, bool stopAtFailure,
     rebuildIfDirty();
     bool all = true;
     for (const auto& entry : dfList_) {
-        const bool current =
-            currentGame != nullptr && currentGame->path().filename() == entry.path.filename();
+        const bool current = currentGame != nullptr &&
+                             gameFileNameOf(currentGame->path()) == gameFileNameOf(entry.path);
         std::optional<gameFile> other;
         if (!current) other.emplace(entry.path);
         if (change(current ? *currentGame : *other) != writeResult::failed) continue;
@@ -562,38 +568,38 @@ gameFileMgr::readBatch::~readBatch() {
     if (games_.batch_ == &read_) games_.batch_ = outer_;
 }
 
-const gameFile* gameFileMgr::seasonGame(const std::filesystem::path& path) {
+const gameFile* gameFileMgr::seasonGame(const std::string& path) {
     std::string text;
     if (batch_ == nullptr) return keptGame(path, text, gameFile::telling::now);
-    auto [at, added] = batch_->try_emplace(path.native(), nullptr);
+    auto [at, added] = batch_->try_emplace(path, nullptr);
     if (added) at->second = keptGame(path, text, gameFile::telling::now);
     return at->second;
 }
 
-bool gameFileMgr::unchanged(const std::filesystem::path& path, const parsedGame& kept) const {
+bool gameFileMgr::unchanged(const std::string& path, const parsedGame& kept) const {
     if (keeping_ != keeping::checked) return true;
     fileStamp now;
-    return stampOf(path, now) && kept.stamp == now;
+    return stampOf(path.c_str(), now) && kept.stamp == now;
 }
 
 void gameFileMgr::refreshKept() {
-    std::vector<std::filesystem::path> changed;
+    std::vector<std::string> changed;
     for (const auto& [path, kept] : parsed_) {
         fileStamp now;
-        if (!stampOf(path, now) || !(kept.stamp == now)) changed.emplace_back(path);
+        if (!stampOf(path.c_str(), now) || !(kept.stamp == now)) changed.emplace_back(path);
     }
     std::string text;
-    for (const std::filesystem::path& path : changed) {
-        parsed_.erase(path.native());
+    for (const std::string& path : changed) {
+        parsed_.erase(path);
         keptGame(path, text, gameFile::telling::later);
     }
     if (!changed.empty()) dirty_ = true;
 }
 
-const gameFile* gameFileMgr::keptGame(const std::filesystem::path& path, std::string& text,
+const gameFile* gameFileMgr::keptGame(const std::string& path, std::string& text,
                                       gameFile::telling tell) {
     const bool telling = tell == gameFile::telling::now;
-    auto [at, added] = parsed_.try_emplace(path.native());
+    auto [at, added] = parsed_.try_emplace(path);
     parsedGame& kept = at->second;
     if (!added && unchanged(path, kept)) {
         if (telling && !kept.told) kept.game->tellHowRead();
@@ -603,7 +609,7 @@ const gameFile* gameFileMgr::keptGame(const std::filesystem::path& path, std::st
     // The stamp is the opened file's before the read: a change while reading only makes the
     // next look read again.
     fileStamp stamp;
-    if (!readFile(path, text, &stamp)) {
+    if (!readFile(path.c_str(), text, &stamp)) {
         if (telling) notify(notifyKind::error, accessGameMessage);
         parsed_.erase(at);
         return nullptr;

@@ -36,20 +36,25 @@ std::string gameFilePattern(std::string_view teamFileName);
 
 // One game file found in the team's directory.
 struct gameEntry {
-    std::string displayString;   // the game's display string, at most 45 characters
-    std::filesystem::path path;  // the game file's full path
+    std::string displayString;  // the game's display string, at most 45 characters
+    // The game file's full path. Kept as the string it was made from: a game path is made,
+    // copied and looked up for every game of every report.
+    std::string path;
 };
+
+// The file name of a game's path (what follows its last '/').
+std::string_view gameFileNameOf(std::string_view path);
 
 // One game: its schedule item, scores, opponent record and player records, read from its
 // file and written back after every change.
 class gameFile {
   public:
     // Reads the game from `path` (a failed read leaves the defaults and shows the message).
-    explicit gameFile(std::filesystem::path path);
+    explicit gameFile(std::string path);
     // Reads the game from `text`, the file's content as read a moment ago, when the file had
     // `stamp`. Told later, a damaged file is marked and told only by tellHowRead().
     enum class telling { now, later };
-    gameFile(std::filesystem::path path, std::string_view text, const fileStamp& stamp,
+    gameFile(std::string path, std::string_view text, const fileStamp& stamp,
              telling tell = telling::now);
     // Marks the file damaged, telling the user the first time, or takes the mark away, by
     // how the last parse went.
@@ -60,7 +65,7 @@ class gameFile {
     // Rewrites the file atomically. 0 = written, 2 = failed (message shown).
     int writeGame();
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::string& path() const { return path_; }
     // Reads the file again when the game is marked for reloading or the file was changed by
     // another hand since the game last read or wrote it (its stamp); true when the game then
     // holds what the file holds. The one place a game looks at its file for changes: the
@@ -123,7 +128,7 @@ class gameFile {
     template <class T>
     writeResult storeAndWrite(T& field, const T& value);
 
-    std::filesystem::path path_;
+    std::string path_;
     bool reload_ = true;
     fileStamp stamp_;         // the file's as the game last read or wrote it
     bool wroteLast_ = false;  // the file holds content(true): the game wrote it last
@@ -237,7 +242,7 @@ class gameFileMgr {
 
     // The game at `path` as the season queries see it: the kept one while its file is
     // unchanged, else read anew, telling how its file read; null when it cannot be read.
-    const gameFile* gameAt(const std::filesystem::path& path) { return seasonGame(path); }
+    const gameFile* gameAt(const std::filesystem::path& path) { return seasonGame(path.native()); }
     // The same for the first game with this display string; null when no game has it.
     const gameFile* gameOf(std::string_view displayString);
 
@@ -268,15 +273,14 @@ class gameFileMgr {
 
     // The game at `path` for a season query: the kept one while its file is unchanged, else
     // read anew (or taken from the open batch); null when it cannot be read.
-    const gameFile* seasonGame(const std::filesystem::path& path);
+    const gameFile* seasonGame(const std::string& path);
     // The kept game at `path` while its file is unchanged, else the file read into `text` (a
     // buffer the caller may reuse) and parsed; null when it cannot be read. Telling now, how
     // the file read (damaged, unreadable) is told, once; later, for the lists, nothing is
     // told until a query uses the game.
-    const gameFile* keptGame(const std::filesystem::path& path, std::string& text,
-                             gameFile::telling tell);
+    const gameFile* keptGame(const std::string& path, std::string& text, gameFile::telling tell);
     // True when what is kept of `path` still holds: kept for good, or its stamp is the file's.
-    bool unchanged(const std::filesystem::path& path, const parsedGame& kept) const;
+    bool unchanged(const std::string& path, const parsedGame& kept) const;
     void rebuildIfDirty();
     // The index by display string and the schedule in date order, made anew from the entries
     // and their items.

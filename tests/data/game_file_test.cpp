@@ -420,7 +420,7 @@ TEST_F(gameFileTest, RemoveGamesDeletesOnlyThisTeamsGames) {
 std::vector<std::string> listsOf(gameFileMgr& games) {
     std::vector<std::string> lists;
     for (const gameEntry& entry : games.getDFList())
-        lists.push_back(entry.displayString + " " + entry.path.filename().string());
+        lists.push_back(entry.displayString + " " + std::string(gameFileNameOf(entry.path)));
     for (const scheduleItem& item : games.getScheduleList())
         lists.push_back(item.getDateOpntStr());
     return lists;

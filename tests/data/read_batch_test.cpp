@@ -101,7 +101,7 @@ TEST_F(parsedGamesTest, ADamagedGameIsToldByTheFirstQueryThatUsesIt) {
     EXPECT_TRUE(messages.empty()) << "building the lists tells nothing";
     EXPECT_EQ(seasonTeamFinal(), 50);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].second.find(game->path().filename().string() + " is damaged"),
+    EXPECT_NE(messages[0].second.find(std::string(gameFileNameOf(game->path())) + " is damaged"),
               std::string::npos)
         << messages[0].second;
     EXPECT_EQ(seasonTeamFinal(), 50);

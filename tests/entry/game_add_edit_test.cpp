@@ -108,7 +108,7 @@ TEST_F(AddGameTest, AddsGamesOneAfterAnotherUntilCancel) {
               crlf({"2 14 95", "Lincoln High", "0 2", newScoreLine, zeros13, "Adams", "", "1 0",
                     zeros16, "Jones", "Mike", "1 0", zeros16}));
     ASSERT_NE(programSeason().game, nullptr);
-    EXPECT_EQ(programSeason().game->path().filename(), "T001G002.CBG");
+    EXPECT_EQ(gameFileNameOf(programSeason().game->path()), "T001G002.CBG");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Lincoln High");
     EXPECT_TRUE(messages.empty());
 }
@@ -270,7 +270,7 @@ TEST_F(AddGameTest, AGameFileThatCannotBeCreatedKeepsTheDialogAndTheCurrentGame)
     term->key(kbEsc);
     run();
     EXPECT_EQ(gameFiles(), (std::vector<std::string>{"T001G001.CBG", "T001G002.CBG"}));
-    EXPECT_EQ(programSeason().game->path().filename(), "T001G002.CBG");
+    EXPECT_EQ(gameFileNameOf(programSeason().game->path()), "T001G002.CBG");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Dover");
 }
 
@@ -346,7 +346,7 @@ TEST_F(EditGameTest, ANewDateResortsTheSchedule) {
     EXPECT_EQ(fileBytes(dir / "T001G001.CBG"),
               crlf({"2 20 95", "Central", "1 0", newScoreLine + " ", zeros13}));
     ASSERT_NE(programSeason().game, nullptr);
-    EXPECT_EQ(programSeason().game->path().filename(), "T001G001.CBG");
+    EXPECT_EQ(gameFileNameOf(programSeason().game->path()), "T001G001.CBG");
     EXPECT_EQ(trimmed(gameViewText()), " Game: Central");
 }
 
