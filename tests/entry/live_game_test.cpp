@@ -421,6 +421,42 @@ TEST_F(LiveGameTest, PlayByPlayGoesToTheScreenAndFromTheCommandLine) {
     EXPECT_TRUE(out.starts_with("Play,Period,Team,Opponent,Who,What\r\n")) << out;
 }
 
+// The File destination: the text with CR LF line ends, or the CSV rows for a .csv name, the
+// same bytes the command line makes; the destinations chosen are offered again.
+TEST_F(LiveGameTest, PlayByPlayGoesToAFileInTheFormItsNameAsksFor) {
+    openGame({players[0], players[1]});
+    enterMenu('L');
+    type("in ada bak");
+    type("ada 3");
+    type("o 2");
+    term->key(kbEsc);
+    reportArguments args;
+    args.kind = reportKind::pbp;
+    args.dir = dir.string();
+    args.game = "1";
+    for (const reportForm form : {reportForm::text, reportForm::csv}) {
+        const std::string name = form == reportForm::csv ? "plays.csv" : "plays.txt";
+        term->key(kbAltR);
+        term->type("b");
+        if (form == reportForm::text) {
+            term->type(" ");  // Screen off
+            term->keys({kbDown, kbDown});
+            term->type(" ");  // File on
+        }
+        term->key(kbEnter);
+        term->type(name);
+        term->key(kbEnter);
+        run();
+        args.form = form;
+        std::string out, err;
+        ASSERT_EQ(runReportCommand(args, out, err), exitDone) << err;
+        if (form == reportForm::text) out = crlf(splitLines(out));
+        EXPECT_EQ(fileBytes(dir / name), out) << name;
+    }
+    EXPECT_NE(fileBytes(dir / "plays.csv").find("\r\n3,1st,3,2,Central,2-pt made\r\n"),
+              std::string::npos);
+}
+
 TEST_F(LiveGameTest, ARenamedPlayerKeepsHisPlaysAndHisNumber) {
     openGame({players[0], players[1]});
     enterMenu('L');
