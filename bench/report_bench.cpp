@@ -293,6 +293,19 @@ const char* baselineProgram() {
     return chosen != nullptr && *chosen != '\0' ? chosen : nullptr;
 }
 
+// Rewrites the program's file in one pass, as the build does after each link: this machine
+// gives back cached pages left idle for a while, and a program read back from the disk piece
+// by piece starts up to 110 us slower than one cached whole, which a first run after an idle
+// spell would measure instead of the program. Every program started fresh gets the same, the
+// floor's and the baseline's too.
+void cacheWhole(const fs::path& program) {
+    const fs::path copy = program.string() + ".whole";
+    std::error_code error;
+    if (fs::copy_file(program, copy, fs::copy_options::overwrite_existing, error))
+        fs::rename(copy, program, error);
+    if (error) std::printf("warning: %s could not be rewritten whole\n", program.c_str());
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -452,6 +465,11 @@ int main(int argc, char** argv) {
     if (cachedPages(freshSeason().gameFiles.front()) != 0)
         std::printf("warning: the game files' pages could not be dropped from the cache\n");
 
+    for (const fs::path& program :
+         {fs::path(COURTBOOK_PROGRAM), besideThisProgram("bench_report_once"),
+          besideThisProgram("bench_floor_once")})
+        cacheWhole(program);
+    if (const char* baseline = baselineProgram()) cacheWhole(baseline);
     std::printf("report copies go to %s\n", fs::path(reportPath(freshGames)).parent_path().c_str());
     ratioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
