@@ -308,6 +308,7 @@ const std::vector<scheduleItem>& gameFileMgr::getScheduleList() {
 
 int gameFileMgr::appendDisplayStrings(schedList& list, int gameType) {
     rebuildIfDirty();
+    list.reserve(list.size() + scheduleList_.size());
     for (const auto& item : scheduleList_) {
         if (gameType < 0 || item.gameType() == gameType) list.push_back(item.getDateOpntStr());
     }

@@ -9,6 +9,10 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define COURTBOOK_SHORT_COUNTERS 1
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define COURTBOOK_GLIBC_CPU_FEATURES 1
+#endif
 #endif
 
 namespace {
@@ -275,10 +279,16 @@ constexpr std::array<counterStep, 256> makeCounterSteps() {
 constexpr std::array<counterStep, 256> counterSteps = makeCounterSteps();
 
 bool shortCountersSupported() {
+#if COURTBOOK_GLIBC_CPU_FEATURES
+    // What the C library found of the processor at its start: asking the processor again
+    // costs a trap to the host on each question in a virtual machine, several microseconds.
+    static const bool supported = CPU_FEATURE_ACTIVE(SSSE3) && CPU_FEATURE_ACTIVE(POPCNT);
+#else
     static const bool supported = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
     }();
+#endif
     return supported;
 }
 

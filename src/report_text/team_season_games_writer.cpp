@@ -82,6 +82,7 @@ tsgReportData gatherTSGData(const teamFile& team, gameFileMgr& games, const sche
     data.heading.teamName = team.teamName();
     games.getScrRec(data.heading.scoreTotals, data.heading.wonLost);
     data.listedGames = gameList.size();
+    data.rows.reserve(gameList.size());
     for (const std::string& game : gameList) {
         tsgGameRow row;
         if (games.getGameTotals(game, row.opponent, row.totals) != 0) {
