@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 // The pages ahead of the cuts are made this many bytes at a time in one call: each page's first
 // touch would otherwise be a fault of its own, which costs about twice as much.
-constexpr std::size_t populateStep = std::size_t{64} << 10;
+constexpr std::size_t populateStep = std::size_t{32} << 10;
 #ifdef MADV_POPULATE_WRITE
 constexpr int populateWrite = MADV_POPULATE_WRITE;
 #else
