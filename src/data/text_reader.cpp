@@ -9,7 +9,8 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define COURTBOOK_SHORT_COUNTERS 1
 #include <immintrin.h>
-#if __has_include(<sys/platform/x86.h>)
+// The C library's header is C (its flags are _Bool, which g++ takes and clang++ does not).
+#if __has_include(<sys/platform/x86.h>) && !defined(__clang__)
 #include <sys/platform/x86.h>
 #define COURTBOOK_GLIBC_CPU_FEATURES 1
 #endif
