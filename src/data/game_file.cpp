@@ -652,7 +652,7 @@ int gameFileMgr::getOpntTotals(const schedList& selection, opntStats& totals) {
     return found;
 }
 
-int gameFileMgr::getPlGSList(const playerName& player, const schedList& selection,
+int gameFileMgr::getPlGSList(const playerName& player, std::span<const std::string> selection,
                              playerGSList& out) {
     for (const auto& displayString : selection) {
         const gameEntry* entry = findGame(displayString);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -232,7 +233,8 @@ class gameFileMgr {
     int getOpntTotals(const schedList& selection, opntStats& totals);
     // Appends the player's line of every selected game he played in (the record with his
     // roster entry's last and first name); returns the selection's size.
-    int getPlGSList(const playerName& player, const schedList& selection, playerGSList& out);
+    int getPlGSList(const playerName& player, std::span<const std::string> selection,
+                    playerGSList& out);
     // Adds every selected game each player played in to his season record (found by the
     // record's roster entry); returns the selection's size.
     int getSnPlStats(const schedList& selection, seasonRecordList& seasonRecords);

@@ -78,9 +78,11 @@ psReportData gatherPSData(const teamFile& team, std::string_view playerText, gam
     data.playerText = playerText;
     if (const playerName* player = team.roster().findByFullName(playerText)) {
         // Game by game, so that each row's game is known.
+        data.rows.reserve(gameList.size());
+        data.games.reserve(gameList.size());
         for (const std::string& game : gameList) {
             const std::size_t before = data.rows.size();
-            games.getPlGSList(*player, schedList{game}, data.rows);
+            games.getPlGSList(*player, {&game, 1}, data.rows);
             if (data.rows.size() > before) data.games.push_back(factsOf(games, game));
         }
     }

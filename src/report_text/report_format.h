@@ -23,10 +23,15 @@ reportForm reportFormOf(std::string_view fileName);
 // The width of the page that headings are centred on and column groups are cut to.
 inline constexpr int reportPageWidth = 80;
 
+// A full season's report is 8 to 11 KB. Room for it at once spares the copies from buffer to
+// growing buffer, which in a command's heap also leave each outgrown buffer behind, unused.
+inline constexpr std::size_t reportTextRoom = std::size_t{16} << 10;
+
 // The whole text that `write` appends to the string it is given.
 template <class Write>
 std::string reportText(const Write& write) {
     std::string text;
+    text.reserve(reportTextRoom);
     write(text);
     return text;
 }
