@@ -214,11 +214,10 @@ bool stampOf(const char* path, fileStamp& stamp) {
     return true;
 }
 
-readOutcome readDataFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
-    return readDataFile(path.c_str(), out, stamp);
-}
+namespace {
 
-readOutcome readDataFile(const char* path, std::string& out, fileStamp* stamp) {
+// readDataFile on a path held as a string, which then need not be made a path.
+readOutcome readDataFileAt(const char* path, std::string& out, fileStamp* stamp) {
     out.clear();
     const int fd = fileCall::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? readOutcome::missing : readOutcome::failed;
@@ -233,12 +232,18 @@ readOutcome readDataFile(const char* path, std::string& out, fileStamp* stamp) {
     return outcome;
 }
 
+}  // namespace
+
+readOutcome readDataFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
+    return readDataFileAt(path.c_str(), out, stamp);
+}
+
 bool readFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp) {
     return readFile(path.c_str(), out, stamp);
 }
 
 bool readFile(const char* path, std::string& out, fileStamp* stamp) {
-    return readDataFile(path, out, stamp) == readOutcome::done;
+    return readDataFileAt(path, out, stamp) == readOutcome::done;
 }
 
 bool removeFile(const std::filesystem::path& path) {

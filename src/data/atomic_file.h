@@ -66,7 +66,6 @@ bool stampOf(const char* path, fileStamp& stamp);
 // `stamp` is given it gets the stamp the opened file had before it was read.
 readOutcome readDataFile(const std::filesystem::path& path, std::string& out,
                          fileStamp* stamp = nullptr);
-readOutcome readDataFile(const char* path, std::string& out, fileStamp* stamp = nullptr);
 
 // readDataFile, true when done.
 bool readFile(const std::filesystem::path& path, std::string& out, fileStamp* stamp = nullptr);
